@@ -1,0 +1,1 @@
+// Bit-set operations on flag enumerations.

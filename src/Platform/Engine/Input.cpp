@@ -1,0 +1,113 @@
+#include "Platform/Engine/Input.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Application.h"
+
+namespace Engine
+{
+void InputState::QueueKeyDown(KeyCode key) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0}); }
+void InputState::QueueKeyUp(KeyCode key) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0}); }
+void InputState::QueuePointerDown(Vector2 position, int pointerId)
+{
+    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0});
+}
+void InputState::QueuePointerUp(Vector2 position, int pointerId)
+{
+    m_queue.push_back({Kind::PointerUp, KeyCode::None, position, pointerId, 0});
+}
+void InputState::QueuePointerMove(Vector2 position)
+{
+    m_queue.push_back({Kind::PointerMove, KeyCode::None, position, 0, 0});
+}
+void InputState::QueueWheel(float delta) { m_queue.push_back({Kind::Wheel, KeyCode::None, {}, 0, delta}); }
+
+void InputState::ProcessFrame()
+{
+    m_down.fill(false);
+    m_up.fill(false);
+    m_anyKeyDown = false;
+    m_pointerDown = false;
+    m_pointerUp = false;
+    m_wheel = 0.0f;
+    // Handlers may queue more input; that waits for the next frame.
+    m_processing.swap(m_queue);
+    for (const Queued& event : m_processing)
+    {
+        switch (event.kind)
+        {
+        case Kind::KeyDown:
+            if (!m_held[Index(event.key)])
+            {
+                m_down[Index(event.key)] = true;
+                m_anyKeyDown = true;
+            }
+            m_held[Index(event.key)] = true;
+            break;
+        case Kind::KeyUp:
+            m_held[Index(event.key)] = false;
+            m_up[Index(event.key)] = true;
+            break;
+        case Kind::PointerDown:
+        {
+            m_pointerHeld = true;
+            m_pointerDown = true;
+            m_pointerPosition = event.position;
+            const PointerEventData data{event.position, event.pointerId};
+            if (IPointerTarget* target = TargetAt(event.position))
+                target->OnPointerDown(data);
+            PointerPressed.Raise(data);
+            break;
+        }
+        case Kind::PointerUp:
+            m_pointerHeld = false;
+            m_pointerUp = true;
+            m_pointerPosition = event.position;
+            break;
+        case Kind::PointerMove:
+            m_pointerPosition = event.position;
+            break;
+        case Kind::Wheel:
+            m_wheel += event.wheel;
+            break;
+        }
+    }
+    m_processing.clear();
+}
+
+void InputState::AddTarget(IPointerTarget& target)
+{
+    if (std::find(m_targets.begin(), m_targets.end(), &target) == m_targets.end())
+        m_targets.push_back(&target);
+}
+
+void InputState::RemoveTarget(IPointerTarget& target) { std::erase(m_targets, &target); }
+
+IPointerTarget* InputState::TargetAt(Vector2 screenPosition) const
+{
+    IPointerTarget* best = nullptr;
+    int bestOrder = 0;
+    for (IPointerTarget* target : m_targets)
+    {
+        if (!target->HitTest(screenPosition))
+            continue;
+        const int order = target->PointerOrder();
+        if (!best || order >= bestOrder)
+        {
+            best = target;
+            bestOrder = order;
+        }
+    }
+    return best;
+}
+
+bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
+bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
+bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
+bool Input::AnyKeyDown() { return State().AnyKeyDown(); }
+bool Input::GetPointerDown() { return State().GetPointerDown(); }
+bool Input::GetPointer() { return State().GetPointer(); }
+bool Input::GetPointerUp() { return State().GetPointerUp(); }
+Vector2 Input::PointerPosition() { return State().PointerPosition(); }
+InputState& Input::State() { return Application::Current().GetInput(); }
+} // namespace Engine

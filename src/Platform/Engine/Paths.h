@@ -1,0 +1,27 @@
+#pragma once
+#include <filesystem>
+
+namespace Engine
+{
+// Where the game's files are. Assets are read-only designer data; the persistent-data folder holds
+// the player's files; the config folder holds the preference store.
+class Paths
+{
+public:
+    // assets/ of the source tree, or $ZARNITH_ASSETS_DIR.
+    static std::filesystem::path AssetsFolder();
+    static std::filesystem::path ResourcesFolder();       // assets/Resources
+    static std::filesystem::path StreamingAssetsFolder(); // assets/StreamingAssets
+    // Files the build makes from assets (the synthesized audio), or $ZARNITH_GENERATED_DIR.
+    static std::filesystem::path GeneratedFolder();
+    // --data-dir, else $ZARNITH_DATA_DIR, else $XDG_DATA_HOME/zarnith, else ~/.local/share/zarnith.
+    static std::filesystem::path PersistentDataFolder();
+    // Beside an overridden data folder ("<data>/config"), else $XDG_CONFIG_HOME/zarnith or ~/.config/zarnith.
+    static std::filesystem::path ConfigFolder();
+
+    static void SetPersistentDataFolder(const std::filesystem::path& folder);
+    static void SetAssetsFolder(const std::filesystem::path& folder);
+    static void SetGeneratedFolder(const std::filesystem::path& folder);
+    static void Reset();
+};
+} // namespace Engine

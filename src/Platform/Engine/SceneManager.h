@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Scene.h"
+
+namespace Engine
+{
+// The progress of a load or unload; it completes during a later frame.
+class AsyncOperation
+{
+public:
+    bool IsDone() const { return m_done; }
+    float Progress() const { return m_done ? 1.0f : 0.0f; }
+    const std::string& Error() const { return m_error; }
+    Event<> Completed;
+
+private:
+    friend class SceneManager;
+    void Finish(std::string error = {});
+
+    bool m_done = false;
+    std::string m_error;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Scenes are named builders; loading is additive and completes on the next frame, unloading too.
+class SceneManager
+{
+public:
+    SceneManager() = default;
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    void Register(const std::string& name, SceneBuilder builder);
+    bool IsRegistered(const std::string& name) const { return m_builders.contains(name); }
+
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+
+    Scene* GetScene(const std::string& name) const;
+    bool IsLoaded(const std::string& name) const { return GetScene(name) != nullptr; }
+    std::vector<Scene*> LoadedScenes() const;
+    // The first loaded scene, where objects made outside any scene builder go.
+    Scene* ActiveScene() const;
+
+    // An empty scene created at once, for code that builds objects by hand (tests, tools).
+    Scene& CreateScene(const std::string& name);
+
+    Event<Scene&> SceneLoaded;
+    Event<Scene&> SceneUnloaded;
+
+    // Called by the frame loop: completes the loads and unloads requested before this frame.
+    void ProcessPending();
+    void UnloadAllNow();
+    void PurgeDestroyed();
+
+private:
+    struct Request
+    {
+        bool load;
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    void Load(const Request& request);
+    void Unload(const Request& request);
+
+    std::map<std::string, SceneBuilder> m_builders;
+    std::vector<std::unique_ptr<Scene>> m_scenes;
+    std::vector<Request> m_pending;
+};
+} // namespace Engine

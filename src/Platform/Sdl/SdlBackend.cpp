@@ -1,0 +1,1 @@
+// The SDL backend: window, drawing, input and audio device.
