@@ -146,6 +146,7 @@ public:
     }
     void RunFor(double seconds) { m_driver.RunFor(seconds); }
     void Frame() { m_driver.Frame(); }
+    void Frames(int count) { m_driver.Frames(count); }
     // Frames until the phase is GameOver or the time runs out.
     void RunUntilGameOver(double maximumSeconds)
     {
