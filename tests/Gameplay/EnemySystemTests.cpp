@@ -138,8 +138,9 @@ TEST(EnemySystem, AScriptedLevelPlaysFromTheFirstTapToTheEnd)
     EXPECT_EQ(field.explosionPool->CreatedCount(), 1u); // the kills are 0.5 s apart: one effect serves them all
     EXPECT_EQ(field.explosionPool->ActiveCount(), 0u);
     ASSERT_EQ(explosionRadii.size(), 3u);
+    // Movements advance in the frame update, arrivals in fixed steps: they agree within a frame of travel.
     for (float radius : explosionRadii)
-        EXPECT_NEAR(radius, GameplayMetrics::DeathToOriginDistance(), 1e-3f);
+        EXPECT_NEAR(radius, GameplayMetrics::DeathToOriginDistance(), GameplayMetrics::EnemySpeed() / 60.0f + 1e-3f);
 }
 
 TEST(EnemySystem, EmptyLevelsEndAtOnceAndEmptyMovesAreSkipped)
