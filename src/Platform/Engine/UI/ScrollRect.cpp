@@ -12,7 +12,7 @@ namespace Engine
 {
 namespace
 {
-constexpr float kStopSpeed = 1.0f; // canvas units per second
+constexpr float kStopSpeed = 10.0f; // canvas units per second
 constexpr float kHoldStillSeconds = 0.1f;
 }
 
