@@ -6,7 +6,7 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/DefaultButton.h"
-#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Platform/Engine/UI/InputBlocker.h"
 #include "Platform/Engine/UI/Toggle.h"
 #include "UI/UiTestScene.h"
@@ -44,7 +44,7 @@ protected:
 TEST_F(PointerRoutingTest, TheTopMostGraphicTakesThePress)
 {
     CountingButton& below = AddButton("Below", ui.Root());
-    Image& cover = UiFactory::CreateImage(ui.Scene(), "Cover", ui.Root(), {100, 100}, Color::White());
+    UiImage& cover = UiFactory::CreateImage(ui.Scene(), "Cover", ui.Root(), {100, 100}, Color::White());
 
     ui.Tap(kCentre); // the later sibling is on top and swallows it
     EXPECT_EQ(ui.Canvas().RaycastAt(kCentre), &cover);
@@ -86,7 +86,7 @@ TEST_F(PointerRoutingTest, ButtonClicksOnlyWhenReleasedOverItAndInteractable)
 {
     CountingButton& counting = AddButton("Button", ui.Root());
     Button& button = *counting.button;
-    Image& image = *button.GetGameObject().GetComponent<Image>();
+    UiImage& image = *button.GetGameObject().GetComponent<UiImage>();
 
     ui.Input().QueuePointerDown(kCentre);
     ui.Driver().Frame();
@@ -141,7 +141,7 @@ TEST_F(PointerRoutingTest, CanvasGroupsDisableOrLetThePointerThrough)
     RectTransform& panel = UiFactory::CreateRect(ui.Scene(), "Panel", ui.Root(), {400, 400});
     CanvasGroup& group = panel.GetGameObject().AddComponent<CanvasGroup>();
     CountingButton& front = AddButton("Front", panel);
-    Image& frontImage = *front.button->GetGameObject().GetComponent<Image>();
+    UiImage& frontImage = *front.button->GetGameObject().GetComponent<UiImage>();
 
     ui.Tap(kCentre);
     EXPECT_EQ(front.clicks, 1);
@@ -168,9 +168,9 @@ TEST_F(PointerRoutingTest, CanvasGroupsDisableOrLetThePointerThrough)
 
 TEST_F(PointerRoutingTest, ToggleFlipsOnClickAndShowsItsOverlay)
 {
-    Image& background = UiFactory::CreateImage(ui.Scene(), "Toggle", ui.Root(), {200, 200}, Color::White());
+    UiImage& background = UiFactory::CreateImage(ui.Scene(), "Toggle", ui.Root(), {200, 200}, Color::White());
     Toggle& toggle = background.GetGameObject().AddComponent<Toggle>();
-    Image& check = UiFactory::CreateImage(ui.Scene(), "Check", background.GetRectTransform(), {100, 100}, Color::Black());
+    UiImage& check = UiFactory::CreateImage(ui.Scene(), "Check", background.GetRectTransform(), {100, 100}, Color::Black());
     check.SetRaycastTarget(false);
     toggle.SetOverlay(&check);
     std::vector<bool> changes;

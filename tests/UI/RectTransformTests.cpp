@@ -64,8 +64,8 @@ TEST_F(RectTransformTest, AnchorsPivotsAndSizeDeltaPlaceTheRectangle)
         RectTransform& child = Child(parent);
         child.Place(c.anchorMin, c.anchorMax, c.pivot, c.anchoredPosition, c.sizeDelta);
         ExpectRect(child.WorldRect(), c.world);
-        EXPECT_TRUE(child.ContainsWorldPoint(c.world.Center()));
-        EXPECT_FALSE(child.ContainsWorldPoint(c.world.Max() + Vector2{1, 1}));
+        EXPECT_TRUE(child.ContainsWorldPoint(Vector2{c.world.x + c.world.width / 2, c.world.y + c.world.height / 2}));
+        EXPECT_FALSE(child.ContainsWorldPoint(Vector2{c.world.XMax() + 1, c.world.YMax() + 1}));
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/UI/Button.h"
-#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/VerticalLayoutGroup.h"
 #include "UI/UiTestScene.h"
@@ -20,7 +20,7 @@ class ScrollRectTest : public ::testing::Test
 protected:
     ScrollRectTest()
     {
-        Image& view = UiFactory::CreateImage(ui.Scene(), "View", ui.Root(), {400, 400}, Color::Black());
+        UiImage& view = UiFactory::CreateImage(ui.Scene(), "View", ui.Root(), {400, 400}, Color::Black());
         content = &UiFactory::CreateRect(ui.Scene(), "Content", view.GetRectTransform());
         content->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
         auto& column = content->GetGameObject().AddComponent<VerticalLayoutGroup>();

@@ -42,7 +42,7 @@ void Canvas::Refresh()
     if (viewport.width <= 0.0f || viewport.height <= 0.0f)
         return; // a minimised window keeps the last layout
     m_scaleFactor = std::min(viewport.width / kReferenceResolution.x, viewport.height / kReferenceResolution.y);
-    const Vector2 size = viewport.Size() / m_scaleFactor;
+    const Vector2 size = Vector2{viewport.width, viewport.height} / m_scaleFactor;
     RectTransform& root = Root();
     if (root.SizeDelta() != size || root.Pivot() != Vector2{0.5f, 0.5f})
     {

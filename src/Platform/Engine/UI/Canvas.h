@@ -1,7 +1,7 @@
 #pragma once
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
-#include "Platform/Engine/UI/Rect.h"
+#include "Platform/Engine/Rendering/RenderTypes.h"
 
 namespace Engine
 {

@@ -38,7 +38,7 @@ void WalkCanvas(RectTransform& rect, CanvasWalkState state, Visit& visit, bool i
     if (const auto* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled())
     {
         const Rect own = rect.WorldRect();
-        state.clip = state.clipped ? Rect::Intersect(state.clip, own) : own;
+        state.clip = state.clipped ? state.clip.Intersect(own) : own;
         state.clipped = true;
     }
     for (Transform* child : rect.Children())

@@ -41,8 +41,8 @@ Rect RectTransform::WorldRect() const
 {
     const Affine2D toWorld = LocalToWorld();
     const Rect local = GetRect();
-    const Vector2 corners[4] = {toWorld.Apply(local.Min()), toWorld.Apply({local.XMax(), local.y}),
-                                toWorld.Apply(local.Max()), toWorld.Apply({local.x, local.YMax()})};
+    const Vector2 corners[4] = {toWorld.Apply({local.x, local.y}), toWorld.Apply({local.XMax(), local.y}),
+                                toWorld.Apply({local.XMax(), local.YMax()}), toWorld.Apply({local.x, local.YMax()})};
     Vector2 min = corners[0];
     Vector2 max = corners[0];
     for (const Vector2& corner : corners)
@@ -50,7 +50,7 @@ Rect RectTransform::WorldRect() const
         min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
         max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
     }
-    return Rect::MinMax(min, max);
+    return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const

@@ -1,6 +1,6 @@
 #pragma once
 #include "Platform/Engine/Transform.h"
-#include "Platform/Engine/UI/Rect.h"
+#include "Platform/Engine/Rendering/RenderTypes.h"
 
 namespace Engine
 {

@@ -45,7 +45,7 @@ void ScrollRect::Range(float& minUp, float& maxUp) const
     // The content's top may rise above the viewport's top until their bottoms meet; a content
     // shorter than the viewport stays aligned to the top.
     minUp = view.YMax() - content.YMax();
-    maxUp = std::max(minUp, view.YMin() - content.YMin());
+    maxUp = std::max(minUp, view.y - content.y);
 }
 
 float ScrollRect::MoveContent(float up)

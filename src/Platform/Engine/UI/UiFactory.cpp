@@ -5,7 +5,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
-#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Platform/Engine/UI/RectTransform.h"
 
 namespace Engine
@@ -34,16 +34,16 @@ RectTransform& UiFactory::CreateRect(Scene& scene, std::string name, RectTransfo
     return rect;
 }
 
-Image& UiFactory::CreateImage(Scene& scene, std::string name, RectTransform& parent, Vector2 size, const Color& color)
+UiImage& UiFactory::CreateImage(Scene& scene, std::string name, RectTransform& parent, Vector2 size, const Color& color)
 {
-    Image& image = CreateRect(scene, std::move(name), parent, size).GetGameObject().AddComponent<Image>();
+    UiImage& image = CreateRect(scene, std::move(name), parent, size).GetGameObject().AddComponent<UiImage>();
     image.SetColor(color);
     return image;
 }
 
 Button& UiFactory::CreateButton(Scene& scene, std::string name, RectTransform& parent, Vector2 size, const Color& color)
 {
-    Image& image = CreateImage(scene, std::move(name), parent, size, color);
+    UiImage& image = CreateImage(scene, std::move(name), parent, size, color);
     return image.GetGameObject().AddComponent<Button>();
 }
 } // namespace Engine

@@ -7,7 +7,7 @@ namespace Engine
 {
 class Button;
 class Canvas;
-class Image;
+class UiImage;
 class RectTransform;
 class Scene;
 
@@ -18,7 +18,7 @@ public:
     static Canvas& CreateCanvas(Scene& scene, std::string name, int sortingOrder = 0);
     // A rectangle under a parent, centred, of the given size.
     static RectTransform& CreateRect(Scene& scene, std::string name, RectTransform& parent, Vector2 size = {100, 100});
-    static Image& CreateImage(Scene& scene, std::string name, RectTransform& parent, Vector2 size, const Color& color);
+    static UiImage& CreateImage(Scene& scene, std::string name, RectTransform& parent, Vector2 size, const Color& color);
     static Button& CreateButton(Scene& scene, std::string name, RectTransform& parent, Vector2 size, const Color& color);
 };
 } // namespace Engine

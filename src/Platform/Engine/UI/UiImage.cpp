@@ -1,8 +1,8 @@
-#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/UiImage.h"
 
 namespace Engine
 {
-Engine::Rect Image::FilledRect() const
+Engine::Rect UiImage::FilledRect() const
 {
     Engine::Rect rect = GetRectTransform().GetRect();
     rect.width *= m_fillAmount;

@@ -4,7 +4,7 @@
 namespace Engine
 {
 // A rectangle of colour, optionally filled only part way from the left (a progress bar).
-class Image : public Graphic
+class UiImage : public Graphic
 {
 public:
     float FillAmount() const { return m_fillAmount; }
