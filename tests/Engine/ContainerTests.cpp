@@ -82,6 +82,19 @@ public:
     std::string m_name;
 };
 
+// Optional and list dependencies, the way a restarter takes every restartable.
+class Restarter
+{
+public:
+    Restarter(std::vector<IRestartable*> all, IScore* score, const Settings* settings)
+        : m_all(std::move(all)), m_score(score), m_settings(settings)
+    {
+    }
+    std::vector<IRestartable*> m_all;
+    IScore* m_score;
+    const Settings* m_settings;
+};
+
 class Chicken;
 class Egg
 {
@@ -139,6 +152,29 @@ TEST(Container, ListsFollowBindingOrderWhateverTheCreationOrder)
     for (IRestartable* restartable : c.ResolveAll<IRestartable>())
         restartable->Restart();
     EXPECT_EQ(s_trace, (std::vector<std::string>{"Score.Restart", "Board.Restart"}));
+}
+
+TEST(Container, ConstructorsReceiveListsAndOptionalDependencies)
+{
+    s_trace.clear();
+    Container c;
+    c.Bind<Clock>();
+    c.BindInterfacesAndSelfTo<Score, IScore, IRestartable>();
+    c.BindInstance(std::make_shared<Settings>());
+    c.Bind<IRestartable>().To<Board>();
+    c.Bind<Restarter>();
+    Restarter& restarter = c.Resolve<Restarter>();
+    ASSERT_EQ(restarter.m_all.size(), 2u);
+    for (IRestartable* restartable : restarter.m_all)
+        restartable->Restart();
+    EXPECT_EQ(s_trace, (std::vector<std::string>{"Clock", "Score", "Board", "Score.Restart", "Board.Restart"}));
+    EXPECT_EQ(restarter.m_score, &c.Resolve<IScore>());
+    EXPECT_EQ(restarter.m_settings, &c.Resolve<Settings>());
+
+    Container bare;
+    bare.Bind<Restarter>();
+    EXPECT_TRUE(bare.Resolve<Restarter>().m_all.empty());
+    EXPECT_EQ(bare.Resolve<Restarter>().m_score, nullptr);
 }
 
 TEST(Container, InterfacesAndSelfCoverTheLifecycleContractsAndTheNamedOnes)
