@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/Container.h"
+#include "Platform/Engine/Scene.h"
+#include "Support/AllocationCounter.h"
+#include "Support/FrameDriver.h"
 
 using namespace Engine;
 
@@ -95,6 +99,13 @@ public:
     const Settings* m_settings;
 };
 
+class Eye : public Component, public IRestartable
+{
+public:
+    void Restart() override { ++restarts; }
+    int restarts = 0;
+};
+
 class Chicken;
 class Egg
 {
@@ -120,6 +131,29 @@ TEST(Container, SingleIsSharedByEveryContractOfItsClass)
     EXPECT_EQ(c.ResolveAll<IRestartable>().front(), static_cast<IRestartable*>(&score));
     EXPECT_EQ(score.m_clock, &c.Resolve<Clock>());
     EXPECT_EQ(c.Resolve<IScore>().Points(), 7);
+}
+
+TEST(Container, SceneObjectsAreBoundAsInstancesOrMadeFromATemplate)
+{
+    TestSupport::FrameDriver driver;
+    Scene& scene = driver.App().GetSceneManager().CreateScene("Play");
+    Eye& eye = scene.CreateObject("Eye").AddComponent<Eye>();
+    GameObject& effects = scene.CreateObject("Effects");
+    Container c;
+    c.BindInstance(eye);
+    c.Bind<IRestartable>().To<Eye>(); // shares the instance
+    EXPECT_EQ(&c.Resolve<Eye>(), &eye);
+    c.Resolve<IRestartable>().Restart();
+    EXPECT_EQ(eye.restarts, 1);
+
+    // Components are never made with new; they come from a template under a parent.
+    Container made;
+    made.Bind<Eye>().FromNewObject(ObjectTemplate("Eye", [](GameObject& o) { o.AddComponent<Eye>(); }), effects.GetTransform());
+    Eye& fresh = made.Resolve<Eye>();
+    EXPECT_EQ(&fresh.GetTransform().Parent()->GetGameObject(), &effects);
+    Container wrong;
+    wrong.Bind<Eye>();
+    EXPECT_THROW(wrong.Resolve<Eye>(), ResolveException);
 }
 
 TEST(Container, EagerObjectsAreMadeAtBuildInBindingOrderAndLazyOnesOnDemand)
@@ -189,8 +223,10 @@ TEST(Container, InterfacesAndSelfCoverTheLifecycleContractsAndTheNamedOnes)
     Board& board = c.Resolve<Board>();
     EXPECT_EQ(&c.Resolve<IRestartable>(), static_cast<IRestartable*>(&board));
     EXPECT_EQ(s_trace.back(), "Board.Initialize");
+    TestSupport::AllocationScope allocations;
     c.Tick();
     c.Tick();
+    EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(board.ticks, 2);
     c.Dispose();
     EXPECT_EQ(s_trace.back(), "Board.Dispose");
