@@ -139,14 +139,6 @@ const std::type_info* Container::CurrentConsumer() const
     return m_making.empty() ? nullptr : m_making.back()->concrete;
 }
 
-bool Container::HasBinding(const std::type_info& contract) const
-{
-    for (const Container* c = this; c; c = c->m_parent)
-        if (c->m_byContract.contains(std::type_index(contract)))
-            return true;
-    return false;
-}
-
 Container::Binding* Container::FindBinding(const std::type_info& contract, const std::type_info* consumer)
 {
     const auto found = m_byContract.find(std::type_index(contract));

@@ -117,7 +117,6 @@ public:
             result.push_back(static_cast<T*>(object));
         return result;
     }
-    bool HasBinding(const std::type_info& contract) const;
 
     // Creates the eager objects, runs the queued injections, then calls every IInitializable.
     void Build();
