@@ -4,10 +4,12 @@
 namespace Engine
 {
 class Camera;
+class Renderer;
 
 struct DrawContext
 {
     RenderList& list;
+    Renderer& renderer; // textures and the font
     const Camera* camera; // the camera drawing world objects; null for screen-space drawables
     int screenWidth;
     int screenHeight;

@@ -89,11 +89,11 @@ void Renderer::Render()
         const Rect pixels = camera->PixelRect();
         m_list.SetClip(ClipRect::FromRect(pixels));
         m_list.AddRect(pixels, Color32::From(camera->BackgroundColor()));
-        DrawContext context{m_list, camera, width, height};
+        DrawContext context{m_list, *this, camera, width, height};
         DrawSorted(context, false);
     }
     m_list.SetClip(ClipRect::None());
-    DrawContext overlay{m_list, nullptr, width, height};
+    DrawContext overlay{m_list, *this, nullptr, width, height};
     DrawSorted(overlay, true);
 
     if (m_backend)
