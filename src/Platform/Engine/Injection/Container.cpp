@@ -87,7 +87,7 @@ void Container::SetFactory(std::size_t first, std::size_t count, Factory factory
         throw ResolveException(TypeName(concrete) + " is already bound as a single with its own source");
     if (!single)
     {
-        m_providers.push_back(std::make_unique<Provider>(Provider{&concrete}));
+        m_providers.push_back(std::make_unique<Provider>(&concrete));
         single = m_providers.back().get();
     }
     single->factory = std::move(factory);
@@ -100,7 +100,7 @@ void Container::SetInstance(std::size_t first, std::size_t count, void* object, 
 {
     const std::type_info& concrete = ConcreteOf(first, count);
     RequireInstalling(concrete);
-    m_providers.push_back(std::make_unique<Provider>(Provider{&concrete}));
+    m_providers.push_back(std::make_unique<Provider>(&concrete));
     Provider& provider = *m_providers.back();
     provider.object = object;
     provider.owned = std::move(owned);
@@ -214,7 +214,7 @@ Container::Provider& Container::ProviderOf(Binding& binding)
     Provider*& single = m_singles[std::type_index(*binding.concrete)];
     if (!single)
     {
-        m_providers.push_back(std::make_unique<Provider>(Provider{binding.concrete, binding.defaultFactory}));
+        m_providers.push_back(std::make_unique<Provider>(binding.concrete, binding.defaultFactory));
         single = m_providers.back().get();
     }
     binding.provider = single;
@@ -281,7 +281,7 @@ void Container::Build()
             continue;
         }
         // Stands for the consumer on the stack of objects being made, so lookups resolve as it.
-        Provider stand{consumer};
+        Provider stand(consumer);
         m_making.push_back(&stand);
         struct Pop
         {

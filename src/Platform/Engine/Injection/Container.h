@@ -163,6 +163,8 @@ private:
 
     struct Provider
     {
+        explicit Provider(const std::type_info* type, Factory make = {}) : concrete(type), factory(std::move(make)) {}
+
         const std::type_info* concrete;
         Factory factory; // empty for instances
         std::shared_ptr<void> owned;
