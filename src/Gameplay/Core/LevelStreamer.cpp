@@ -21,10 +21,4 @@ void LevelStreamer::FixedTick()
     if (m_isStreaming)
         m_events.SetPosition(m_events.Position() + Engine::Time::DeltaTime());
 }
-
-void LevelStreamer::OnFrameStage(Engine::FrameStage stage)
-{
-    if (stage == Engine::FrameStage::FixedStep)
-        FixedTick();
-}
 } // namespace Zarnith

@@ -1,15 +1,8 @@
 #pragma once
-#include <functional>
-
 #include "Common/Event.h"
 #include "Gameplay/Core/GameplayTypes.h"
-#include "Gameplay/Core/RecyclingPool.h"
 #include "Platform/Engine/Component.h"
-
-namespace Engine
-{
-class Transform;
-}
+#include "Platform/Engine/Injection/MemoryPool.h"
 
 namespace Zarnith
 {
@@ -70,23 +63,18 @@ private:
 };
 
 // Enemies made from the enemy template under the enemies' parent, inactive while in the pool.
-class Enemy::Pool : public RecyclingPool<Enemy>
+// Spawning places the enemy on its corner, forgets its subscribers, starts its movement and shows it.
+class Enemy::Pool : public Engine::MemoryPool<Enemy, int, SpawnLocation, EnemyType>
 {
 public:
-    using Template = std::function<Enemy&(Engine::Transform* parent)>;
-    Pool(Template makeItem, Engine::Transform* parent, ISkinApplier* skins = nullptr);
-
-    // Places the enemy on its corner, forgets its subscribers, starts its movement and shows it.
-    Enemy& Spawn(int index, SpawnLocation location, EnemyType type);
+    explicit Pool(ISkinApplier* skins = nullptr) : m_skins(skins) {}
 
 protected:
-    Enemy& Create() override;
     void OnCreated(Enemy& enemy) override;
+    void Reinitialize(int index, SpawnLocation location, EnemyType type, Enemy& enemy) override;
     void OnDespawned(Enemy& enemy) override;
 
 private:
-    Template m_makeItem;
-    Engine::Transform* m_parent;
     ISkinApplier* m_skins;
 };
 } // namespace Zarnith
