@@ -4,6 +4,11 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Injection/MemoryPool.h"
 
+namespace Engine
+{
+class SpriteRenderer;
+}
+
 namespace Zarnith
 {
 class EnemyMovement;
@@ -25,7 +30,8 @@ public:
         virtual void DespawnEnemy(Enemy& enemy) = 0;
     };
 
-    // Gives a freshly spawned enemy the look of the player's selected skin for its type.
+    // Gives a freshly spawned enemy the look of the player's selected skin for its type (a bonus
+    // skin for Good, an enemy skin for Bad), through its renderer.
     class ISkinApplier
     {
     public:
@@ -47,6 +53,8 @@ public:
     EnemyMovement* Movement() const { return m_movement; }
     void SetMovement(EnemyMovement* movement) { m_movement = movement; }
     EnemyRotator* Rotator() const { return m_enemyRotator; }
+    Engine::SpriteRenderer* Renderer() const { return m_renderer; }
+    void SetRenderer(Engine::SpriteRenderer* renderer) { m_renderer = renderer; }
     void SetRotator(EnemyRotator* rotator) { m_enemyRotator = rotator; }
     void SetOwner(IOwner* owner) { m_owner = owner; }
 
@@ -59,6 +67,7 @@ private:
     EnemyType m_type = EnemyType::Good;
     EnemyMovement* m_movement = nullptr;
     EnemyRotator* m_enemyRotator = nullptr;
+    Engine::SpriteRenderer* m_renderer = nullptr;
     IOwner* m_owner = nullptr;
 };
 
