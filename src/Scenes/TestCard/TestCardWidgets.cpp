@@ -48,8 +48,8 @@ Text& AddLabel(Scene& scene, RectTransform& parent, const std::string& content, 
 void AddClickCounter(Scene& scene, RectTransform& root)
 {
     Button& button = UiFactory::CreateButton(scene, "ClickButton", root, {}, TestCardWidgets::kButtonColor);
-    PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), 40, 760, 420, 120);
-    Text& label = AddLabel(scene, button.GetGameObject().GetTransformAs<RectTransform>(), "Clicks: 0", 52,
+    PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), 40, 1480, 360, 100);
+    Text& label = AddLabel(scene, button.GetGameObject().GetTransformAs<RectTransform>(), "Clicks: 0", 48,
                            TextAlignment::Center);
     button.OnClick.Add([&label, clicks = 0]() mutable { label.SetText(Debug::Format("Clicks: {0}", ++clicks)); });
 }
@@ -57,8 +57,8 @@ void AddClickCounter(Scene& scene, RectTransform& root)
 void AddToggle(Scene& scene, RectTransform& root)
 {
     UiImage& background = UiFactory::CreateImage(scene, "Toggle", root, {}, TestCardWidgets::kToggleColor);
-    PlaceAt(background.GetRectTransform(), 500, 760, 120, 120);
-    UiImage& check = UiFactory::CreateImage(scene, "Check", background.GetRectTransform(), {72, 72},
+    PlaceAt(background.GetRectTransform(), 430, 1480, 100, 100);
+    UiImage& check = UiFactory::CreateImage(scene, "Check", background.GetRectTransform(), {60, 60},
                                             TestCardWidgets::kCheckColor);
     check.SetRaycastTarget(false);
     Toggle& toggle = background.GetGameObject().AddComponent<Toggle>();
@@ -70,7 +70,7 @@ void AddToggle(Scene& scene, RectTransform& root)
 void AddFillBar(Scene& scene, RectTransform& root)
 {
     UiImage& bar = UiFactory::CreateImage(scene, "FillBar", root, {}, TestCardWidgets::kBarColor);
-    PlaceAt(bar.GetRectTransform(), 660, 790, 380, 60);
+    PlaceAt(bar.GetRectTransform(), 560, 1505, 480, 50);
     UiImage& fill = UiFactory::CreateImage(scene, "Fill", bar.GetRectTransform(), {}, TestCardWidgets::kFillColor);
     fill.GetRectTransform().Stretch();
     fill.SetFillAmount(TestCardWidgets::kFillAmount);
@@ -80,41 +80,40 @@ void AddFillBar(Scene& scene, RectTransform& root)
 void AddScrollList(Scene& scene, RectTransform& root)
 {
     UiImage& view = UiFactory::CreateImage(scene, "ScrollList", root, {}, TestCardWidgets::kListColor);
-    PlaceAt(view.GetRectTransform(), 40, 40, 480, 680);
+    PlaceAt(view.GetRectTransform(), 30, 420, 180, 820);
     RectTransform& content = UiFactory::CreateRect(scene, "Content", view.GetRectTransform());
     content.Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto& column = content.GetGameObject().AddComponent<VerticalLayoutGroup>();
-    column.SetSpacing(10);
-    column.SetPadding({10, 10, 10, 10});
+    column.SetSpacing(8);
+    column.SetPadding({6, 6, 6, 6});
     column.SetFitContentHeight(true);
     for (int i = 0; i < TestCardWidgets::kListItems; ++i)
     {
         const Color color = i % 2 == 0 ? TestCardWidgets::kEvenItemColor : TestCardWidgets::kOddItemColor;
-        UiImage& item = UiFactory::CreateImage(scene, "Item", content, {0, 100}, color);
-        AddLabel(scene, item.GetRectTransform(), Debug::Format("Item {0}", i + 1), 44, TextAlignment::Left);
+        UiImage& item = UiFactory::CreateImage(scene, "Item", content, {0, 70}, color);
+        AddLabel(scene, item.GetRectTransform(), Debug::Format("Item {0}", i + 1), 32, TextAlignment::Left);
     }
     view.GetGameObject().AddComponent<ScrollRect>().SetContent(&content);
 }
 
 void AddSwatches(Scene& scene, RectTransform& root)
 {
-    RectTransform& panel = PlaceAt(UiFactory::CreateRect(scene, "Swatches", root), 560, 380, 480, 340);
+    RectTransform& panel = PlaceAt(UiFactory::CreateRect(scene, "Swatches", root), 880, 500, 170, 700);
     auto& grid = panel.GetGameObject().AddComponent<GridLayoutGroup>();
-    grid.SetCellSize({105, 100});
+    grid.SetCellSize({75, 75});
     grid.SetSpacing({20, 20});
-    grid.SetColumnCount(4);
-    grid.SetPadding({0, 0, 10, 0});
+    grid.SetColumnCount(2);
     for (int i = 0; i < TestCardWidgets::kSwatches; ++i)
         UiFactory::CreateImage(scene, "Swatch", panel, {}, TestCardWidgets::SwatchColor(i));
 }
 
 void AddLinkText(Scene& scene, RectTransform& root)
 {
-    RectTransform& rect = PlaceAt(UiFactory::CreateRect(scene, "LinkText", root), 560, 200, 480, 150);
+    RectTransform& rect = PlaceAt(UiFactory::CreateRect(scene, "LinkText", root), 40, 1310, 520, 150);
     Text& text = rect.GetGameObject().AddComponent<Text>();
     text.SetText("Read <color=#4FC3F7><link=\"guide\">the guide</link></color> or <color=#4FC3F7>"
                  "<link=\"credits\">the credits</link></color>");
-    text.SetFontSize(44);
+    text.SetFontSize(40);
     // A press on the text asks which link lies under the pointer.
     Button& button = rect.GetGameObject().AddComponent<Button>();
     button.SetPressedScale(1.0f);
@@ -129,8 +128,8 @@ void AddLinkText(Scene& scene, RectTransform& root)
 void AddFadingGroup(Scene& scene, RectTransform& root)
 {
     UiImage& panel = UiFactory::CreateImage(scene, "FadingGroup", root, {}, TestCardWidgets::kFadingColor);
-    PlaceAt(panel.GetRectTransform(), 560, 40, 480, 120);
-    AddLabel(scene, panel.GetRectTransform(), "Fading", 52, TextAlignment::Center);
+    PlaceAt(panel.GetRectTransform(), 600, 1330, 440, 110);
+    AddLabel(scene, panel.GetRectTransform(), "Fading", 48, TextAlignment::Center);
     panel.GetGameObject().AddComponent<CanvasGroup>();
     panel.GetGameObject().AddComponent<CanvasGroupPulse>();
 }

@@ -9,8 +9,9 @@ class Scene;
 
 namespace Zarnith
 {
-// The UI half of the test card: one of every widget on a canvas over the lower part of the
-// screen, so that a look (or a screenshot) shows the toolkit at work.
+// The UI half of the test card: one of every widget on a canvas, in the band under the title
+// and in the columns beside the turning shape, so that a look (or a screenshot) shows the
+// toolkit at work.
 class TestCardWidgets
 {
 public:

@@ -9,6 +9,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Sdl/SdlPlatform.h"
 #include "Scenes/TestCard/CanvasGroupPulse.h"
+#include "Scenes/TestCard/TestCardScene.h"
 #include "Scenes/TestCard/TestCardWidgets.h"
 #include "Support/FrameDriver.h"
 
@@ -19,6 +20,7 @@ namespace
 {
 constexpr int kWidth = 540; // half the reference: two canvas units a pixel
 constexpr int kHeight = 960;
+constexpr Color kBackground = Color::FromHex(0x101018); // the test card camera's
 
 // Canvas units (bottom-left origin) to window pixels.
 Vector2 Screen(float x, float y) { return {x / 2, kHeight - y / 2}; }
@@ -32,8 +34,8 @@ void ExpectPixel(const Image& image, Vector2 at, Color expected, int tolerance =
     EXPECT_NEAR(got.b, want.b, tolerance) << "at " << at.x << "," << at.y;
 }
 
-// The test card's widgets on SDL's offscreen driver, drawn by the real backend and font.
-class TestCardWidgetsTest : public ::testing::Test
+// The test card on SDL's offscreen driver, drawn by the real backend and font.
+class TestCardTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -46,8 +48,9 @@ protected:
         options.vsync = false;
         m_platform = std::make_unique<SdlPlatform>(driver.App(), options);
         driver.App().SetScreenSize(kWidth, kHeight);
-        scene = &driver.App().GetSceneManager().CreateScene("Widgets");
-        canvas = &TestCardWidgets::Build(*scene);
+        scene = &driver.App().GetSceneManager().CreateScene("TestCard");
+        Zarnith::TestCardScene::Build(*scene);
+        canvas = scene->Find("Widgets")->GetComponent<Canvas>();
     }
     void TearDown() override
     {
@@ -72,7 +75,7 @@ protected:
 };
 } // namespace
 
-TEST_F(TestCardWidgetsTest, ScreenshotShowsEveryWidgetWhereItBelongs)
+TEST_F(TestCardTest, ScreenshotShowsEveryWidgetWhereItBelongs)
 {
     driver.Frames(30); // half a second: the fading group is at its mid alpha
     Image shot;
@@ -81,33 +84,34 @@ TEST_F(TestCardWidgetsTest, ScreenshotShowsEveryWidgetWhereItBelongs)
     const std::string path = std::string(ZARNITH_BINARY_DIR) + "/ui_test_card.png";
     EXPECT_TRUE(PngFile::Save(shot, path).ok);
 
-    ExpectPixel(shot, Screen(60, 820), TestCardWidgets::kButtonColor);
-    ExpectPixel(shot, Screen(560, 820), TestCardWidgets::kCheckColor); // the toggle starts on
-    ExpectPixel(shot, Screen(510, 770), TestCardWidgets::kToggleColor);
-    ExpectPixel(shot, Screen(700, 820), TestCardWidgets::kFillColor);
-    ExpectPixel(shot, Screen(1000, 820), TestCardWidgets::kBarColor); // beyond the fill
-    ExpectPixel(shot, Screen(480, 660), TestCardWidgets::kEvenItemColor); // first row
-    ExpectPixel(shot, Screen(480, 550), TestCardWidgets::kOddItemColor);
-    ExpectPixel(shot, Screen(480, 46), TestCardWidgets::kEvenItemColor); // the seventh row, cut off
-    ExpectPixel(shot, Screen(480, 32), Color::Black()); // and nothing below the list
-    ExpectPixel(shot, Screen(612, 660), TestCardWidgets::SwatchColor(0));
-    ExpectPixel(shot, Screen(737, 540), TestCardWidgets::SwatchColor(5));
+    ExpectPixel(shot, Screen(60, 1530), TestCardWidgets::kButtonColor);
+    ExpectPixel(shot, Screen(480, 1530), TestCardWidgets::kCheckColor); // the toggle starts on
+    ExpectPixel(shot, Screen(440, 1490), TestCardWidgets::kToggleColor);
+    ExpectPixel(shot, Screen(600, 1530), TestCardWidgets::kFillColor);
+    ExpectPixel(shot, Screen(1000, 1530), TestCardWidgets::kBarColor); // beyond the fill
+    ExpectPixel(shot, Screen(195, 1200), TestCardWidgets::kEvenItemColor); // first row
+    ExpectPixel(shot, Screen(195, 1120), TestCardWidgets::kOddItemColor);
+    ExpectPixel(shot, Screen(195, 430), TestCardWidgets::kEvenItemColor); // the eleventh row, cut off
+    ExpectPixel(shot, Screen(195, 410), kBackground); // and nothing below the list
+    ExpectPixel(shot, Screen(917, 1162), TestCardWidgets::SwatchColor(0));
+    ExpectPixel(shot, Screen(1012, 973), TestCardWidgets::SwatchColor(5));
     const float alpha = Zarnith::CanvasGroupPulse::AlphaAt(0.5f);
-    ExpectPixel(shot, Screen(600, 60), TestCardWidgets::kFadingColor * Color(alpha, alpha, alpha), 4);
+    ExpectPixel(shot, Screen(620, 1340), Color::Lerp(kBackground, TestCardWidgets::kFadingColor, alpha), 4);
 
     // Text reached the picture: the button's label has white pixels on its middle line.
+    const int labelRow = static_cast<int>(Screen(0, 1530).y);
     int white = 0;
-    for (int x = 20; x < 230; ++x)
-        if (shot.At(x, static_cast<int>(Screen(0, 820).y)).r > 230 && shot.At(x, static_cast<int>(Screen(0, 820).y)).b > 230)
+    for (int x = 20; x < 200; ++x)
+        if (shot.At(x, labelRow).r > 230 && shot.At(x, labelRow).b > 230)
             ++white;
     EXPECT_GT(white, 5);
 }
 
-TEST_F(TestCardWidgetsTest, ButtonCountsClicksAndLinksLogTheirId)
+TEST_F(TestCardTest, ButtonCountsClicksAndLinksLogTheirId)
 {
     driver.Frame();
-    Tap(Screen(100, 800));
-    Tap(Screen(100, 800));
+    Tap(Screen(100, 1500));
+    Tap(Screen(100, 1500));
     EXPECT_EQ(Label("ClickButton").GetText(), "Clicks: 2");
 
     // Find "the guide" along the text's first line with the real font, then press it.
