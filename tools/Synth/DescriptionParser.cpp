@@ -186,8 +186,9 @@ public:
         });
     }
 
-    PatternStep Step(std::string_view token) const
+    PatternStep Step(const std::string_view written) const
     {
+        std::string_view token = written;
         PatternStep step;
         if (token == ".")
             return step;
@@ -200,6 +201,8 @@ public:
         {
             step.velocity = token.back() == '!' ? 1.0 : 0.5;
             token.remove_suffix(1);
+            if (token.empty())
+                Fail("'" + std::string(written) + "' must follow a hit, as in x! or 3?");
         }
         if (token == "x")
             step.kind = PatternStep::Kind::Chord;
@@ -214,7 +217,7 @@ public:
                 else if (shift == '-')
                     --step.octaveShift;
                 else
-                    Fail("bad step '" + std::string(token) + "'");
+                    Fail("bad step '" + std::string(written) + "'");
             }
         }
         else if (std::optional<int> midi = MusicTheory::ParseNote(token))
@@ -223,7 +226,7 @@ public:
             step.midi = *midi;
         }
         else
-            Fail("bad step '" + std::string(token) + "' (., -, x, 1-9 with + or -, a note like C4; ! or ? after a hit)");
+            Fail("bad step '" + std::string(written) + "' (., -, x, 1-9 with + or -, a note like C4; ! or ? after a hit)");
         return step;
     }
 
@@ -264,8 +267,13 @@ void DescriptionParser::Parse(std::string_view text, const std::string& fileName
         std::string_view line = text.substr(position, end - position);
         position = end + 1;
         ++lineNumber;
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
-            line = line.substr(0, hash);
+        // A comment starts with a word that begins with '#' (F#4 is a note).
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            {
+                line = line.substr(0, i);
+                break;
+            }
         const std::vector<std::string_view> words = Split(line);
         if (words.empty())
             continue;

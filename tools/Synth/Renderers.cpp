@@ -47,9 +47,11 @@ void RenderPart(const SongDescription& song, const SongPart& part, std::uint32_t
         const auto start = static_cast<std::int64_t>(std::llround(step * song.SecondsPerStep() * kSampleRate));
         const Chord& chord = song.chords[(step / stepsPerBar) % song.chords.size()];
         const std::uint32_t noteSeed = seed + static_cast<std::uint32_t>(step) * 7919u;
-        if (instrument.frequency > 0.0)
+        // Drums: a pitched instrument with its own frequency, or noise; every hit is one stroke.
+        if (instrument.frequency > 0.0 || instrument.wave == Waveform::Noise)
         {
-            ToneRenderer::Render(instrument, instrument.frequency, held, hit.velocity, start, noteSeed, mix);
+            const double hertz = instrument.frequency > 0.0 ? instrument.frequency : 440.0;
+            ToneRenderer::Render(instrument, hertz, held, hit.velocity, start, noteSeed, mix);
             continue;
         }
         switch (hit.kind)
