@@ -9,9 +9,8 @@
 namespace Engine
 {
 // co_await WaitFor(event): resumes when the event is next raised and yields its arguments
-// (nothing, the one argument, or a tuple). Main thread only. The event must outlive the wait
-// unless it belongs to the waiting task's owner: a dropped wait leaves the event alone once that
-// owner has ended.
+// (nothing, the one argument, or a tuple). Main thread only. The event must outlive the wait; an
+// event of the waiting task's own owner does, since the wait is dropped when the owner ends.
 template <class... Args>
 class EventWait final : public WaitNode
 {
@@ -28,7 +27,6 @@ public:
     void await_suspend(std::coroutine_handle<Promise> handle)
     {
         SetWaiter(handle);
-        m_owner = handle.promise().Owner();
         m_token = m_event.Add([this](Args... args) {
             m_arguments.emplace(args...);
             Unsubscribe();
@@ -47,14 +45,13 @@ public:
 private:
     void Unsubscribe()
     {
-        if (m_token.IsValid() && m_owner.IsAlive())
+        if (m_token.IsValid())
             m_event.Remove(m_token);
         m_token = {};
     }
 
     Event<Args...>& m_event;
     EventToken m_token;
-    LifetimeToken m_owner;
     std::optional<std::tuple<std::decay_t<Args>...>> m_arguments;
 };
 
