@@ -225,3 +225,19 @@ TEST(TaskTests, DispatcherRunsPostedActionsOnTheMainThreadOncePerFrame)
     driver.Frame();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }
+
+TEST(TaskTests, ShuttingDownFreesParkedFrames)
+{
+    int destroyed = 0;
+    {
+        TestSupport::FrameDriver driver;
+        auto forever = [](int& counter) -> Task<> {
+            Sentinel sentinel{&counter};
+            co_await Delay(1e9);
+        };
+        forever(destroyed);
+        driver.Frame();
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -286,4 +287,14 @@ TEST_F(TweenTest, NoAllocationOnceWarm)
         EXPECT_EQ(scope.Count(), 0u);
         EXPECT_FLOAT_EQ(sink, 2.0f);
     }
+}
+
+TEST_F(TweenTest, AThrowingCompletionIsLoggedOnceAndTheTweenEnds)
+{
+    LogCapture capture;
+    Tween tween = Tweens::Scale(transform, 2.0f, 0.1f).OnComplete([] { throw std::runtime_error("bad callback"); });
+    driver.Frames(5);
+    EXPECT_EQ(capture.Count(LogType::Exception), 1u);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FLOAT_EQ(transform.LocalScale().x, 2.0f);
 }

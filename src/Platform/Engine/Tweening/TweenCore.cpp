@@ -109,16 +109,18 @@ void TweenCore::Finish(bool runCompletion)
 {
     if (!m_alive)
         return;
-    if (TargetAlive())
+    const bool targetAlive = TargetAlive();
+    if (targetAlive)
     {
         if (!m_started)
             Start();
         m_position = LoopedDuration();
         Goto(m_position, true);
-        if (runCompletion)
-            RunCompletion();
     }
+    // Ended before its callback runs, so a callback that throws cannot make it finish again.
     Kill();
+    if (targetAlive && runCompletion)
+        RunCompletion();
 }
 
 void TweenCore::Kill()
