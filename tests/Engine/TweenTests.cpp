@@ -298,3 +298,25 @@ TEST_F(TweenTest, AThrowingCompletionIsLoggedOnceAndTheTweenEnds)
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FLOAT_EQ(transform.LocalScale().x, 2.0f);
 }
+
+TEST_F(TweenTest, StartAndKillCallbacksInOrder)
+{
+    std::vector<std::string> log;
+    auto track = [&log](Tween tween, const char* name) {
+        std::string label(name);
+        tween.OnStart([&log, label] { log.push_back(label + " start"); })
+            .OnComplete([&log, label] { log.push_back(label + " complete"); })
+            .OnKill([&log, label] { log.push_back(label + " kill"); });
+    };
+    track(Tweens::Scale(transform, 2.0f, 0.1f).SetDelay(0.15f), "a");
+    Tween early = Tweens::MoveLocal(transform, {1, 0, 0}, 1.0f);
+    track(early, "b");
+    GameObject& doomed = scene.CreateObject("Doomed");
+    track(Tweens::Scale(doomed.GetTransform(), 2.0f, 1.0f), "c");
+    driver.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"b start", "c start"})); // a waits for its delay
+    early.Kill();
+    GameObject::Destroy(&doomed);
+    driver.Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"b start", "c start", "b kill", "a start", "a complete", "a kill"}));
+}

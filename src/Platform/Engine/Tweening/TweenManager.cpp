@@ -132,6 +132,8 @@ void TweenManager::Release(TweenCore& core)
     core.m_callback.Reset();
     core.m_onComplete.Reset();
     core.m_onUpdate.Reset();
+    core.m_onStart.Reset();
+    core.m_onKill.Reset();
     core.m_getter.Reset();
     core.m_setter.Reset();
     core.m_manager = nullptr;
