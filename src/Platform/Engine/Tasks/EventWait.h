@@ -8,6 +8,10 @@
 
 namespace Engine
 {
+// Arguments are kept by value, except objects that cannot be copied (a Scene&), kept by reference.
+template <class Arg>
+using EventArgument = std::conditional_t<std::is_copy_constructible_v<std::decay_t<Arg>>, std::decay_t<Arg>, Arg>;
+
 // co_await WaitFor(event): resumes when the event is next raised and yields its arguments
 // (nothing, the one argument, or a tuple). Main thread only. The event must outlive the wait; an
 // event of the waiting task's own owner does, since the wait is dropped when the owner ends.
@@ -15,9 +19,11 @@ template <class... Args>
 class EventWait final : public WaitNode
 {
 public:
+    using Arguments = std::tuple<EventArgument<Args>...>;
     using Result = std::conditional_t<sizeof...(Args) == 0, void,
-                                      std::conditional_t<sizeof...(Args) == 1, std::tuple_element_t<0, std::tuple<std::decay_t<Args>..., void>>,
-                                                         std::tuple<std::decay_t<Args>...>>>;
+                                      std::conditional_t<sizeof...(Args) == 1,
+                                                         std::tuple_element_t<0, std::tuple<EventArgument<Args>..., void>>,
+                                                         Arguments>>;
 
     explicit EventWait(Event<Args...>& event) : m_event(event) {}
     ~EventWait() override { Unsubscribe(); }
@@ -37,7 +43,7 @@ public:
     Result await_resume()
     {
         if constexpr (sizeof...(Args) == 1)
-            return std::move(std::get<0>(*m_arguments));
+            return static_cast<Result>(std::get<0>(*m_arguments));
         else if constexpr (sizeof...(Args) > 1)
             return std::move(*m_arguments);
     }
@@ -52,7 +58,7 @@ private:
 
     Event<Args...>& m_event;
     EventToken m_token;
-    std::optional<std::tuple<std::decay_t<Args>...>> m_arguments;
+    std::optional<Arguments> m_arguments;
 };
 
 template <class... Args>
