@@ -364,6 +364,11 @@ TEST(Container, QueuedInjectionsRunAfterEagerObjectsAndBeforeInitialize)
         c.Resolve<Clock>();
         s_trace.push_back("inject");
     });
+    c.BindInstance(std::make_shared<std::string>("for the label")).WhenInjectedInto<Named>();
+    std::string seen;
+    c.QueueForInject<Named>([&seen](Container& c) { seen = c.Resolve<std::string>(); });
     c.Build();
     EXPECT_EQ(s_trace, (std::vector<std::string>{"Clock", "inject", "t.Initialize"}));
+    EXPECT_EQ(seen, "for the label");
+    EXPECT_EQ(c.TryResolve<std::string>(), nullptr);
 }

@@ -142,8 +142,8 @@ bool PreferenceStore::Write()
         return false;
     }
     nlohmann::json root = nlohmann::json::object();
-    for (const auto& [key, value] : m_values)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : m_values)
+        std::visit([&root, &entry](const auto& v) { root[entry.first] = v; }, entry.second);
     const WriteResult result = m_files.WriteAtomic(m_file, root.dump(2) + "\n");
     if (!result)
         Debug::LogError("PreferenceStore: could not save {0}: {1}", m_file.string(), result.error);
