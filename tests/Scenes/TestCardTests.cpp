@@ -14,10 +14,10 @@ using namespace Engine;
 
 namespace
 {
-class TestCardTest : public ::testing::Test
+class TestCardShapeTest : public ::testing::Test
 {
 protected:
-    TestCardTest()
+    TestCardShapeTest()
     {
         m_driver.App().GetService<Renderer>().SetTextRenderer(&m_font);
         Zarnith::TestCardScene::Register(m_driver.App().GetSceneManager());
@@ -33,7 +33,7 @@ protected:
 };
 } // namespace
 
-TEST_F(TestCardTest, EveryTapOrKeyTurnsAQuarterClockwiseInAnEighthOfASecond)
+TEST_F(TestCardShapeTest, EveryTapOrKeyTurnsAQuarterClockwiseInAnEighthOfASecond)
 {
     ASSERT_NE(m_scene, nullptr);
     m_driver.App().GetInput().QueuePointerDown({10, 10});
@@ -56,7 +56,7 @@ TEST_F(TestCardTest, EveryTapOrKeyTurnsAQuarterClockwiseInAnEighthOfASecond)
     EXPECT_TRUE(m_driver.App().IsQuitting()); // the back key leaves the test card
 }
 
-TEST_F(TestCardTest, ShowsTheFrameRate)
+TEST_F(TestCardShapeTest, ShowsTheFrameRate)
 {
     TextLabel* rate = m_scene->Find("Frame rate")->GetComponent<TextLabel>();
     ASSERT_NE(rate, nullptr);
