@@ -104,6 +104,14 @@ TEST_F(ScreenFittingTest, SettingTheSameAspectDoesNothingAndBadResolutionsAreRef
 
     fitter.UseResolution(1080.0f, 1920.0f);
     ExpectViewport(camera.ViewportRect(), {0, 0, 1, 1}, "1080x1920");
+
+    // A resized window is fitted again while the fitter is enabled, and not after.
+    fitter.SetAspect(ScreenAspect::Aspect9x16);
+    Screen(1920, 1080);
+    ExpectViewport(camera.ViewportRect(), {0.341797f, 0, 0.316406f, 1}, "resized to landscape");
+    fitter.SetEnabled(false);
+    Screen(1080, 1920);
+    ExpectViewport(camera.ViewportRect(), {0.341797f, 0, 0.316406f, 1}, "resized while disabled");
 }
 
 TEST_F(ScreenFittingTest, FitterWithoutCameraThrows)
