@@ -44,7 +44,7 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
     {
-        const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0u);
+        const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
         m_renderer = SDL_CreateRenderer(m_window, -1, flags);
         m_vsync = m_renderer && options.vsync;
     }
