@@ -57,8 +57,9 @@ public:
             Fail("Shape", "has unknown value \"" + shapeKey->get<std::string>() +
                               "\" (Circle, Ring, Arc, Polygon, Star, RoundedRect or Line)");
 
-        for (const auto& [key, value] : m_object.items())
+        for (const auto& item : m_object.items())
         {
+            const std::string& key = item.key();
             bool known = std::find_if(kCommonKeys.begin(), kCommonKeys.end(),
                                       [&](const char* k) { return key == k; }) != kCommonKeys.end();
             for (const char* k : info->keys)
