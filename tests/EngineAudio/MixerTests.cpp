@@ -121,6 +121,10 @@ TEST_F(MixerTest, StaleHandleDoesNotTouchTheVoiceThatReusedItsSlot)
 {
     const VoiceHandle first = GetMixer().Play(ConstantClip(0.02, 0.5f, 0.5f), {});
     RunUntil(0.05);
+    // Slots are handed out in turn: the first's comes back once every other one is taken.
+    auto silence = ConstantClip(1.0, 0.0f, 0.0f);
+    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+        GetMixer().Play(silence, {});
     const VoiceHandle second = GetMixer().Play(ConstantClip(1.0, 0.25f, 0.25f), {});
     ASSERT_EQ(first.slot, second.slot);
     GetMixer().Stop(first);

@@ -199,6 +199,28 @@ TEST_F(MusicPlayerTest, SongThatDoesNotLoopRaisesFinishedOnce)
     EXPECT_EQ(finished, 1); // a stop is not an end
 }
 
+TEST_F(MusicPlayerTest, SongFinishedIsRaisedEvenWhenItsVoiceIsReusedAtOnce)
+{
+    int finished = 0;
+    Player().SongFinished.Add([&](const SongDefinition&) { ++finished; });
+    m_driver.Frame(0.002); // the song then ends between two fixed steps
+    Player().PlaySong("once", 0, 0.0f);
+    // Every other voice busy: the song's voice is the only one free once it ends, and an effect
+    // started in a frame without a fixed step takes it before the player looks.
+    auto silence = AudioTestSupport::ConstantClip(5.0, 0.0f, 0.0f);
+    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+        GetMixer().Play(silence, {});
+    bool reused = false;
+    while (Now() < 0.5)
+    {
+        m_driver.Frame(0.001);
+        if (GetMixer().ActiveVoices() < Mixer::kMaxVoices)
+            reused = GetMixer().Play(silence, {}).IsValid() || reused;
+    }
+    EXPECT_TRUE(reused);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(MusicPlayerTest, GlobalVolumeIsClampedAndScalesTheMusic)
 {
     struct Case

@@ -87,7 +87,8 @@ public:
     // True until the audio side has freed the voice: like IsPlaying, and also during the short
     // de-click after Stop() and during FadeOutAndStop().
     bool IsSounding(VoiceHandle voice) const;
-    // True once the voice has reached the end of a non-looping clip by itself (not by Stop).
+    // True once the voice has reached the end of a non-looping clip by itself (not by Stop), for
+    // as long as the handle is current (its slot not reused).
     bool HasFinished(VoiceHandle voice) const;
     // Position within the clip in seconds of clip time, as last rendered.
     double PlaybackSeconds(VoiceHandle voice) const;
@@ -155,6 +156,7 @@ private:
     std::vector<std::uint32_t> m_slotGenerations;
     std::vector<std::uint8_t> m_slotStopped; // Stop() asked; the audio side frees it soon
     std::array<float, static_cast<int>(AudioBus::Count)> m_busGains{};
+    std::uint32_t m_nextSlot = 0;
     bool m_warnedVoicesFull = false;
     bool m_warnedQueueFull = false;
     std::vector<float> m_offlineBuffer;
