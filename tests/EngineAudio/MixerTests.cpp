@@ -39,12 +39,14 @@ TEST_F(MixerTest, VoiceRequestedDuringAFrameStartsAtThatFramesTime)
 
 TEST_F(MixerTest, ScheduledVoiceStartsOnItsFrame)
 {
+    RunUntil(0.1);
     VoiceSettings settings;
-    settings.startFrame = 12345;
+    settings.startFrame = GetMixer().FrameAfter(0.157);
     const VoiceHandle voice = GetMixer().Play(ConstantClip(0.1, 0.5f, 0.5f), settings);
-    RunUntil(0.3); // frame 12345 is at 0.257 s
+    RunUntil(Now() + 0.2);
     EXPECT_TRUE(GetMixer().IsPlaying(voice));
-    EXPECT_EQ(FirstSoundingFrame(), 12345);
+    EXPECT_EQ(FirstSoundingFrame(), static_cast<std::ptrdiff_t>(settings.startFrame));
+    EXPECT_NEAR(static_cast<double>(settings.startFrame) / Mixer::kSampleRate, 0.267, 0.011);
 }
 
 TEST_F(MixerTest, PitchScalesHowLongAClipSounds)

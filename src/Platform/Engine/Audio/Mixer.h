@@ -125,6 +125,13 @@ public:
     int DeviceBufferFrames() const { return m_deviceFrames.load(std::memory_order_acquire); }
     // The absolute output frame that the next Render() writes first.
     std::uint64_t CurrentFrame() const { return m_renderedFrames.load(std::memory_order_acquire); }
+    // The output frame that will be heard about `seconds` from now: the next frame to be written,
+    // past the device's buffer. For scheduled starts (a drum stroke due shortly).
+    std::uint64_t FrameAfter(double seconds) const
+    {
+        const double ahead = seconds > 0.0 ? seconds * kSampleRate : 0.0;
+        return CurrentFrame() + static_cast<std::uint64_t>(DeviceBufferFrames()) + static_cast<std::uint64_t>(ahead + 0.5);
+    }
     // Frames between the last Play() request and the frame its first sample was written at
     // (scheduled starts excluded); with DeviceBufferFrames() this gives the audio lag.
     std::uint64_t LastStartDelayFrames() const { return m_lastStartDelay.load(std::memory_order_acquire); }
