@@ -35,7 +35,7 @@ public:
     bool PlayOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 
-    // Plays Clip() from the start; nothing without a clip.
+    // Plays Clip() from the start (un-pausing the source); nothing without a clip.
     void Play();
     // Plays Clip() with its first sample at that absolute mixer frame (see Mixer::CurrentFrame).
     void PlayScheduled(std::uint64_t startFrame);
