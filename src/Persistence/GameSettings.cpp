@@ -51,6 +51,19 @@ void ReadRecord(SettingsReader& reader, EnemySystem::Settings& record)
     reader.Read("WaitAfterLevelFinished", record.WaitAfterLevelFinished);
 }
 
+void ReadRecord(SettingsReader& reader, ComboViewSystem::Settings& record)
+{
+    reader.Read("FromY", record.FromY);
+    reader.Read("ToY", record.ToY);
+    reader.Read("TotalDuration", record.TotalDuration);
+    reader.Read("FadeDuration", record.FadeDuration);
+    reader.Read("PositiveColor", record.PositiveColor);
+    reader.Read("NegativeColor", record.NegativeColor);
+    reader.Read("RecordColor", record.RecordColor);
+    if (record.FadeDuration < 0.0f || 2.0f * record.FadeDuration > record.TotalDuration)
+        reader.Fail("FadeDuration", "must lie between 0 and half of TotalDuration");
+}
+
 template <class Record>
 void ReadRecord(SettingsReader& root, std::string_view name, Record& record)
 {
@@ -74,6 +87,7 @@ public:
         m_root.Read("PrivacyUrl", m_settings.m_privacyUrl);
         ReadRecord(m_root, "ScoreSystem", m_settings.m_scoreSystem);
         ReadRecord(m_root, "EnemySystem", m_settings.m_enemySystem);
+        ReadRecord(m_root, "ComboViewSystem", m_settings.m_comboViewSystem);
         if (m_root.Has("Quests"))
         {
             SettingsReader named = m_root.Object("Quests");
@@ -294,6 +308,7 @@ void GameSettings::InstallBindings(Engine::Container& container)
     s_instance = this;
     container.BindInstance(m_scoreSystem);
     container.BindInstance(m_enemySystem);
+    container.BindInstance(m_comboViewSystem);
 }
 
 const std::string& GameSettings::PrivacyUrl()

@@ -6,6 +6,7 @@
 
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Levels/Level.h"
+#include "Gameplay/Scoring/ComboViewSystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Platform/Engine/Injection/Installer.h"
 #include "Progression/Quest.h"
@@ -35,6 +36,7 @@ public:
 
     ScoreSystem::Settings& ScoreSystemSettings() { return m_scoreSystem; }
     EnemySystem::Settings& EnemySystemSettings() { return m_enemySystem; }
+    ComboViewSystem::Settings& ComboViewSystemSettings() { return m_comboViewSystem; }
     const std::vector<Level>& Levels() const { return m_levels; }
     SkinDatabase& Skins() { return m_skins; }
 
@@ -48,6 +50,7 @@ private:
     std::string m_privacyUrl;
     ScoreSystem::Settings m_scoreSystem;
     EnemySystem::Settings m_enemySystem;
+    ComboViewSystem::Settings m_comboViewSystem;
     std::vector<std::unique_ptr<Quest>> m_quests;
     std::vector<Level> m_levels;
     SkinDatabase m_skins;

@@ -15,6 +15,8 @@ const char* kMinimal = R"({
     "PrivacyUrl": "https://example/privacy",
     "ScoreSystem": {"LostPointsOnComboBreak": 5, "ComboStart": 3, "MaxCombo": 5},
     "EnemySystem": {"WaitIntervalsAfterLevelFinished": 4, "WaitAfterLevelFinished": 1.5},
+    "ComboViewSystem": {"FromY": 1, "ToY": 2, "TotalDuration": 1, "FadeDuration": 0.25,
+                        "PositiveColor": [0, 1, 0, 1], "NegativeColor": [1, 0, 0, 1], "RecordColor": [1, 1, 0, 1]},
     "Quests": {"Ten": {"Kind": "QuantityQuest", "Number": "BonusCollected", "Comparison": "AtLeast", "Quantity": 10}},
     "Levels": [{"Id": 1, "Description": "One", "SecondsPerInterval": 0.5, "Quest": "Ten"}],
     "Skins": {
@@ -73,6 +75,7 @@ TEST(GameSettings, ReadsRecordsLevelsSkinsAndSharedQuests)
     settings.InstallBindings(container);
     container.Build();
     EXPECT_EQ(&container.Resolve<ScoreSystem::Settings>(), &settings.ScoreSystemSettings());
+    EXPECT_EQ(container.Resolve<ComboViewSystem::Settings>().RecordColor, Engine::Color(1, 1, 0, 1));
     EXPECT_EQ(GameSettings::PrivacyUrl(), "https://example/privacy");
 }
 
@@ -99,6 +102,8 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
         {With("{\"Kind\": \"QuantityQuest\", \"Number\": \"BonusCollected\", \"Comparison\": \"AtLeast\", \"Quantity\": 10}",
               "{\"Kind\": \"LogicQuest\", \"Operation\": \"OR\", \"Quests\": [\"Ten\"]}"),
          "GameSettings.json: Quests.Ten.Quests[0]: the quest \"Ten\" contains itself"},
+        {With("\"RecordColor\": [1, 1, 0, 1]", "\"RecordColor\": [1, 1, 0]"),
+         "GameSettings.json: ComboViewSystem.RecordColor: expected a colour [r, g, b, a], found [1,1,0]"},
         {"[1]", "GameSettings.json: (root): expected an object"},
         {"{", "GameSettings.json: not valid JSON"},
     };
