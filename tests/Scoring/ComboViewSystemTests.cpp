@@ -12,7 +12,13 @@ using namespace Zarnith;
 
 namespace
 {
-class ComboViewSystemTest : public ::testing::Test, protected TestSupport::ScoringRig
+// The application outlives the scene of the rig, whose labels leave the renderer when destroyed.
+struct RunningApplication
+{
+    TestSupport::FrameDriver m_driver{0.05};
+};
+
+class ComboViewSystemTest : public ::testing::Test, protected RunningApplication, protected TestSupport::ScoringRig
 {
 protected:
     ComboViewSystemTest()
@@ -46,7 +52,6 @@ protected:
         return *m_last;
     }
 
-    TestSupport::FrameDriver m_driver{0.05};
     ComboViewSystem::Settings m_settings{1.0f, 3.0f, 1.0f, 0.25f, {0, 1, 0, 1}, {1, 0, 0, 1}, {1, 1, 0, 1}};
     ScoreSystem::Settings m_scoreSettings{5, 3, 5};
     ScoreSystem m_score{m_enemySystem, m_scoreSettings, m_save, m_configuration};
