@@ -5,6 +5,9 @@
 #include "Gameplay/Scoring/ComboViewSystem.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/UiFactory.h"
 #include "Scoring/ScoringRig.h"
 #include "Support/FrameDriver.h"
 
@@ -106,7 +109,8 @@ TEST_F(ComboViewSystemTest, ALabelRisesAndFadesInAndOut)
 
 TEST_F(ComboViewSystemTest, ScoreViewShowsTheRunningScore)
 {
-    Engine::GameObject& object = m_scene.CreateObject("Score");
+    Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(m_scene, "Hud");
+    Engine::GameObject& object = Engine::UiFactory::CreateRect(m_scene, "Score", canvas.Root()).GetGameObject();
     auto& text = object.AddComponent<Engine::Text>();
     auto& view = object.AddComponent<ScoreView>(text);
     view.Initialize(m_score);
