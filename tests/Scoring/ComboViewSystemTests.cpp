@@ -3,12 +3,14 @@
 #include <set>
 
 #include "Gameplay/Scoring/ComboViewSystem.h"
+#include "Gameplay/Scoring/GameplayTracker.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Scoring/ScoringRig.h"
+#include "Support/AllocationCounter.h"
 #include "Support/FrameDriver.h"
 
 using namespace Zarnith;
@@ -119,4 +121,24 @@ TEST_F(ComboViewSystemTest, ScoreViewShowsTheRunningScore)
     Collect(EnemyType::Good);
     Collect(EnemyType::Good);
     EXPECT_EQ(text.GetText(), "Score: 3");
+}
+
+TEST_F(ComboViewSystemTest, ScoringAfterWarmUpAllocatesNothing)
+{
+    GameplayTracker tracker(m_score, m_enemySystem, m_state, m_eye, m_save);
+    Enemy& bonus = MakeEnemy(EnemyType::Good);
+    Enemy& enemy = MakeEnemy(EnemyType::Bad);
+    const auto play = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i)
+        {
+            m_enemySystem.EnemyCollected.Raise(bonus);
+            m_enemySystem.EnemyKilled.Raise(enemy);
+            m_driver.RunFor(0.4);
+        }
+    };
+    play(6);
+    TestSupport::AllocationScope allocations;
+    play(6);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(tracker.Stats().BonusCollected(), 12);
 }

@@ -26,10 +26,21 @@ void ComboView::Play(std::string_view message, const Engine::Color& color)
         .Insert(0.0f, Engine::Tweens::ColorTo(m_text, color.WithAlpha(1.0f), settings.FadeDuration))
         .Insert(settings.TotalDuration - settings.FadeDuration,
                 Engine::Tweens::ColorTo(m_text, color.WithAlpha(0.0f), settings.FadeDuration))
-        .InsertCallback(settings.TotalDuration, [this] { AnimationComplete.Raise(*this); });
+        .InsertCallback(settings.TotalDuration, [this] { Finish(); });
 }
 
-void ComboView::Pool::OnCreated(ComboView& view) { view.GetGameObject().SetActive(false); }
+void ComboView::Finish()
+{
+    AnimationComplete.Raise(*this);
+    if (m_pool != nullptr)
+        m_pool->Despawn(*this);
+}
+
+void ComboView::Pool::OnCreated(ComboView& view)
+{
+    view.m_pool = this;
+    view.GetGameObject().SetActive(false);
+}
 
 void ComboView::Pool::Reinitialize(ComboView& view)
 {

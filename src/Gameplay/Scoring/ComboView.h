@@ -21,14 +21,21 @@ public:
     // Shows the message rising from FromY to ToY while it fades in and out.
     void Play(std::string_view message, const Engine::Color& color);
 
+    // Raised at the end of the animation; a pooled label then goes back to its pool by itself,
+    // so showing a change during play subscribes (and allocates) nothing.
     Moltrask::Event<ComboView&> AnimationComplete;
 
 private:
+    friend class Pool;
+    void Finish();
+
     const ComboViewSettings* m_settings = nullptr;
+    Pool* m_pool = nullptr;
     Engine::TextLabel& m_text;
 };
 
-// Labels made from the template; a label taken from the pool has no AnimationComplete subscribers.
+// Labels made from the template; a label taken from the pool has no AnimationComplete subscribers
+// and comes back when its animation is complete.
 class ComboView::Pool final : public Engine::MemoryPool<ComboView>
 {
 protected:

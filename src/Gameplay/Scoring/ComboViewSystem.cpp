@@ -18,8 +18,7 @@ void ComboViewSystem::OnScoreChanged(int deltaScore, bool isHighscore)
 {
     if (deltaScore == 0)
         return;
-    ComboView& view = m_pool.Spawn();
-    view.AnimationComplete.Add(this, &ComboViewSystem::DespawnView);
+    ComboView& view = m_pool.Spawn(); // returns to the pool when its animation is complete
 
     // Formatted in place: no string is built while playing.
     char buffer[16] = {'+'};
@@ -39,6 +38,4 @@ void ComboViewSystem::OnScoreChanged(int deltaScore, bool isHighscore)
     }
     view.Play(text, color);
 }
-
-void ComboViewSystem::DespawnView(ComboView& view) { m_pool.Despawn(view); }
 } // namespace Zarnith

@@ -24,7 +24,6 @@ public:
 
 private:
     void OnScoreChanged(int deltaScore, bool isHighscore);
-    void DespawnView(ComboView& view);
 
     ScoreSystem& m_scoreSystem;
     ComboView::Pool& m_pool;
