@@ -14,7 +14,7 @@ SkinResolver::SkinResolver(SaveController& save, const SkinDatabase& skinDatabas
 
 SkinResolver::~SkinResolver() { m_save.SelectedSkinChanged.Remove(this, &SkinResolver::OnSelectedSkinChanged); }
 
-const Engine::Sprite& SkinResolver::GetSKin(Skinnable kind, int requestedSkinIndex)
+const SkinResolver::SpritePointer& SkinResolver::GetSKin(Skinnable kind, int requestedSkinIndex)
 {
     const std::size_t slot = static_cast<std::size_t>(kind) & 3u;
     if (requestedSkinIndex < 0 && m_cache[slot] != nullptr)

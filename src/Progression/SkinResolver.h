@@ -13,16 +13,18 @@ namespace Zarnith
 class SkinResolver
 {
 public:
+    using SpritePointer = std::shared_ptr<const Engine::Sprite>;
+
     SkinResolver(SaveController& save, const SkinDatabase& skinDatabase);
     ~SkinResolver();
     SkinResolver(const SkinResolver&) = delete;
     SkinResolver& operator=(const SkinResolver&) = delete;
 
     // Throws std::runtime_error "Couldn't find skin with id {0}" for an unlocked id no skin carries.
-    const Engine::Sprite& GetSKin(Skinnable kind, int requestedSkinIndex);
-    const Engine::Sprite& GetEyeSKin(int requestedSkinIndex) { return GetSKin(Skinnable::Eye, requestedSkinIndex); }
-    const Engine::Sprite& GetThornSKin(int requestedSkinIndex) { return GetSKin(Skinnable::Thorn, requestedSkinIndex); }
-    const Engine::Sprite& GetEnemySKin(EnemyType type, int requestedSkinIndex)
+    const SpritePointer& GetSKin(Skinnable kind, int requestedSkinIndex);
+    const SpritePointer& GetEyeSKin(int requestedSkinIndex) { return GetSKin(Skinnable::Eye, requestedSkinIndex); }
+    const SpritePointer& GetThornSKin(int requestedSkinIndex) { return GetSKin(Skinnable::Thorn, requestedSkinIndex); }
+    const SpritePointer& GetEnemySKin(EnemyType type, int requestedSkinIndex)
     {
         return GetSKin(type == EnemyType::Bad ? Skinnable::Enemy : Skinnable::Bonus, requestedSkinIndex);
     }
@@ -32,6 +34,6 @@ private:
 
     SaveController& m_save;
     const SkinDatabase& m_skinDatabase;
-    std::array<const Engine::Sprite*, 4> m_cache{};
+    std::array<const SpritePointer*, 4> m_cache{};
 };
 } // namespace Zarnith

@@ -69,7 +69,7 @@ TEST(GameSettings, ReadsRecordsLevelsSkinsAndSharedQuests)
     const Quest* ten = settings.Levels()[0].Quest();
     EXPECT_EQ(settings.Skins().GetSkins(Skinnable::Bonus)[0].Quest(), ten) << "a named quest is shared";
     EXPECT_EQ(dynamic_cast<const QuantityQuest*>(ten)->Quantity(), 10);
-    EXPECT_EQ(settings.Skins().GetSkins(Skinnable::Eye)[0].Sprite().Shapes().size(), 1u);
+    EXPECT_EQ(settings.Skins().GetSkins(Skinnable::Eye)[0].Sprite()->Shapes().size(), 1u);
 
     Engine::Container container;
     settings.InstallBindings(container);

@@ -19,7 +19,7 @@ protected:
         for (Skinnable kind : kAllSkinnables)
             AddSkins(kind, {nullptr, nullptr, nullptr, nullptr});
     }
-    const std::string& NameOf(const Engine::Sprite& sprite) { return sprite.Name(); }
+    const std::string& NameOf(const SkinResolver::SpritePointer& sprite) { return sprite->Name(); }
 };
 } // namespace
 
@@ -28,7 +28,7 @@ TEST_F(SkinTest, SelectedSkinIsCachedUntilTheSelectionChanges)
     SkinResolver resolver(m_save, m_database);
     m_save.UnlockSkins(Skinnable::Eye, 2, 4);
     m_save.SelectSkin(Skinnable::Eye, 2);
-    const Engine::Sprite& first = resolver.GetEyeSKin(-1);
+    const SkinResolver::SpritePointer& first = resolver.GetEyeSKin(-1);
     EXPECT_EQ(NameOf(first), "Eye2");
     m_save.LockSkin(Skinnable::Eye, 3); // a save change that is no selection change
     EXPECT_EQ(&resolver.GetEyeSKin(-1), &first);
