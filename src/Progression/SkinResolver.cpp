@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/SpriteRenderer.h"
 
 namespace Zarnith
 {
@@ -40,6 +42,12 @@ const SkinResolver::SpritePointer& SkinResolver::GetSKin(Skinnable kind, int req
     if (requestedSkinIndex < 0)
         m_cache[slot] = &skin->Sprite();
     return skin->Sprite();
+}
+
+void SkinResolver::ApplySkin(Enemy& enemy, EnemyType type)
+{
+    if (auto* renderer = enemy.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true))
+        renderer->SetSprite(GetEnemySKin(type, -1));
 }
 
 void SkinResolver::OnSelectedSkinChanged(Skinnable kind, int) { m_cache[static_cast<std::size_t>(kind) & 3u] = nullptr; }

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Gameplay/Enemies/Enemy.h"
 #include "Persistence/SaveController.h"
 #include "Progression/SkinDatabase.h"
 
@@ -10,13 +11,13 @@ namespace Zarnith
 // Hands out the sprite to draw for a kind: the selected skin when asked with a negative index
 // (cached until the selection changes), else the requested one; a locked or unknown id gives the
 // default skin of the kind.
-class SkinResolver
+class SkinResolver final : public Enemy::ISkinApplier
 {
 public:
     using SpritePointer = std::shared_ptr<const Engine::Sprite>;
 
     SkinResolver(SaveController& save, const SkinDatabase& skinDatabase);
-    ~SkinResolver();
+    ~SkinResolver() override;
     SkinResolver(const SkinResolver&) = delete;
     SkinResolver& operator=(const SkinResolver&) = delete;
 
@@ -28,6 +29,9 @@ public:
     {
         return GetSKin(type == EnemyType::Bad ? Skinnable::Enemy : Skinnable::Bonus, requestedSkinIndex);
     }
+
+    // A spawned enemy's sprite renderer gets the selected skin of its type.
+    void ApplySkin(Enemy& enemy, EnemyType type) override;
 
 private:
     void OnSelectedSkinChanged(Skinnable kind, int id);
