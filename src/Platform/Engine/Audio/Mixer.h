@@ -1,0 +1,174 @@
+#pragma once
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Audio/AudioClip.h"
+#include "Platform/Engine/Audio/MixerCommandQueue.h"
+#include "Platform/Engine/Audio/MixerVoice.h"
+
+namespace Engine
+{
+// Groups of voices with one gain each: the music player's global volume is the Music bus.
+enum class AudioBus : std::uint8_t
+{
+    Effects,
+    Music,
+    Count
+};
+
+// Names one playing voice; stale handles (the voice ended and its slot was reused) are ignored.
+struct VoiceHandle
+{
+    static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
+    std::uint32_t slot = kNoSlot;
+    std::uint32_t generation = 0;
+    bool IsValid() const { return slot != kNoSlot; }
+    bool operator==(const VoiceHandle&) const = default;
+};
+
+struct VoiceSettings
+{
+    float volume = 1.0f; // linear gain, >= 0
+    float pitch = 1.0f;  // playback rate, clamped to [kMinPitch, kMaxPitch]; 2 = an octave up, half as long
+    float pan = 0.0f;    // -1 left ... 1 right
+    bool loop = false;
+    AudioBus bus = AudioBus::Effects;
+    // Absolute output frame at which the first sample is written (see CurrentFrame()); 0 or a
+    // frame already rendered means as soon as possible. All layers of a song use one value.
+    std::uint64_t startFrame = 0;
+    float fadeInSeconds = 0.0f; // starts silent and ramps to volume
+};
+
+// The software mixer: a fixed pool of voices rendered into interleaved stereo float at 48 kHz.
+//
+// Threads: every method except Render() belongs to the main thread. Render() runs on the audio
+// device's thread when a device is attached (UseDevice), else on the main thread: at the start of
+// each frame the mixer renders offline up to the frame's real time, so output frame 0 is the first
+// frame's time and a voice requested during the frame at time t starts at frame t × 48000.
+// The two sides talk through a lock-free single-producer queue of plain commands and per-voice
+// atomics; Render() never allocates, locks or logs.
+class Mixer : public ApplicationService, public IFrameListener
+{
+public:
+    static constexpr int kSampleRate = AudioClip::kSampleRate;
+    static constexpr int kChannels = AudioClip::kChannels;
+    static constexpr int kMaxVoices = 128;
+    static constexpr int kRequestedDeviceFrames = 512;
+    static constexpr float kMinPitch = 0.01f;
+    static constexpr float kMaxPitch = 8.0f;
+    // Gain changes are spread over this many frames so that no step clicks.
+    static constexpr int kGainSmoothingFrames = 240;
+
+    explicit Mixer(Application& application);
+    ~Mixer() override;
+
+    // Starts a clip; an invalid handle when the clip is null or empty or every voice is busy
+    // (the latter logged once as a warning).
+    VoiceHandle Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings);
+    void Stop(VoiceHandle voice);
+    // Ramps the voice to silence over the time, then frees it (0: at once).
+    void FadeOutAndStop(VoiceHandle voice, float seconds);
+    // Ramps the voice's volume linearly to the target over the time (short changes are smoothed).
+    void SetVolume(VoiceHandle voice, float volume, float rampSeconds = 0.0f);
+    void SetPitch(VoiceHandle voice, float pitch);
+    void SetPan(VoiceHandle voice, float pan);
+    void SetLoop(VoiceHandle voice, bool loop);
+    void Pause(VoiceHandle voice);
+    void Resume(VoiceHandle voice);
+
+    // True from Play() until the voice has ended by itself or was stopped (a scheduled voice that
+    // has not begun, and a paused one, are playing).
+    bool IsPlaying(VoiceHandle voice) const;
+    // True once the voice has reached the end of a non-looping clip by itself (not by Stop).
+    bool HasFinished(VoiceHandle voice) const;
+    // Position within the clip in seconds of clip time, as last rendered.
+    double PlaybackSeconds(VoiceHandle voice) const;
+    int ActiveVoices() const;
+
+    void SetBusGain(AudioBus bus, float gain);
+    float BusGain(AudioBus bus) const;
+
+    // Commands given while a batch is open reach the audio thread together, in one render.
+    class Batch
+    {
+    public:
+        explicit Batch(Mixer& mixer);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Mixer& m_mixer;
+    };
+
+    // Mixes the next frames.size() / 2 frames and advances the output position.
+    void Render(std::span<float> interleaved);
+    // Offline: renders that many frames into an internal buffer and returns it (valid until the
+    // next call). For tests and the headless audio output.
+    std::span<const float> Render(int frames);
+
+    // A device now pulls the output through Render(); the frame loop stops rendering offline.
+    void UseDevice(int bufferFrames);
+    // Back to offline rendering at each frame (the device was closed).
+    void DetachDevice();
+    bool HasDevice() const { return m_deviceFrames.load(std::memory_order_acquire) > 0; }
+    // The frames per device buffer (0 offline): a sample waits up to this long before it is heard.
+    int DeviceBufferFrames() const { return m_deviceFrames.load(std::memory_order_acquire); }
+    // The absolute output frame that the next Render() writes first.
+    std::uint64_t CurrentFrame() const { return m_renderedFrames.load(std::memory_order_acquire); }
+    // Frames between the last Play() request and the frame its first sample was written at
+    // (scheduled starts excluded); with DeviceBufferFrames() this gives the audio lag.
+    std::uint64_t LastStartDelayFrames() const { return m_lastStartDelay.load(std::memory_order_acquire); }
+
+    // Offline capture of everything the frame loop renders, from CurrentFrame() on; reserves room
+    // for the given seconds up front (it grows, with allocation, beyond that).
+    void StartCapture(double reserveSeconds);
+    void StopCapture();
+    std::span<const float> Captured() const { return m_capture; }
+    std::uint64_t CaptureStartFrame() const { return m_captureStart; }
+
+    void OnFrameStage(FrameStage stage) override;
+
+private:
+    void Send(const MixerCommand& command);
+    void Publish();
+    void ApplyCommands();
+    void ApplyCommand(const MixerCommand& command);
+    void RenderOfflineUntil(double realtimeSeconds);
+    bool IsCurrent(VoiceHandle voice) const;
+    void ReleaseEndedSlots();
+
+    Application& m_application;
+    MixerCommandQueue m_queue;
+    int m_batchDepth = 0;
+
+    // Main thread.
+    std::vector<std::shared_ptr<const AudioClip>> m_slotClips;
+    std::vector<std::uint32_t> m_slotGenerations;
+    std::vector<bool> m_slotBusy;
+    std::array<float, static_cast<int>(AudioBus::Count)> m_busGains{};
+    bool m_warnedVoicesFull = false;
+    std::vector<float> m_offlineBuffer;
+    std::vector<float> m_capture;
+    std::uint64_t m_captureStart = 0;
+    bool m_capturing = false;
+
+    // Audio thread.
+    std::array<MixerVoice, kMaxVoices> m_voices;
+    std::array<float, static_cast<int>(AudioBus::Count)> m_busCurrent{};
+    std::array<float, static_cast<int>(AudioBus::Count)> m_busTarget{};
+
+    // Shared.
+    std::array<std::atomic<std::uint32_t>, kMaxVoices> m_endedGeneration{};   // voice freed by the audio side
+    std::array<std::atomic<std::uint32_t>, kMaxVoices> m_finishedGeneration{}; // ended by itself
+    std::array<std::atomic<double>, kMaxVoices> m_positions{};
+    std::atomic<std::uint64_t> m_renderedFrames{0};
+    std::atomic<std::uint64_t> m_lastStartDelay{0};
+    std::atomic<int> m_deviceFrames{0};
+};
+} // namespace Engine
