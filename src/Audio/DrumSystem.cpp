@@ -1,0 +1,46 @@
+#include "Audio/DrumSystem.h"
+#include "Audio/EffectsSet.h"
+#include "Gameplay/Core/GameplayEvents.h"
+#include "Gameplay/Core/GameplayUtility.h"
+#include <stdexcept>
+
+namespace Zarnith
+{
+namespace
+{
+constexpr int kDownbeatClip = 0;
+constexpr int kBeatClip = 1;
+} // namespace
+
+DrumSystem::DrumSystem(GameplayEvents& events, PlaySfxEvent::Pool& pool, const Settings& settings,
+                       EffectsSet& effects)
+    : m_events(events), m_pool(pool), m_settings(settings), m_effects(effects)
+{
+    if (m_settings.Metre < 1)
+        throw std::invalid_argument("DrumSystem: Metre must be at least 1");
+}
+
+void DrumSystem::Restart()
+{
+    m_index = 0;
+    EnqueueNext(nullptr);
+}
+
+void DrumSystem::EnqueueNext(Moltrask::IEvent* executed)
+{
+    if (executed)
+        ReturnToPool(*executed);
+    Moltrask::SoundEffect* drum = m_effects.IntervalSfx();
+    if (!drum)
+        return; // no drum set: nothing to lay
+    const float position = static_cast<float>(m_index) * GameplayUtility::SecondsPerInterval() - m_settings.Anticipation;
+    PlaySfxEvent& stroke = m_pool.Spawn(position, *drum);
+    stroke.SetSfxIndex(m_index % m_settings.Metre == 0 ? kDownbeatClip : kBeatClip);
+    stroke.Executed.Add([this](Moltrask::IEvent& event) { EnqueueNext(&event); });
+    stroke.Canceled.Add(&DrumSystem::ReturnToPool);
+    m_events.AddEvent(stroke);
+    ++m_index;
+}
+
+void DrumSystem::ReturnToPool(Moltrask::IEvent& stroke) { static_cast<PlaySfxEvent&>(stroke).Despawn(); }
+} // namespace Zarnith
