@@ -31,7 +31,7 @@ public:
     void SetPan(float pan);
     AudioBus Bus() const { return m_bus; }
     void SetBus(AudioBus bus) { m_bus = bus; }
-    // Starts the clip when the component is first enabled.
+    // Starts the clip whenever the component becomes enabled.
     bool PlayOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
 
@@ -40,7 +40,7 @@ public:
     // Plays Clip() with its first sample at that absolute mixer frame (see Mixer::CurrentFrame).
     void PlayScheduled(std::uint64_t startFrame);
     // Adds an instance of the clip at Volume() × volumeScale; it never loops and never cuts another.
-    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.0f);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
     // Stops the clip and every one-shot.
     void Stop();
     void Pause();
@@ -57,17 +57,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    Mixer& GetMixer() const;
     template <class Call>
     void ForEachInstance(Call&& call) const;
 
+    Mixer& m_mixer;
     std::shared_ptr<const AudioClip> m_clip;
     float m_volume = 1.0f;
     float m_pitch = 1.0f;
     float m_pan = 0.0f;
     bool m_loop = false;
     bool m_playOnAwake = false;
-    bool m_playedOnAwake = false;
     bool m_paused = false;
     AudioBus m_bus = AudioBus::Effects;
     VoiceHandle m_main;

@@ -84,6 +84,9 @@ public:
     // True from Play() until the voice has ended by itself or was stopped (a scheduled voice that
     // has not begun, and a paused one, are playing).
     bool IsPlaying(VoiceHandle voice) const;
+    // True until the audio side has freed the voice: like IsPlaying, and also during the short
+    // de-click after Stop() and during FadeOutAndStop().
+    bool IsSounding(VoiceHandle voice) const;
     // True once the voice has reached the end of a non-looping clip by itself (not by Stop).
     bool HasFinished(VoiceHandle voice) const;
     // Position within the clip in seconds of clip time, as last rendered.
@@ -136,9 +139,9 @@ public:
 
 private:
     void Send(const MixerCommand& command);
-    void Publish();
+    void SendVoiceCommand(VoiceHandle voice, MixerCommandType type, float value = 0.0f, float seconds = 0.0f,
+                          bool flag = false);
     void ApplyCommands();
-    void ApplyCommand(const MixerCommand& command);
     void RenderOfflineUntil(double realtimeSeconds);
     bool IsCurrent(VoiceHandle voice) const;
     void ReleaseEndedSlots();
@@ -150,9 +153,10 @@ private:
     // Main thread.
     std::vector<std::shared_ptr<const AudioClip>> m_slotClips;
     std::vector<std::uint32_t> m_slotGenerations;
-    std::vector<bool> m_slotBusy;
+    std::vector<std::uint8_t> m_slotStopped; // Stop() asked; the audio side frees it soon
     std::array<float, static_cast<int>(AudioBus::Count)> m_busGains{};
     bool m_warnedVoicesFull = false;
+    bool m_warnedQueueFull = false;
     std::vector<float> m_offlineBuffer;
     std::vector<float> m_capture;
     std::uint64_t m_captureStart = 0;
@@ -160,6 +164,7 @@ private:
 
     // Audio thread.
     std::array<MixerVoice, kMaxVoices> m_voices;
+    std::vector<float> m_busBuffers; // one chunk per bus
     std::array<float, static_cast<int>(AudioBus::Count)> m_busCurrent{};
     std::array<float, static_cast<int>(AudioBus::Count)> m_busTarget{};
 

@@ -35,7 +35,8 @@ struct MixerCommand
     float seconds = 0.0f;            // ramp or fade length
     float pitch = 1.0f;              // Start
     float pan = 0.0f;                // Start
-    std::uint64_t frame = 0;         // Start: scheduled frame; else the frame it was requested at
+    std::uint64_t frame = 0;         // Start: the scheduled output frame, 0 for at once
+    std::uint64_t requested = 0;     // Start: the output frame current when it was asked for
 };
 
 // A bounded single-producer single-consumer ring. The producer may stage several commands and make

@@ -27,7 +27,7 @@ public:
     MusicPlayer();
 
     // Loads Songs.json (SongCatalog::DefaultPath() when empty); on error logs it, keeps the songs
-    // it had and answers false.
+    // it had and answers false. The player starts with no songs: its owner loads them once.
     bool LoadCatalog(const std::filesystem::path& path = {});
     void SetCatalog(SongCatalog catalog);
     const SongCatalog& Catalog() const { return m_catalog; }
@@ -67,7 +67,6 @@ public:
     Event<const SongDefinition&> SongFinished;
 
 protected:
-    void Awake() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -100,6 +99,5 @@ private:
     int m_currentLayer = -1;
     float m_globalVolume = 1.0f;
     bool m_paused = false;
-    bool m_finishedRaised = false;
 };
 } // namespace Engine

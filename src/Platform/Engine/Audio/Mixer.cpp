@@ -1,0 +1,331 @@
+#include "Platform/Engine/Audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace Engine
+{
+namespace
+{
+constexpr int kChunkFrames = 512;
+constexpr int kBusCount = static_cast<int>(AudioBus::Count);
+} // namespace
+
+Mixer::Mixer(Application& application)
+    : m_application(application), m_slotClips(kMaxVoices), m_slotGenerations(kMaxVoices, 0), m_slotStopped(kMaxVoices, 0)
+{
+    m_busGains.fill(1.0f);
+    m_busCurrent.fill(1.0f);
+    m_busTarget.fill(1.0f);
+    m_offlineBuffer.reserve(static_cast<std::size_t>(kChunkFrames) * kChannels);
+    m_busBuffers.resize(static_cast<std::size_t>(kBusCount) * kChunkFrames * kChannels);
+    // Output frame 0 is the real time 0 of the frame loop.
+    m_renderedFrames.store(static_cast<std::uint64_t>(
+                               std::llround(application.GetTime().RealtimeSinceStartup() * kSampleRate)),
+                           std::memory_order_release);
+    application.AddListener(FrameStage::Input, *this);
+}
+
+Mixer::~Mixer() { m_application.RemoveListener(FrameStage::Input, *this); }
+
+bool Mixer::IsCurrent(VoiceHandle voice) const
+{
+    return voice.IsValid() && voice.slot < static_cast<std::uint32_t>(kMaxVoices) &&
+           m_slotGenerations[voice.slot] == voice.generation;
+}
+
+void Mixer::Send(const MixerCommand& command)
+{
+    if (!m_queue.Push(command))
+    {
+        if (!m_warnedQueueFull)
+            Debug::LogWarning("Mixer: command queue full, dropping commands");
+        m_warnedQueueFull = true;
+        return;
+    }
+    if (m_batchDepth == 0)
+        m_queue.Publish();
+}
+
+VoiceHandle Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings)
+{
+    if (!clip || clip->Frames() == 0)
+        return {};
+    std::uint32_t slot = VoiceHandle::kNoSlot;
+    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(kMaxVoices); ++i)
+    {
+        if (m_endedGeneration[i].load(std::memory_order_acquire) == m_slotGenerations[i])
+        {
+            slot = i;
+            break;
+        }
+    }
+    if (slot == VoiceHandle::kNoSlot)
+    {
+        if (!m_warnedVoicesFull)
+            Debug::LogWarning("Mixer: all {0} voices are busy, {1} not played", kMaxVoices, clip->Name());
+        m_warnedVoicesFull = true;
+        return {};
+    }
+    const std::uint32_t generation = ++m_slotGenerations[slot];
+    MixerCommand command;
+    command.type = MixerCommandType::Start;
+    command.slot = slot;
+    command.generation = generation;
+    command.clip = clip.get();
+    command.bus = static_cast<std::uint8_t>(settings.bus);
+    command.flag = settings.loop;
+    command.value = std::max(0.0f, settings.volume);
+    command.pitch = std::clamp(settings.pitch, kMinPitch, kMaxPitch);
+    command.pan = settings.pan;
+    command.seconds = settings.fadeInSeconds;
+    command.frame = settings.startFrame;
+    command.requested = CurrentFrame();
+    m_slotClips[slot] = std::move(clip);
+    m_slotStopped[slot] = 0;
+    m_finishedGeneration[slot].store(0, std::memory_order_relaxed);
+    m_positions[slot].store(0.0, std::memory_order_relaxed);
+    if (!m_queue.Push(command))
+    {
+        // The audio side never saw it: the slot is free again.
+        m_endedGeneration[slot].store(generation, std::memory_order_release);
+        m_slotClips[slot].reset();
+        if (!m_warnedQueueFull)
+            Debug::LogWarning("Mixer: command queue full, dropping commands");
+        m_warnedQueueFull = true;
+        return {};
+    }
+    if (m_batchDepth == 0)
+        m_queue.Publish();
+    return VoiceHandle{slot, generation};
+}
+
+void Mixer::SendVoiceCommand(VoiceHandle voice, MixerCommandType type, float value, float seconds, bool flag)
+{
+    if (!IsCurrent(voice))
+        return;
+    MixerCommand command;
+    command.type = type;
+    command.slot = voice.slot;
+    command.generation = voice.generation;
+    command.value = value;
+    command.seconds = seconds;
+    command.flag = flag;
+    Send(command);
+}
+
+void Mixer::Stop(VoiceHandle voice)
+{
+    if (IsCurrent(voice))
+        m_slotStopped[voice.slot] = 1;
+    SendVoiceCommand(voice, MixerCommandType::Stop);
+}
+
+void Mixer::FadeOutAndStop(VoiceHandle voice, float seconds)
+{
+    if (IsCurrent(voice))
+        m_slotStopped[voice.slot] = 1;
+    SendVoiceCommand(voice, MixerCommandType::FadeOutAndStop, 0.0f, seconds);
+}
+
+void Mixer::SetVolume(VoiceHandle voice, float volume, float rampSeconds)
+{
+    SendVoiceCommand(voice, MixerCommandType::SetVolume, std::max(0.0f, volume), rampSeconds);
+}
+
+void Mixer::SetPitch(VoiceHandle voice, float pitch)
+{
+    SendVoiceCommand(voice, MixerCommandType::SetPitch, std::clamp(pitch, kMinPitch, kMaxPitch));
+}
+
+void Mixer::SetPan(VoiceHandle voice, float pan) { SendVoiceCommand(voice, MixerCommandType::SetPan, pan); }
+void Mixer::SetLoop(VoiceHandle voice, bool loop) { SendVoiceCommand(voice, MixerCommandType::SetLoop, 0.0f, 0.0f, loop); }
+void Mixer::Pause(VoiceHandle voice) { SendVoiceCommand(voice, MixerCommandType::Pause); }
+void Mixer::Resume(VoiceHandle voice) { SendVoiceCommand(voice, MixerCommandType::Resume); }
+
+bool Mixer::IsPlaying(VoiceHandle voice) const
+{
+    return IsCurrent(voice) && !m_slotStopped[voice.slot] &&
+           m_endedGeneration[voice.slot].load(std::memory_order_acquire) != voice.generation;
+}
+
+bool Mixer::IsSounding(VoiceHandle voice) const
+{
+    return IsCurrent(voice) && m_endedGeneration[voice.slot].load(std::memory_order_acquire) != voice.generation;
+}
+
+bool Mixer::HasFinished(VoiceHandle voice) const
+{
+    return IsCurrent(voice) && m_finishedGeneration[voice.slot].load(std::memory_order_acquire) == voice.generation;
+}
+
+double Mixer::PlaybackSeconds(VoiceHandle voice) const
+{
+    return IsPlaying(voice) ? m_positions[voice.slot].load(std::memory_order_acquire) : 0.0;
+}
+
+int Mixer::ActiveVoices() const
+{
+    int count = 0;
+    for (int i = 0; i < kMaxVoices; ++i)
+        if (m_endedGeneration[i].load(std::memory_order_acquire) != m_slotGenerations[i])
+            ++count;
+    return count;
+}
+
+void Mixer::SetBusGain(AudioBus bus, float gain)
+{
+    gain = std::max(0.0f, gain);
+    m_busGains[static_cast<int>(bus)] = gain;
+    MixerCommand command;
+    command.type = MixerCommandType::SetBusGain;
+    command.bus = static_cast<std::uint8_t>(bus);
+    command.value = gain;
+    Send(command);
+}
+
+float Mixer::BusGain(AudioBus bus) const { return m_busGains[static_cast<int>(bus)]; }
+
+Mixer::Batch::Batch(Mixer& mixer) : m_mixer(mixer) { ++m_mixer.m_batchDepth; }
+Mixer::Batch::~Batch()
+{
+    if (--m_mixer.m_batchDepth == 0)
+        m_mixer.m_queue.Publish();
+}
+
+void Mixer::ApplyCommands()
+{
+    MixerCommand command;
+    while (m_queue.Pop(command))
+    {
+        if (command.type == MixerCommandType::SetBusGain)
+        {
+            m_busTarget[command.bus] = command.value;
+            continue;
+        }
+        MixerVoice& voice = m_voices[command.slot];
+        if (command.type == MixerCommandType::Start)
+        {
+            voice.Start(command);
+            continue;
+        }
+        if (voice.IsActive() && voice.Generation() == command.generation)
+            voice.Apply(command, kGainSmoothingFrames);
+    }
+}
+
+void Mixer::Render(std::span<float> interleaved)
+{
+    ApplyCommands();
+    const std::size_t totalFrames = interleaved.size() / kChannels;
+    std::uint64_t frame = m_renderedFrames.load(std::memory_order_relaxed);
+    std::size_t done = 0;
+    while (done < totalFrames)
+    {
+        const int frames = static_cast<int>(std::min<std::size_t>(kChunkFrames, totalFrames - done));
+        const std::size_t values = static_cast<std::size_t>(frames) * kChannels;
+        std::fill(m_busBuffers.begin(), m_busBuffers.end(), 0.0f);
+        for (int slot = 0; slot < kMaxVoices; ++slot)
+        {
+            MixerVoice& voice = m_voices[slot];
+            if (!voice.IsActive())
+                continue;
+            float* bus = m_busBuffers.data() + static_cast<std::size_t>(voice.Bus()) * kChunkFrames * kChannels;
+            std::uint64_t startedAt = 0;
+            bool startedNow = false;
+            const MixerVoice::Outcome outcome = voice.Mix(bus, frames, frame, startedAt, startedNow);
+            if (startedNow && !voice.IsScheduled())
+                m_lastStartDelay.store(startedAt - std::min(startedAt, voice.RequestFrame()), std::memory_order_release);
+            m_positions[slot].store(voice.PositionSeconds(), std::memory_order_release);
+            if (outcome == MixerVoice::Outcome::Sounding)
+                continue;
+            const std::uint32_t generation = voice.Generation();
+            voice.Release();
+            if (outcome == MixerVoice::Outcome::Finished)
+                m_finishedGeneration[slot].store(generation, std::memory_order_release);
+            m_endedGeneration[slot].store(generation, std::memory_order_release);
+        }
+
+        float* out = interleaved.data() + done * kChannels;
+        std::fill(out, out + values, 0.0f);
+        for (int bus = 0; bus < kBusCount; ++bus)
+        {
+            const float* source = m_busBuffers.data() + static_cast<std::size_t>(bus) * kChunkFrames * kChannels;
+            float gain = m_busCurrent[bus];
+            const float target = m_busTarget[bus];
+            const float step = 1.0f / static_cast<float>(kGainSmoothingFrames);
+            for (int i = 0; i < frames; ++i)
+            {
+                // Moves towards the target by at most a full swing per smoothing period.
+                if (gain != target)
+                    gain = gain < target ? std::min(target, gain + step) : std::max(target, gain - step);
+                out[2 * i] += source[2 * i] * gain;
+                out[2 * i + 1] += source[2 * i + 1] * gain;
+            }
+            m_busCurrent[bus] = gain;
+        }
+        for (std::size_t i = 0; i < values; ++i)
+            out[i] = std::clamp(out[i], -1.0f, 1.0f);
+
+        frame += static_cast<std::uint64_t>(frames);
+        done += static_cast<std::size_t>(frames);
+        m_renderedFrames.store(frame, std::memory_order_release);
+    }
+}
+
+std::span<const float> Mixer::Render(int frames)
+{
+    m_offlineBuffer.resize(static_cast<std::size_t>(std::max(0, frames)) * kChannels);
+    Render(std::span<float>(m_offlineBuffer));
+    if (m_capturing)
+        m_capture.insert(m_capture.end(), m_offlineBuffer.begin(), m_offlineBuffer.end());
+    return m_offlineBuffer;
+}
+
+void Mixer::RenderOfflineUntil(double realtimeSeconds)
+{
+    const auto target = static_cast<std::uint64_t>(std::llround(std::max(0.0, realtimeSeconds) * kSampleRate));
+    while (CurrentFrame() < target)
+        Render(static_cast<int>(std::min<std::uint64_t>(kChunkFrames, target - CurrentFrame())));
+}
+
+void Mixer::UseDevice(int bufferFrames)
+{
+    StopCapture();
+    m_deviceFrames.store(std::max(1, bufferFrames), std::memory_order_release);
+}
+
+void Mixer::DetachDevice() { m_deviceFrames.store(0, std::memory_order_release); }
+
+void Mixer::StartCapture(double reserveSeconds)
+{
+    if (HasDevice())
+    {
+        Debug::LogWarning("Mixer: cannot capture while a device plays the output");
+        return;
+    }
+    m_capture.clear();
+    m_capture.reserve(static_cast<std::size_t>(std::max(0.0, reserveSeconds) * kSampleRate) * kChannels);
+    m_captureStart = CurrentFrame();
+    m_capturing = true;
+}
+
+void Mixer::StopCapture() { m_capturing = false; }
+
+void Mixer::ReleaseEndedSlots()
+{
+    for (int i = 0; i < kMaxVoices; ++i)
+        if (m_slotClips[i] && m_endedGeneration[i].load(std::memory_order_acquire) == m_slotGenerations[i])
+            m_slotClips[i].reset();
+}
+
+void Mixer::OnFrameStage(FrameStage stage)
+{
+    if (stage != FrameStage::Input)
+        return;
+    if (!HasDevice())
+        RenderOfflineUntil(m_application.GetTime().RealtimeSinceStartup());
+    ReleaseEndedSlots();
+}
+} // namespace Engine
