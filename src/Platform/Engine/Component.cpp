@@ -25,6 +25,7 @@ void Component::Destroy(Component* component)
     if (!component || component->m_destroyed)
         return;
     component->m_destroyed = true;
+    component->m_lifetime.End();
     component->RefreshActivation();
     Application::Current().ScheduleComponentPurge();
 }

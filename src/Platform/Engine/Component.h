@@ -1,4 +1,5 @@
 #pragma once
+#include "Platform/Engine/Tasks/Lifetime.h"
 
 namespace Engine
 {
@@ -22,6 +23,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, awake, on an object active in the hierarchy and not being destroyed.
     bool IsActiveAndEnabled() const;
+    // Ends when the component is marked destroyed; tasks, tweens and waits tied to it stop then.
+    const Lifetime& GetLifetime() const { return m_lifetime; }
 
     // Destroys the component at the end of the frame.
     static void Destroy(Component* component);
@@ -46,6 +49,7 @@ private:
     void RunStartIfNeeded();
 
     GameObject* m_gameObject = nullptr;
+    Lifetime m_lifetime;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_started = false;

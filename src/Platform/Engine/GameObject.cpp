@@ -64,8 +64,12 @@ void GameObject::MarkDestroyed()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    m_lifetime.End();
     for (const auto& component : m_components)
+    {
         component->m_destroyed = true;
+        component->m_lifetime.End();
+    }
     const auto& children = m_transform->Children();
     for (std::size_t i = 0; i < children.size(); ++i)
         children[i]->GetGameObject().MarkDestroyed();
@@ -85,6 +89,7 @@ void GameObject::DestroyComponentNow(Component& component)
     if (component.m_finalized)
         return;
     component.m_destroyed = true;
+    component.m_lifetime.End();
     component.m_finalized = true;
     if (component.m_enabledCalled)
     {

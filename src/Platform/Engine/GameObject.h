@@ -38,6 +38,8 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
     bool IsDestroyed() const { return m_destroyed; }
+    // Ends when the object is marked destroyed; tasks, tweens and waits tied to it stop then.
+    const Lifetime& GetLifetime() const { return m_lifetime; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args)
@@ -115,5 +117,6 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
     bool m_destroyed = false;
+    Lifetime m_lifetime;
 };
 } // namespace Engine
