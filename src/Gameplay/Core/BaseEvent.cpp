@@ -1,0 +1,17 @@
+#include "Gameplay/Core/BaseEvent.h"
+
+#include <cmath>
+
+namespace Moltrask
+{
+int BaseEvent::CompareTo(const IEvent& other) const
+{
+    const float mine = m_position;
+    const float theirs = other.Position();
+    if (std::isnan(mine))
+        return std::isnan(theirs) ? 0 : -1;
+    if (std::isnan(theirs))
+        return 1;
+    return mine < theirs ? -1 : (mine > theirs ? 1 : 0);
+}
+} // namespace Moltrask

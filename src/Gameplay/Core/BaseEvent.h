@@ -1,0 +1,24 @@
+#pragma once
+#include "Gameplay/Core/IEvent.h"
+
+namespace Moltrask
+{
+class BaseEvent : public IEvent
+{
+public:
+    const std::string& Name() const override { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    float Position() const override { return m_position; }
+    void SetPosition(float position) { m_position = position; }
+    int CompareTo(const IEvent& other) const override;
+
+protected:
+    explicit BaseEvent(float position) : m_position(position) {}
+    void OnExecuted() { Executed.Raise(*this); }
+    void OnCanceled() { Canceled.Raise(*this); }
+
+private:
+    std::string m_name;
+    float m_position;
+};
+} // namespace Moltrask

@@ -1,0 +1,23 @@
+#include "Gameplay/Core/GameplayEvents.h"
+
+#include "Gameplay/Enemies/EnemyCollisionEvent.h"
+
+namespace Zarnith
+{
+void GameplayEvents::SetPosition(float position)
+{
+    m_position = position;
+    m_events.ConsumeUpTo(position);
+}
+
+void GameplayEvents::CancelPlannedCollisions()
+{
+    m_events.CancelAll([](Moltrask::IEvent& event) { return dynamic_cast<EnemyCollisionEvent*>(&event) != nullptr; });
+}
+
+void GameplayEvents::Restart()
+{
+    m_events.CancelAll();
+    m_position = 0.0f;
+}
+} // namespace Zarnith

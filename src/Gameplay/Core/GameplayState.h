@@ -1,0 +1,59 @@
+#pragma once
+#include "Common/Event.h"
+#include "Gameplay/Core/GameplayTypes.h"
+#include "Gameplay/Core/GameplayHost.h"
+#include "Gameplay/Core/IRestartable.h"
+
+namespace Zarnith
+{
+// Phase, result and continue flag of one run, and the events the play field hangs on.
+class GameplayState : public IRestartable
+{
+public:
+    GameplayState(IGameplayHost* host, IGameplayStats* stats);
+    GameplayState(const GameplayState&) = delete;
+    GameplayState& operator=(const GameplayState&) = delete;
+
+    // Once the scene's container is built / when the scene is torn down.
+    void Initialize();
+    void Dispose();
+
+    GameplayPhase Phase() const { return m_phase; }
+    // Raises PhaseChanged only when the phase differs.
+    void SetPhase(GameplayPhase phase);
+    GameplayMode Mode() const { return m_mode; }
+    void SetMode(GameplayMode mode) { m_mode = mode; }
+    const Zarnith::Level* Level() const { return m_level; }
+    void SetLevel(const Zarnith::Level* level) { m_level = level; }
+    bool CanContinue() const { return m_canContinue; }
+    void SetCanContinue(bool canContinue) { m_canContinue = canContinue; }
+    GameplayResult Result() const { return m_result; }
+    void SetResult(GameplayResult result) { m_result = result; }
+    IGameplayStats* Stats() const { return m_stats; }
+
+    bool IsLevel() const { return m_level != nullptr; }
+    bool IsSurvival() const { return m_level == nullptr; }
+
+    void Restart() override;
+    void MaybeContinue();
+    void Die();
+    // The end events are raised before the phase changes, so their handlers see the last phase.
+    void GameOver();
+    void Continue();
+
+    Moltrask::Event<> Died;
+    Moltrask::Event<> Continued;
+    Moltrask::Event<GameplayPhase> PhaseChanged;
+    Moltrask::Event<> BeforeGameIsOver;
+    Moltrask::Event<> GameIsOver;
+
+private:
+    IGameplayHost* m_gameController;
+    IGameplayStats* m_stats;
+    GameplayPhase m_phase = GameplayPhase::None;
+    GameplayMode m_mode = GameplayMode::Normal;
+    const Zarnith::Level* m_level = nullptr;
+    bool m_canContinue = false;
+    GameplayResult m_result = GameplayResult::InProgress;
+};
+} // namespace Zarnith

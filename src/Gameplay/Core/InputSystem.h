@@ -1,0 +1,23 @@
+#pragma once
+#include "Platform/Engine/Component.h"
+
+namespace Zarnith
+{
+class GameplayController;
+class GameplayState;
+
+// Turns the player's taps into the start of a run and into turns of the eye.
+class InputSystem : public Engine::Component
+{
+public:
+    void Initialize(GameplayController& controller, GameplayState& state);
+
+    // The first tap of a run both starts it and turns the eye; outside Setup and Play taps do nothing.
+    void Click();
+    void Exit();
+
+private:
+    GameplayController* m_controller = nullptr;
+    GameplayState* m_state = nullptr;
+};
+} // namespace Zarnith

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+
+#include "Platform/Engine/Component.h"
+
+namespace Zarnith
+{
+// Spins a bad enemy about its centre at a speed drawn anew for each life.
+class EnemyRotator : public Engine::Component
+{
+public:
+    // nextUniform: the game-wide generator's next double in [0, 1).
+    void Initialize(std::function<double()> nextUniform) { m_nextUniform = std::move(nextUniform); }
+
+    float MinRotationSpeed() const { return m_minRotationSpeed; }
+    void SetMinRotationSpeed(float degreesPerSecond) { m_minRotationSpeed = degreesPerSecond; }
+    float MaxRotationSpeed() const { return m_maxRotationSpeed; }
+    void SetMaxRotationSpeed(float degreesPerSecond) { m_maxRotationSpeed = degreesPerSecond; }
+    float SpeedRotation() const { return m_speedRotation; }
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    std::function<double()> m_nextUniform;
+    float m_minRotationSpeed = 90.0f;
+    float m_maxRotationSpeed = 270.0f;
+    float m_speedRotation = 0.0f;
+};
+} // namespace Zarnith

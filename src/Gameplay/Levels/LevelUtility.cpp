@@ -1,0 +1,121 @@
+#include "Gameplay/Levels/LevelUtility.h"
+
+#include <fmt/format.h>
+
+#include "Gameplay/Levels/InvalidDataException.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Paths.h"
+
+namespace Zarnith
+{
+LevelUtility::LevelUtility(Engine::FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
+
+std::string LevelUtility::GetResourceName(int id) { return fmt::format("Level{:02}", id); }
+
+std::filesystem::path LevelUtility::GetPath(int id) const
+{
+    return Engine::Paths::ResourcesFolder() / (GetResourceName(id) + ".txt");
+}
+
+LevelMoves LevelUtility::Load(const std::filesystem::path& path) const
+{
+    const std::optional<std::string> text = m_fileSystem.ReadAll(path);
+    if (!text)
+    {
+        Engine::Debug::LogWarning("LevelUtility: no level file at {0}; starting without moves", path.string());
+        return {};
+    }
+    return LevelFromString(*text);
+}
+
+bool LevelUtility::Save(const std::filesystem::path& path, const LevelMoves& level) const
+{
+    const Engine::WriteResult result = m_fileSystem.WriteAtomic(path, LevelToString(level), true);
+    if (!result)
+        Engine::Debug::LogError("LevelUtility: could not save {0}: {1}", path.string(), result.error);
+    return result.ok;
+}
+
+std::string LevelUtility::LevelToString(const LevelMoves& level)
+{
+    std::string text;
+    const auto& moves = level.Moves();
+    for (std::size_t i = 0; i < moves.size(); ++i)
+    {
+        if (i > 0)
+            text += i % 4 == 0 ? '\n' : ' ';
+        if (const auto* spawn = dynamic_cast<const SpawnMove*>(moves[i].get()))
+        {
+            for (const auto& [type, location] : spawn->Data())
+                text += ToString(location) + GetEnemyNumber(type);
+        }
+        else
+            text += 'P';
+    }
+    text += '\n';
+    return text;
+}
+
+LevelMoves LevelUtility::LevelFromString(std::string_view levelText)
+{
+    LevelMoves level;
+    std::size_t start = 0;
+    while (start < levelText.size())
+    {
+        while (start < levelText.size() && (levelText[start] == ' ' || levelText[start] == '\n'))
+            ++start;
+        std::size_t end = start;
+        while (end < levelText.size() && levelText[end] != ' ' && levelText[end] != '\n')
+            ++end;
+        const std::string_view token = levelText.substr(start, end - start);
+        start = end;
+        if (token.empty())
+            continue;
+        if (token == "P")
+        {
+            level.AppendPause();
+            continue;
+        }
+        // Every token is one move: its first birth starts it, the others join it.
+        bool started = false;
+        std::size_t groupStart = 0;
+        for (std::size_t i = 0; i < token.size(); ++i)
+        {
+            const char c = token[i];
+            if (c >= 'A' && c <= 'D')
+                continue;
+            if (c != '0' && c != '1')
+                throw InvalidDataException(fmt::format("Unknown move {}", token));
+            const auto type = static_cast<EnemyType>(c - '0');
+            for (std::size_t k = groupStart; k < i; ++k)
+            {
+                const auto location = static_cast<SpawnLocation>(token[k] - 'A');
+                if (!started)
+                    level.AppendSpawn(type, location);
+                else
+                    level.MergeSpawnAtLastMove(type, location);
+                started = true;
+            }
+            groupStart = i + 1;
+        }
+        // A token without a birth would silently shift every later move by one beat.
+        if (!started)
+            throw InvalidDataException(fmt::format("Unknown move {}", token));
+    }
+    return level;
+}
+
+std::string LevelUtility::GetLetter(SpawnLocation location)
+{
+    const int value = static_cast<int>(location);
+    return std::string(1, value >= 0 && value <= 3 ? static_cast<char>('A' + value) : 'A');
+}
+
+std::string LevelUtility::GetEnemyNumber(EnemyType type) { return std::to_string(static_cast<int>(type)); }
+
+std::string LevelUtility::GetCoordinates(EnemyType type, SpawnLocation location)
+{
+    return GetLetter(location) + GetEnemyNumber(type);
+}
+} // namespace Zarnith
