@@ -1,0 +1,193 @@
+#include "Persistence/BaseStateManager.h"
+
+#include <array>
+#include <fstream>
+
+#include "Persistence/PersistenceErrors.h"
+#include "Persistence/StateManagerConfiguration.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Paths.h"
+
+namespace Moltrask::Persistence
+{
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string_view AsText(const std::vector<std::uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+std::vector<std::uint8_t> AsBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+bool IsTextExtension(const fs::path& extension) { return extension == ".txt" || extension == ".json"; }
+} // namespace
+
+BaseStateManager::BaseStateManager(Engine::FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
+
+std::string BaseStateManager::GetPersistentPath(const std::string& fileName) const
+{
+    return (Engine::Paths::PersistentDataFolder() / fileName).string();
+}
+
+std::string BaseStateManager::GetStreamingPath(const std::string& fileName) const
+{
+    return (Engine::Paths::StreamingAssetsFolder() / fileName).string();
+}
+
+std::string BaseStateManager::GetResourcePath(const std::string& fileName) const
+{
+    return (Engine::Paths::ResourcesFolder() / fileName).string();
+}
+
+void BaseStateManager::SavePersistentText(const std::string& fileName, std::string_view content)
+{
+    SaveText(GetPersistentPath(fileName), content);
+}
+
+std::string BaseStateManager::LoadPersistentText(const std::string& fileName)
+{
+    return LoadText(GetPersistentPath(fileName));
+}
+
+void BaseStateManager::DeletePersistent(const std::string& fileName) { Delete(GetPersistentPath(fileName)); }
+
+void BaseStateManager::CreatePersistentFolder(const std::string& folderName)
+{
+    CreateFolder(GetPersistentPath(folderName));
+}
+
+void BaseStateManager::CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error)
+        throw IOException(Engine::Debug::Format("Creating the folder {0} failed: {1}", path, error.message()));
+}
+
+void BaseStateManager::Write(const std::string& path, std::string_view data)
+{
+    const Engine::WriteResult result = m_fileSystem.WriteAtomic(path, data, true);
+    if (!result)
+        throw IOException(result.error);
+}
+
+void BaseStateManager::SaveText(const std::string& path, std::string_view content)
+{
+    if (StateManagerConfiguration::EncryptData())
+        Write(path, AsText(StateManagerConfiguration::Crypter()->EncryptString(content)));
+    else
+        Write(path, content);
+}
+
+void BaseStateManager::SaveBytes(const std::string& path, const std::vector<std::uint8_t>& content)
+{
+    if (StateManagerConfiguration::EncryptData())
+        Write(path, AsText(StateManagerConfiguration::Crypter()->Encrypt(content)));
+    else
+        Write(path, AsText(content));
+}
+
+std::string BaseStateManager::ReadRaw(const std::string& path) const
+{
+    if (!m_fileSystem.Exists(path))
+        throw FileNotFoundException(Engine::Debug::Format("Could not find file {0}", path));
+    std::optional<std::string> data = m_fileSystem.ReadAll(path);
+    if (!data)
+        throw IOException(Engine::Debug::Format("Reading {0} failed", path));
+    return std::move(*data);
+}
+
+std::string BaseStateManager::LoadText(const std::string& path)
+{
+    std::string raw = ReadRaw(path);
+    if (StateManagerConfiguration::EncryptData())
+        return StateManagerConfiguration::Crypter()->DecryptString(AsBytes(raw));
+    return raw;
+}
+
+std::vector<std::uint8_t> BaseStateManager::LoadBytes(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes = AsBytes(ReadRaw(path));
+    if (StateManagerConfiguration::EncryptData())
+        return StateManagerConfiguration::Crypter()->Decrypt(bytes);
+    return bytes;
+}
+
+void BaseStateManager::Delete(const std::string& path) { m_fileSystem.Remove(path); }
+
+std::optional<fs::path> BaseStateManager::FindResource(const std::string& name, bool textOnly) const
+{
+    std::error_code error;
+    const fs::path folder = Engine::Paths::ResourcesFolder();
+    const fs::path relative(name);
+    const fs::path directory = folder / relative.parent_path();
+    for (const auto& entry : fs::directory_iterator(directory, error))
+    {
+        const fs::path& candidate = entry.path();
+        if (entry.is_regular_file() && candidate.stem() == relative.filename() &&
+            (!textOnly || IsTextExtension(candidate.extension())))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> BaseStateManager::LoadTextResource(const std::string& fileName, bool removeExtension) const
+{
+    std::string name = fileName;
+    if (removeExtension)
+    {
+        const std::size_t dot = name.rfind('.');
+        if (dot != std::string::npos)
+            name.erase(dot);
+    }
+    const std::optional<fs::path> path = FindResource(name, true);
+    if (!path)
+        return std::nullopt;
+    return m_fileSystem.ReadAll(*path);
+}
+
+std::optional<std::vector<std::uint8_t>> BaseStateManager::LoadBinaryResource(const std::string& fileName) const
+{
+    const std::optional<fs::path> path = FindResource(fileName, false);
+    if (!path)
+        return std::nullopt;
+    std::optional<std::string> data = m_fileSystem.ReadAll(*path);
+    if (!data)
+        return std::nullopt;
+    return AsBytes(*data);
+}
+
+bool BaseStateManager::PersistTextResource(const std::string& fileName)
+{
+    const std::optional<std::string> text = LoadTextResource(fileName, false);
+    if (!text)
+        return false;
+    SaveText(GetPersistentPath(fileName), *text);
+    return true;
+}
+
+bool BaseStateManager::Copy(const std::string& sourcePath, const std::string& destinationPath, bool overwrite)
+{
+    if (!overwrite && m_fileSystem.Exists(destinationPath))
+        return false;
+    std::ifstream source(sourcePath, std::ios::binary);
+    if (!source)
+        throw FileNotFoundException(Engine::Debug::Format("Could not find file {0}", sourcePath));
+    std::ofstream destination(destinationPath, std::ios::binary | std::ios::trunc);
+    if (!destination)
+        throw IOException(Engine::Debug::Format("Could not create {0}", destinationPath));
+    std::array<char, 2048> block{};
+    while (source)
+    {
+        source.read(block.data(), block.size());
+        const std::streamsize count = source.gcount();
+        if (count > 0 && !destination.write(block.data(), count))
+            throw IOException(Engine::Debug::Format("Writing {0} failed", destinationPath));
+    }
+    if (source.bad())
+        throw IOException(Engine::Debug::Format("Reading {0} failed", sourcePath));
+    return true;
+}
+} // namespace Moltrask::Persistence

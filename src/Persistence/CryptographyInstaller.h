@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "Platform/Crypto/AesCrypter.h"
+
+namespace Moltrask::Persistence
+{
+// Switches encryption on for every state manager with the build's fixed key and vector, read
+// from the resource "Cryptography.json" ({"Key": 64 hex digits, "InitializationVector": 32}).
+// It must install before the save controller loads.
+class CryptographyInstaller
+{
+public:
+    static constexpr const char* kFileName = "Cryptography.json";
+
+    struct Settings
+    {
+        AesCrypter::KeyBytes Key{};
+        AesCrypter::VectorBytes InitializationVector{};
+    };
+
+    // Throws std::runtime_error naming the file and the key when the file is missing or malformed.
+    static Settings LoadSettings(const std::filesystem::path& file);
+    static Settings LoadSettings(); // from the resources folder
+
+    explicit CryptographyInstaller(Settings settings) : m_settings(settings) {}
+    CryptographyInstaller() : CryptographyInstaller(LoadSettings()) {}
+
+    void InstallBindings() const;
+
+private:
+    Settings m_settings;
+};
+} // namespace Moltrask::Persistence

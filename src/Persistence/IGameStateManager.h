@@ -1,0 +1,77 @@
+#pragma once
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Persistence/JsonSerializer.h"
+
+namespace Moltrask::Persistence
+{
+// A type the state managers can store: convertible to and from ordered JSON, with a name for
+// the log.
+template <class T>
+concept StoredObject = requires {
+    { T::kTypeName } -> std::convertible_to<std::string_view>;
+};
+
+// What the game itself needs from a state manager: the persistent-data folder, streaming assets
+// and packed text resources.
+class IGameStateManager
+{
+public:
+    using Document = JsonSerializer::Document;
+    // Reads a parsed document into the caller's object; throws when the content does not fit.
+    using DocumentReader = std::function<void(const Document&)>;
+
+    virtual ~IGameStateManager() = default;
+
+    virtual std::string GetPersistentPath(const std::string& fileName) const = 0;
+
+    template <StoredObject T>
+    void SavePersistent(const std::string& fileName, const T& object)
+    {
+        SaveDocument(GetPersistentPath(fileName), Document(object));
+    }
+    template <StoredObject T>
+    std::optional<T> LoadPersistent(const std::string& fileName)
+    {
+        return LoadInto<T>([&](const DocumentReader& reader) {
+            return LoadDocument(GetPersistentPath(fileName), T::kTypeName, reader);
+        });
+    }
+
+    virtual void SavePersistentText(const std::string& fileName, std::string_view content) = 0;
+    virtual std::string LoadPersistentText(const std::string& fileName) = 0;
+    virtual void DeletePersistent(const std::string& fileName) = 0;
+    virtual void CreatePersistentFolder(const std::string& folderName) = 0;
+    virtual std::string GetStreamingPath(const std::string& fileName) const = 0;
+    virtual std::optional<std::string> LoadTextResource(const std::string& fileName, bool removeExtension) const = 0;
+
+    template <StoredObject T>
+    std::optional<T> LoadResource(const std::string& fileName)
+    {
+        return LoadInto<T>(
+            [&](const DocumentReader& reader) { return LoadResourceDocument(fileName, T::kTypeName, reader); });
+    }
+
+protected:
+    // Serializes and writes; a serialization or I/O failure throws and leaves the file as it was.
+    virtual void SaveDocument(const std::string& path, const Document& document) = 0;
+    // Reads, parses and hands the document to the reader; false (with a warning) when that fails.
+    virtual bool LoadDocument(const std::string& path, std::string_view typeName, const DocumentReader& reader) = 0;
+    virtual bool LoadResourceDocument(const std::string& fileName, std::string_view typeName,
+                                      const DocumentReader& reader) = 0;
+
+    template <StoredObject T, class Load>
+    static std::optional<T> LoadInto(Load load)
+    {
+        std::optional<T> result;
+        const bool loaded = load([&result](const Document& document) { result = document.template get<T>(); });
+        if (!loaded)
+            result.reset();
+        return result;
+    }
+};
+} // namespace Moltrask::Persistence

@@ -1,0 +1,31 @@
+#pragma once
+#include "Persistence/BaseStateManager.h"
+#include "Persistence/JsonSerializer.h"
+
+namespace Moltrask::Persistence
+{
+// Stores objects as pretty-printed ordered JSON. A file that exists but cannot be read back
+// (undecryptable, unparsable, wrong content) is moved aside under a new name, never overwritten,
+// and the backup of the last good write is tried in its place.
+class JsonStateManager final : public BaseStateManager
+{
+public:
+    explicit JsonStateManager(JsonSerializer serializer = {},
+                              Engine::FileSystem& fileSystem = Engine::FileSystem::Default());
+
+protected:
+    void SaveDocument(const std::string& path, const Document& document) override;
+    bool LoadDocument(const std::string& path, std::string_view typeName, const DocumentReader& reader) override;
+    bool LoadResourceDocument(const std::string& fileName, std::string_view typeName,
+                              const DocumentReader& reader) override;
+
+private:
+    // Empty on success, else what went wrong.
+    std::string TryRead(const std::string& path, const DocumentReader& reader);
+    std::string DeserializeFromJson(std::string_view json, const DocumentReader& reader) const;
+    void KeepAside(const std::string& path, std::string_view typeName, const std::string& failure);
+    bool RestoreFromBackup(const std::string& path, std::string_view typeName, const DocumentReader& reader);
+
+    JsonSerializer m_serializer;
+};
+} // namespace Moltrask::Persistence
