@@ -68,9 +68,13 @@ void BaseStateManager::CreateFolder(const std::string& path)
 
 void BaseStateManager::Write(const std::string& path, std::string_view data)
 {
-    const Engine::WriteResult result = m_fileSystem.WriteAtomic(path, data, true);
+    const Engine::WriteResult result = m_fileSystem.WriteAtomic(path, data, false);
     if (!result)
         throw IOException(result.error);
+    // The backup mirrors the last good write, so a file damaged later loses nothing.
+    const std::string backup = Engine::FileSystem::BackupPath(path).string();
+    if (const Engine::WriteResult mirrored = m_fileSystem.WriteAtomic(backup, data, false); !mirrored)
+        Engine::Debug::LogWarning("Could not refresh the backup {0}: {1}", backup, mirrored.error);
 }
 
 void BaseStateManager::SaveText(const std::string& path, std::string_view content)

@@ -7,7 +7,7 @@
 namespace Moltrask::Persistence
 {
 // Paths, text and bytes, encryption and packed resources; the object format is left to the
-// derived manager. Every write is atomic and keeps the previous file as a backup; a failed
+// derived manager. Every write is atomic and then mirrored into a backup ("<name>.bak"); a failed
 // write throws IOException and leaves the previous file untouched.
 class BaseStateManager : public IStateManager
 {

@@ -121,10 +121,10 @@ TEST_F(JsonStateManagerTest, DamagedFileIsKeptAsideAndTheBackupIsLoaded)
         TemporaryDataFolder::Write(path, damaged);
 
         LogCapture log;
-        EXPECT_EQ(m_manager.Load<Progress>(path), (Progress{1, "first"}));
+        EXPECT_EQ(m_manager.Load<Progress>(path), (Progress{2, "second"})) << "nothing of the last write is lost";
         EXPECT_GE(log.Count(LogType::Warning), 2u);
         EXPECT_EQ(TemporaryDataFolder::Read(path + ".damaged-1"), damaged) << "the unreadable bytes are kept";
-        EXPECT_EQ(m_manager.Load<Progress>(path), (Progress{1, "first"})) << "the good copy is back in place";
+        EXPECT_EQ(TemporaryDataFolder::Read(path), TemporaryDataFolder::Read(path + ".bak")) << "the good copy is back";
     }
 }
 
@@ -152,17 +152,30 @@ TEST_F(JsonStateManagerTest, AFailedWriteThrowsAndLeavesBothFilesByteIdentical)
     m_manager.SavePersistent("P", Progress{1, "first"});
     m_manager.SavePersistent("P", Progress{2, "second"});
     const std::string current = TemporaryDataFolder::Read(PathOf("P"));
+    const std::string backup = TemporaryDataFolder::Read(Backup("P"));
     for (WriteStep step : {WriteStep::CreateTemporary, WriteStep::WriteData, WriteStep::Flush, WriteStep::SyncFile,
-                           WriteStep::CloseFile, WriteStep::KeepBackup, WriteStep::Rename})
+                           WriteStep::CloseFile, WriteStep::Rename})
     {
         SCOPED_TRACE(static_cast<int>(step));
         m_files.SetFailureInjector([step](WriteStep at) { return at == step; });
         EXPECT_THROW(m_manager.SavePersistent("P", Progress{3, "third"}), IOException);
         m_files.SetFailureInjector({});
         EXPECT_EQ(TemporaryDataFolder::Read(PathOf("P")), current);
+        EXPECT_EQ(TemporaryDataFolder::Read(Backup("P")), backup);
         EXPECT_EQ(m_manager.LoadPersistent<Progress>("P"), (Progress{2, "second"}));
         EXPECT_FALSE(std::filesystem::exists(PathOf("P.tmp")));
     }
+}
+
+TEST_F(JsonStateManagerTest, ABackupThatCannotBeRefreshedOnlyWarns)
+{
+    m_manager.SavePersistent("P", Progress{1, "first"});
+    int writes = 0;
+    m_files.SetFailureInjector([&writes](WriteStep at) { return at == WriteStep::Rename && ++writes == 2; });
+    LogCapture log;
+    m_manager.SavePersistent("P", Progress{2, "second"});
+    EXPECT_TRUE(log.Contains(LogType::Warning, "Could not refresh the backup"));
+    EXPECT_EQ(m_manager.LoadPersistent<Progress>("P"), (Progress{2, "second"}));
 }
 
 TEST_F(JsonStateManagerTest, AFolderThatCannotBeSyncedOnlyWarns)
@@ -170,7 +183,7 @@ TEST_F(JsonStateManagerTest, AFolderThatCannotBeSyncedOnlyWarns)
     m_files.SetFailureInjector([](WriteStep at) { return at == WriteStep::SyncFolder; });
     LogCapture log;
     m_manager.SavePersistent("P", Progress{4, "x"});
-    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+    EXPECT_EQ(log.Count(LogType::Warning), 2u) << "the file and its backup";
     EXPECT_EQ(m_manager.LoadPersistent<Progress>("P"), (Progress{4, "x"}));
 }
 

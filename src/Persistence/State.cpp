@@ -1,0 +1,210 @@
+#include "Persistence/State.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "Platform/Engine/Debug.h"
+
+namespace Zarnith
+{
+using Json = nlohmann::ordered_json;
+
+namespace
+{
+constexpr std::array<GameplayMode, 2> kAllModes{GameplayMode::Normal, GameplayMode::Spiral};
+
+std::string_view ModeName(GameplayMode mode) { return mode == GameplayMode::Spiral ? "Spiral" : "Normal"; }
+
+GameplayMode ModeFromName(const std::string& name)
+{
+    for (GameplayMode mode : kAllModes)
+        if (ModeName(mode) == name)
+            return mode;
+    throw std::invalid_argument(Engine::Debug::Format("Unknown GameplayMode \"{0}\"", name));
+}
+
+Skinnable SkinnableFromKey(const std::string& name)
+{
+    if (const auto skinnable = SkinnableFromName(name))
+        return *skinnable;
+    throw std::invalid_argument(Engine::Debug::Format("Unknown Skinnable \"{0}\"", name));
+}
+
+template <class Integer>
+Integer ReadInteger(const Json& value, std::string_view key)
+{
+    const bool fits = value.is_number_integer() &&
+                      (value.is_number_unsigned()
+                           ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Integer>::max())
+                           : value.get<std::int64_t>() >= std::numeric_limits<Integer>::min() &&
+                                 value.get<std::int64_t>() <= std::numeric_limits<Integer>::max());
+    if (!fits)
+        throw std::invalid_argument(
+            Engine::Debug::Format("{0} must be a {1}-bit integer, not {2}", key, sizeof(Integer) * 8, value.dump()));
+    return value.get<Integer>();
+}
+
+template <class Integer>
+void ReadIfPresent(const Json& json, const char* key, Integer& target)
+{
+    if (const auto it = json.find(key); it != json.end())
+        target = ReadInteger<Integer>(*it, key);
+}
+
+std::vector<int> ReadIds(const Json& value, std::string_view key)
+{
+    if (!value.is_array())
+        throw std::invalid_argument(Engine::Debug::Format("{0} must hold arrays of ids", key));
+    std::vector<int> ids;
+    ids.reserve(value.size());
+    for (const Json& element : value)
+        ids.push_back(ReadInteger<int>(element, key));
+    return ids;
+}
+
+template <class Enum, class FromName>
+std::optional<std::map<Enum, std::vector<int>>> ReadMap(const Json& json, const char* key, FromName fromName)
+{
+    const auto it = json.find(key);
+    if (it == json.end())
+        return std::nullopt;
+    if (!it->is_object())
+        throw std::invalid_argument(Engine::Debug::Format("{0} must be an object", key));
+    std::map<Enum, std::vector<int>> map;
+    for (const auto& [name, ids] : it->items())
+        map[fromName(name)] = ReadIds(ids, key);
+    return map;
+}
+} // namespace
+
+State& State::operator=(const State& other)
+{
+    m_eyeSkinIndex = other.m_eyeSkinIndex;
+    m_thornSkinIndex = other.m_thornSkinIndex;
+    m_bonusSkinIndex = other.m_bonusSkinIndex;
+    m_enemySkinIndex = other.m_enemySkinIndex;
+    m_unlockedSkins = other.m_unlockedSkins;
+    m_levelsCompleted = other.m_levelsCompleted;
+    m_gamesPlayed = other.m_gamesPlayed;
+    m_score = other.m_score;
+    m_bestScore = other.m_bestScore;
+    m_bonusKilled = other.m_bonusKilled;
+    m_bonusCollected = other.m_bonusCollected;
+    m_enemiesKilled = other.m_enemiesKilled;
+    m_rotations = other.m_rotations;
+    m_deaths = other.m_deaths;
+    m_longestChainCollected = other.m_longestChainCollected;
+    m_longestChainKilled = other.m_longestChainKilled;
+    m_daysLoggedIn = other.m_daysLoggedIn;
+    m_lastLoginTimestamp = other.m_lastLoginTimestamp;
+    return *this;
+}
+
+void State::Reset()
+{
+    m_eyeSkinIndex = m_thornSkinIndex = m_bonusSkinIndex = m_enemySkinIndex = 0;
+    m_unlockedSkins.emplace();
+    for (Skinnable skinnable : kAllSkinnables)
+        (*m_unlockedSkins)[skinnable] = {0};
+    m_levelsCompleted.emplace();
+    for (GameplayMode mode : kAllModes)
+        (*m_levelsCompleted)[mode] = {};
+    m_gamesPlayed = m_score = m_bestScore = 0;
+    m_bonusKilled = m_bonusCollected = m_enemiesKilled = m_rotations = m_deaths = 0;
+    m_longestChainCollected = m_longestChainKilled = 0;
+    m_daysLoggedIn = 0;
+    m_lastLoginTimestamp = -1;
+}
+
+void State::SetDaysLoggedIn(int value)
+{
+    if (value == m_daysLoggedIn)
+        return;
+    m_daysLoggedIn = value;
+    m_dailyLogin.Raise();
+}
+
+int State::SkinsUnlockedCount() const
+{
+    int count = 0;
+    if (m_unlockedSkins)
+        for (const auto& [skinnable, ids] : *m_unlockedSkins)
+            count += static_cast<int>(ids.size());
+    return count;
+}
+
+int State::GetLevelsCompletedCount(GameplayMode mode) const
+{
+    if (!m_levelsCompleted)
+        return 0;
+    const auto it = m_levelsCompleted->find(mode);
+    return it == m_levelsCompleted->end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int State::LevelsCompletedCount() const
+{
+    int count = 0;
+    for (GameplayMode mode : kAllModes)
+        count += GetLevelsCompletedCount(mode);
+    return count;
+}
+
+void to_json(Json& json, const State& state)
+{
+    json = Json::object();
+    json["m_eyeSkinIndex"] = state.m_eyeSkinIndex;
+    json["m_thornSkinIndex"] = state.m_thornSkinIndex;
+    json["m_bonusSkinIndex"] = state.m_bonusSkinIndex;
+    json["m_enemySkinIndex"] = state.m_enemySkinIndex;
+    if (state.m_unlockedSkins)
+    {
+        Json& skins = json["m_unlockedSkins"] = Json::object();
+        for (const auto& [skinnable, ids] : *state.m_unlockedSkins)
+            skins[std::string(ToString(skinnable))] = ids;
+    }
+    if (state.m_levelsCompleted)
+    {
+        Json& levels = json["m_levelsCompleted"] = Json::object();
+        for (const auto& [mode, ids] : *state.m_levelsCompleted)
+            levels[std::string(ModeName(mode))] = ids;
+    }
+    json["m_gamesPlayed"] = state.m_gamesPlayed;
+    json["m_score"] = state.m_score;
+    json["m_bestScore"] = state.m_bestScore;
+    json["m_bonusKilled"] = state.m_bonusKilled;
+    json["m_bonusCollected"] = state.m_bonusCollected;
+    json["m_enemiesKilled"] = state.m_enemiesKilled;
+    json["m_rotations"] = state.m_rotations;
+    json["m_deaths"] = state.m_deaths;
+    json["m_longestChainCollected"] = state.m_longestChainCollected;
+    json["m_longestChainKilled"] = state.m_longestChainKilled;
+    json["m_daysLoggedIn"] = state.m_daysLoggedIn;
+    json["m_lastLoginTimestamp"] = state.m_lastLoginTimestamp;
+}
+
+void from_json(const Json& json, State& state)
+{
+    if (!json.is_object())
+        throw std::invalid_argument("The save must be a JSON object");
+    State read;
+    ReadIfPresent(json, "m_eyeSkinIndex", read.m_eyeSkinIndex);
+    ReadIfPresent(json, "m_thornSkinIndex", read.m_thornSkinIndex);
+    ReadIfPresent(json, "m_bonusSkinIndex", read.m_bonusSkinIndex);
+    ReadIfPresent(json, "m_enemySkinIndex", read.m_enemySkinIndex);
+    read.m_unlockedSkins = ReadMap<Skinnable>(json, "m_unlockedSkins", SkinnableFromKey);
+    read.m_levelsCompleted = ReadMap<GameplayMode>(json, "m_levelsCompleted", ModeFromName);
+    ReadIfPresent(json, "m_gamesPlayed", read.m_gamesPlayed);
+    ReadIfPresent(json, "m_score", read.m_score);
+    ReadIfPresent(json, "m_bestScore", read.m_bestScore);
+    ReadIfPresent(json, "m_bonusKilled", read.m_bonusKilled);
+    ReadIfPresent(json, "m_bonusCollected", read.m_bonusCollected);
+    ReadIfPresent(json, "m_enemiesKilled", read.m_enemiesKilled);
+    ReadIfPresent(json, "m_rotations", read.m_rotations);
+    ReadIfPresent(json, "m_deaths", read.m_deaths);
+    ReadIfPresent(json, "m_longestChainCollected", read.m_longestChainCollected);
+    ReadIfPresent(json, "m_longestChainKilled", read.m_longestChainKilled);
+    ReadIfPresent(json, "m_daysLoggedIn", read.m_daysLoggedIn);
+    ReadIfPresent(json, "m_lastLoginTimestamp", read.m_lastLoginTimestamp);
+    state = read;
+}
+} // namespace Zarnith

@@ -1,0 +1,25 @@
+#pragma once
+#include "Platform/Engine/Rendering/Image.h"
+#include "Platform/Engine/Rendering/RenderList.h"
+
+namespace Engine
+{
+// What draws the frame on a real device: the SDL backend, or a recorder in tests.
+class IRenderBackend
+{
+public:
+    virtual ~IRenderBackend() = default;
+
+    // Clears the output to the list's clear colour and draws its commands in order.
+    virtual void Render(const RenderList& list) = 0;
+    // Shows what was rendered (after any read-back of the frame).
+    virtual void Present() = 0;
+    // The rendered frame, before it is presented; false when it cannot be read.
+    virtual bool ReadPixels(Image& out) = 0;
+    // Textures for text and pictures; kNoTexture when it cannot be made.
+    virtual TextureHandle CreateTexture(const Image& image) = 0;
+    virtual void DestroyTexture(TextureHandle texture) = 0;
+    virtual int OutputWidth() const = 0;
+    virtual int OutputHeight() const = 0;
+};
+} // namespace Engine

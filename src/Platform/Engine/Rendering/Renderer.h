@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Rendering/IDrawable.h"
+#include "Platform/Engine/Rendering/IRenderBackend.h"
+#include "Platform/Engine/Rendering/RenderList.h"
+
+namespace Engine
+{
+class Camera;
+class ITextRenderer;
+
+// Draws the frame at FrameStage::Draw: every camera (by depth) clears its viewport and draws the
+// world drawables, then the screen-space drawables go on top; the list goes to the backend.
+// Without a backend the list is still built (tests read it) but nothing is shown.
+class Renderer final : public ApplicationService, public IFrameListener
+{
+public:
+    explicit Renderer(Application& application);
+    ~Renderer() override;
+
+    void SetBackend(IRenderBackend* backend) { m_backend = backend; }
+    IRenderBackend* Backend() const { return m_backend; }
+    void SetTextRenderer(ITextRenderer* text) { m_text = text; }
+    ITextRenderer* TextRenderer() const { return m_text; }
+
+    // The colour of the window outside every camera's viewport.
+    Color BarColor() const { return m_barColor; }
+    void SetBarColor(const Color& color) { m_barColor = color; }
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    Camera* MainCamera() const { return m_cameras.empty() ? nullptr : m_cameras.front(); }
+
+    void AddDrawable(IDrawable& drawable);
+    void RemoveDrawable(IDrawable& drawable);
+
+    // Textures through the backend; kNoTexture without one.
+    TextureHandle CreateTexture(const Image& image);
+    void DestroyTexture(TextureHandle texture);
+
+    // Builds this frame's list and hands it to the backend.
+    void Render();
+    const RenderList& LastList() const { return m_list; }
+
+    void OnFrameStage(FrameStage stage) override;
+
+private:
+    struct Entry
+    {
+        IDrawable* drawable;
+        std::uint64_t serial;
+    };
+    void DrawSorted(DrawContext& context, bool screenSpace);
+
+    Application& m_application;
+    IRenderBackend* m_backend = nullptr;
+    ITextRenderer* m_text = nullptr;
+    Color m_barColor = Color::Black();
+    std::vector<Camera*> m_cameras;
+    std::vector<Camera*> m_sortedCameras;
+    std::vector<Entry> m_drawables;
+    std::vector<Entry> m_sorted;
+    std::uint64_t m_nextSerial = 0;
+    RenderList m_list;
+};
+} // namespace Engine

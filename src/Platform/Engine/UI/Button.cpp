@@ -1,0 +1,10 @@
+#include "Platform/Engine/UI/Button.h"
+
+namespace Engine
+{
+void Button::Click()
+{
+    if (IsInteractable())
+        OnActivated();
+}
+} // namespace Engine

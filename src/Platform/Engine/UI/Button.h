@@ -1,0 +1,19 @@
+#pragma once
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/UI/Selectable.h"
+
+namespace Engine
+{
+// A control that raises OnClick when pressed and released over it.
+class Button : public Selectable
+{
+public:
+    Event<> OnClick;
+
+    // Clicks as the pointer would, if the button is interactable (keyboard activation).
+    void Click();
+
+protected:
+    void OnActivated() override { OnClick.Raise(); }
+};
+} // namespace Engine

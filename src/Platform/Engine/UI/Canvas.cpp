@@ -1,0 +1,217 @@
+#include "Platform/Engine/UI/Canvas.h"
+
+#include <algorithm>
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/UI/CanvasWalk.h"
+#include "Platform/Engine/UI/Graphic.h"
+#include "Platform/Engine/UI/LayoutGroup.h"
+#include "Platform/Engine/UI/PointerHandlers.h"
+#include "Platform/Engine/UI/ScrollRect.h"
+
+namespace Engine
+{
+RectTransform& Canvas::Root() const { return static_cast<RectTransform&>(GetTransform()); }
+
+void Canvas::Awake()
+{
+    if (!dynamic_cast<RectTransform*>(&GetTransform()))
+        throw std::logic_error("Canvas on " + GetGameObject().Name() + " needs a RectTransform");
+    Refresh();
+}
+
+void Canvas::OnEnable() { Input::State().AddTarget(*this); }
+
+void Canvas::OnDisable()
+{
+    Input::State().RemoveTarget(*this);
+    EndPress(false);
+}
+
+Rect Canvas::ViewportPixels() const
+{
+    if (m_hasViewport)
+        return m_viewport;
+    const Application& app = Application::Current();
+    return {0.0f, 0.0f, static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight())};
+}
+
+void Canvas::Refresh()
+{
+    const Rect viewport = ViewportPixels();
+    if (viewport.width <= 0.0f || viewport.height <= 0.0f)
+        return; // a minimised window keeps the last layout
+    m_scaleFactor = std::min(viewport.width / kReferenceResolution.x, viewport.height / kReferenceResolution.y);
+    const Vector2 size = Vector2{viewport.width, viewport.height} / m_scaleFactor;
+    RectTransform& root = Root();
+    if (root.SizeDelta() != size || root.Pivot() != Vector2{0.5f, 0.5f})
+    {
+        root.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
+        // Canvas space starts at the viewport's bottom-left corner.
+        root.SetLocalPosition({size.x * 0.5f, size.y * 0.5f, root.LocalPosition().z});
+    }
+}
+
+void Canvas::RebuildLayout()
+{
+    auto layout = [](GameObject& object, RectTransform&, const CanvasWalkState&)
+    {
+        if (auto* group = object.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
+            group->Layout();
+    };
+    WalkCanvas(Root(), {}, layout);
+    auto clamp = [](GameObject& object, RectTransform&, const CanvasWalkState&)
+    {
+        if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+            scroll->ClampContent();
+    };
+    WalkCanvas(Root(), {}, clamp);
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const
+{
+    const Rect viewport = ViewportPixels();
+    return {viewport.x + canvasPoint.x * m_scaleFactor, viewport.YMax() - canvasPoint.y * m_scaleFactor};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint) const
+{
+    const Rect viewport = ViewportPixels();
+    return {(screenPoint.x - viewport.x) / m_scaleFactor, (viewport.YMax() - screenPoint.y) / m_scaleFactor};
+}
+
+Rect Canvas::ScreenRect(const RectTransform& rect) const
+{
+    const Rect world = rect.WorldRect();
+    const Vector2 topLeft = CanvasToScreen({world.x, world.YMax()});
+    return {topLeft.x, topLeft.y, world.width * m_scaleFactor, world.height * m_scaleFactor};
+}
+
+Graphic* Canvas::RaycastAt(Vector2 screenPosition) const
+{
+    if (!IsActiveAndEnabled())
+        return nullptr;
+    const Vector2 world = ScreenToCanvas(screenPosition);
+    Graphic* hit = nullptr;
+    auto test = [&](GameObject& object, RectTransform& rect, const CanvasWalkState& state)
+    {
+        if (!state.passesPointer || !state.Shows(world))
+            return;
+        // Later objects are drawn over earlier ones, so the last hit is the top-most.
+        if (auto* graphic = object.GetComponent<Graphic>();
+            graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget() && rect.ContainsWorldPoint(world))
+            hit = graphic;
+    };
+    WalkCanvas(Root(), {}, test);
+    return hit;
+}
+
+template <class T>
+T* Canvas::HandlerAbove(Graphic* graphic)
+{
+    for (Transform* t = graphic ? &graphic->GetTransform() : nullptr; t; t = t->Parent())
+    {
+        for (const auto& component : t->GetGameObject().Components())
+            if (auto* handler = dynamic_cast<T*>(component.get()); handler && component->IsActiveAndEnabled())
+                return handler;
+        if (t->GetGameObject().GetComponent<Canvas>())
+            break;
+    }
+    return nullptr;
+}
+
+void Canvas::OnPointerDown(const PointerEventData& data)
+{
+    EndPress(false); // a second finger takes over
+    Graphic* graphic = RaycastAt(data.position);
+    if (!graphic)
+        return;
+    m_pressActive = true;
+    m_dragging = false;
+    m_pressPosition = m_lastPointer = data.position;
+    m_pressHandler = HandlerAbove<IPointerPressHandler>(graphic);
+    m_dragHandler = HandlerAbove<IDragHandler>(graphic);
+    if (m_pressHandler)
+        m_pressHandler->OnPointerPress();
+}
+
+void Canvas::Update()
+{
+    if (m_pressActive)
+        TrackPress();
+    DeliverWheel();
+}
+
+void Canvas::LateUpdate()
+{
+    Refresh();
+    RebuildLayout();
+}
+
+void Canvas::TrackPress()
+{
+    const InputState& input = Input::State();
+    const Vector2 position = input.PointerPosition();
+    if (!m_dragging && m_dragHandler && Vector2::Distance(position, m_pressPosition) > kDragThresholdPixels)
+    {
+        m_dragging = true;
+        if (IPointerPressHandler* press = std::exchange(m_pressHandler, nullptr))
+            press->OnPointerRelease(false);
+        if (m_dragHandler)
+            m_dragHandler->OnBeginDrag();
+    }
+    if (m_dragging && m_dragHandler && position != m_lastPointer)
+    {
+        const Vector2 delta = position - m_lastPointer;
+        m_dragHandler->OnDrag({delta.x / m_scaleFactor, -delta.y / m_scaleFactor});
+    }
+    m_lastPointer = position;
+    if (input.GetPointerUp() || !input.GetPointer())
+    {
+        bool clicked = false;
+        if (!m_dragging && m_pressHandler)
+            clicked = HandlerAbove<IPointerPressHandler>(RaycastAt(position)) == m_pressHandler;
+        EndPress(clicked);
+    }
+}
+
+void Canvas::EndPress(bool clicked)
+{
+    IPointerPressHandler* press = std::exchange(m_pressHandler, nullptr);
+    IDragHandler* drag = std::exchange(m_dragHandler, nullptr);
+    const bool dragging = std::exchange(m_dragging, false);
+    m_pressActive = false;
+    if (press)
+        press->OnPointerRelease(clicked);
+    if (drag && dragging)
+        drag->OnEndDrag();
+}
+
+void Canvas::DeliverWheel()
+{
+    const InputState& input = Input::State();
+    if (input.WheelDelta() == 0.0f || input.TargetAt(input.PointerPosition()) != this)
+        return;
+    if (IScrollHandler* scroll = HandlerAbove<IScrollHandler>(RaycastAt(input.PointerPosition())))
+        scroll->OnScroll(input.WheelDelta());
+}
+
+void Canvas::Forget(const Component& handler)
+{
+    if (dynamic_cast<const Component*>(m_pressHandler) == &handler)
+        m_pressHandler = nullptr;
+    if (dynamic_cast<const Component*>(m_dragHandler) == &handler)
+    {
+        m_dragHandler = nullptr;
+        m_dragging = false;
+    }
+}
+
+Canvas* Canvas::Of(const Transform& transform)
+{
+    for (const Transform* t = &transform; t; t = t->Parent())
+        if (auto* canvas = t->GetGameObject().GetComponent<Canvas>())
+            return canvas;
+    return nullptr;
+}
+} // namespace Engine

@@ -1,0 +1,83 @@
+#pragma once
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Rendering/RenderTypes.h"
+
+namespace Engine
+{
+class Graphic;
+class IDragHandler;
+class IPointerPressHandler;
+class RectTransform;
+class Transform;
+
+// The root of a screen-space UI. Its rectangle covers the viewport in canvas units, scaled so
+// that the reference resolution fits; it draws over the world and routes the pointer to the
+// top-most graphic under it (later siblings are on top).
+class Canvas : public Component, public IPointerTarget
+{
+public:
+    static constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
+    // Canvases take the pointer before world targets, whose orders stay below this.
+    static constexpr int kPointerOrderBase = 1000;
+    // Screen pixels the pointer must travel before a press becomes a drag.
+    static constexpr float kDragThresholdPixels = 10.0f;
+
+    int SortingOrder() const { return m_sortingOrder; }
+    void SetSortingOrder(int order) { m_sortingOrder = order; }
+    // The window pixels the canvas covers (top-left origin); the whole window unless set.
+    void SetViewport(const Rect& pixels) { m_viewport = pixels; m_hasViewport = true; }
+    Rect ViewportPixels() const;
+    float ScaleFactor() const { return m_scaleFactor; }
+    RectTransform& Root() const;
+
+    // Fits the root rectangle to the viewport; runs every frame before layout and drawing.
+    void Refresh();
+    // Lays out every layout group (outermost first), then clamps every scroll view.
+    void RebuildLayout();
+
+    Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    Vector2 ScreenToCanvas(Vector2 screenPoint) const;
+    // Window pixels (top-left origin) covered by a rectangle of this canvas.
+    Rect ScreenRect(const RectTransform& rect) const;
+
+    // The top-most graphic that accepts the pointer at a screen position, or none.
+    Graphic* RaycastAt(Vector2 screenPosition) const;
+
+    // IPointerTarget
+    bool HitTest(Vector2 screenPosition) const override { return RaycastAt(screenPosition) != nullptr; }
+    int PointerOrder() const override { return kPointerOrderBase + m_sortingOrder; }
+    void OnPointerDown(const PointerEventData& data) override;
+
+    // A handler going away must not be called again.
+    void Forget(const Component& handler);
+    // The canvas a UI object belongs to: the nearest one at or above it.
+    static Canvas* Of(const Transform& transform);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void TrackPress();
+    void EndPress(bool clicked);
+    void DeliverWheel();
+    template <class T>
+    static T* HandlerAbove(Graphic* graphic);
+
+    int m_sortingOrder = 0;
+    Rect m_viewport;
+    bool m_hasViewport = false;
+    float m_scaleFactor = 1.0f;
+
+    bool m_pressActive = false;
+    bool m_dragging = false;
+    IPointerPressHandler* m_pressHandler = nullptr;
+    IDragHandler* m_dragHandler = nullptr;
+    Vector2 m_pressPosition;
+    Vector2 m_lastPointer;
+};
+} // namespace Engine

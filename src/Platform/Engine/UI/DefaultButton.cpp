@@ -1,0 +1,31 @@
+#include "Platform/Engine/UI/DefaultButton.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/InputBlocker.h"
+
+namespace Engine
+{
+void DefaultButton::Awake()
+{
+    m_button = GetGameObject().GetComponent<Button>();
+    if (!m_button)
+        throw std::logic_error("DefaultButton on " + GetGameObject().Name() + " needs a Button");
+}
+
+void DefaultButton::OnEnable() { s_enabled.push_back(this); }
+
+void DefaultButton::OnDisable() { std::erase(s_enabled, this); }
+
+void DefaultButton::Update()
+{
+    if (Current() != this || !m_button || InputBlocker::AnyActive())
+        return;
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
+        m_button->Click();
+}
+} // namespace Engine

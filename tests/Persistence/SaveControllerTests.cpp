@@ -1,0 +1,425 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "Gameplay/Levels/Level.h"
+#include "Persistence/CryptographyInstaller.h"
+#include "Persistence/JsonStateManager.h"
+#include "Persistence/SaveController.h"
+#include "Persistence/TemporaryDataFolder.h"
+#include "Platform/Engine/Debug.h"
+
+extern char** environ;
+
+using namespace Zarnith;
+using Engine::LogCapture;
+using Engine::LogType;
+using Engine::WriteStep;
+using Moltrask::Persistence::CryptographyInstaller;
+using Moltrask::Persistence::JsonStateManager;
+using TestSupport::TemporaryDataFolder;
+
+namespace
+{
+const std::string kFreshSave = R"({
+    "m_eyeSkinIndex": 0,
+    "m_thornSkinIndex": 0,
+    "m_bonusSkinIndex": 0,
+    "m_enemySkinIndex": 0,
+    "m_unlockedSkins": {
+        "Eye": [
+            0
+        ],
+        "Bonus": [
+            0
+        ],
+        "Enemy": [
+            0
+        ],
+        "Thorn": [
+            0
+        ]
+    },
+    "m_levelsCompleted": {
+        "Normal": [],
+        "Spiral": []
+    },
+    "m_gamesPlayed": 0,
+    "m_score": 0,
+    "m_bestScore": 0,
+    "m_bonusKilled": 0,
+    "m_bonusCollected": 0,
+    "m_enemiesKilled": 0,
+    "m_rotations": 0,
+    "m_deaths": 0,
+    "m_longestChainCollected": 0,
+    "m_longestChainKilled": 0,
+    "m_daysLoggedIn": 0,
+    "m_lastLoginTimestamp": -1
+})";
+
+std::filesystem::path InstalledCryptography()
+{
+    return std::filesystem::path(ZARNITH_SOURCE_DIR) / "assets" / "Resources" / CryptographyInstaller::kFileName;
+}
+
+std::string Hex(const auto& bytes)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (std::uint8_t byte : bytes)
+        text += {kDigits[byte >> 4], kDigits[byte & 15]};
+    return text;
+}
+
+// Runs a program with an argument vector (no shell); its exit status.
+int RunProgram(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+GameplayStats MakeRun(GameplayType type, int score, int bonusCollected = 0, int deaths = 0)
+{
+    GameplayStats stats;
+    stats.SetType(type);
+    stats.SetScore(score);
+    stats.SetBonusCollected(bonusCollected);
+    stats.SetDeaths(deaths);
+    return stats;
+}
+
+// Counts the writes of the save (the mirrored backup aside).
+class CountingFileSystem : public Engine::FileSystem
+{
+public:
+    Engine::WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool keepBackup) override
+    {
+        if (path.extension() != ".bak")
+            ++writes;
+        return FileSystem::WriteAtomic(path, data, keepBackup);
+    }
+    int writes = 0;
+};
+
+class SaveControllerTest : public ::testing::Test
+{
+protected:
+    SaveControllerTest() { CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).InstallBindings(); }
+
+    std::filesystem::path SavePath() const { return m_folder.Data() / "Save"; }
+
+    TemporaryDataFolder m_folder;
+    CountingFileSystem m_files;
+    JsonStateManager m_manager{{}, m_files};
+};
+} // namespace
+
+TEST_F(SaveControllerTest, AFreshSaveDecryptsWithTheOpensslCommandLine)
+{
+    SaveController controller(m_manager);
+    EXPECT_EQ(m_files.writes, 1) << "a first start writes the fresh save at once";
+    const auto settings = CryptographyInstaller::LoadSettings(InstalledCryptography());
+    const std::filesystem::path plain = m_folder.Data() / "plain.json";
+    ASSERT_EQ(RunProgram({"openssl", "enc", "-d", "-aes-256-cbc", "-K", Hex(settings.Key), "-iv",
+                   Hex(settings.InitializationVector), "-in", SavePath().string(), "-out", plain.string()}),
+              0);
+    EXPECT_EQ(TemporaryDataFolder::Read(plain), kFreshSave);
+}
+
+TEST_F(SaveControllerTest, ProgressSurvivesARestartAndLoadingWritesNothing)
+{
+    {
+        SaveController controller(m_manager);
+        controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 42));
+        controller.UnlockSkin(Skinnable::Eye, 2);
+        controller.SelectSkin(Skinnable::Eye, 2);
+        controller.LogInAt(1000);
+    }
+    const int writes = m_files.writes;
+    SaveController reloaded(m_manager);
+    EXPECT_EQ(m_files.writes, writes);
+    EXPECT_EQ(reloaded.State().BestScore(), 42);
+    EXPECT_EQ(reloaded.GetSelectedSkinId(Skinnable::Eye), 2);
+    EXPECT_EQ(reloaded.LastLoginTimestamp(), 1000);
+    EXPECT_EQ(reloaded.State().DaysLoggedIn(), 1);
+}
+
+TEST_F(SaveControllerTest, ADamagedSaveLosesNoProgress)
+{
+    const char* damages[] = {"truncated", "zero-filled", "last block flipped", "plain JSON"};
+    for (const char* damage : damages)
+    {
+        SCOPED_TRACE(damage);
+        TemporaryDataFolder folder;
+        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).InstallBindings();
+        const std::filesystem::path save = folder.Data() / "Save";
+        {
+            SaveController controller(m_manager);
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 77, 5));
+            controller.UnlockSkin(Skinnable::Thorn, 1);
+        }
+        std::string bytes = TemporaryDataFolder::Read(save);
+        const std::string name = damage;
+        if (name == "truncated")
+            bytes.resize(bytes.size() - 5);
+        else if (name == "zero-filled")
+            bytes.assign(bytes.size(), '\0');
+        else if (name == "last block flipped")
+            bytes.back() = static_cast<char>(~bytes.back());
+        else
+            bytes = kFreshSave;
+        TemporaryDataFolder::Write(save, bytes);
+
+        LogCapture log;
+        SaveController reloaded(m_manager);
+        EXPECT_EQ(reloaded.State().BestScore(), 77);
+        EXPECT_EQ(reloaded.State().BonusCollected(), 5);
+        EXPECT_TRUE(reloaded.IsSkinUnlocked(Skinnable::Thorn, 1));
+        EXPECT_EQ(TemporaryDataFolder::Read(folder.Data() / "Save.damaged-1"), bytes);
+        EXPECT_TRUE(log.Contains(LogType::Warning, "Loaded State from the backup"));
+    }
+}
+
+TEST_F(SaveControllerTest, ASaveThatCannotBeReadAtAllStartsFreshButIsKeptAside)
+{
+    TemporaryDataFolder::Write(SavePath(), "garbage that is not a multiple of 16");
+    SaveController controller(m_manager);
+    EXPECT_EQ(controller.State().LastLoginTimestamp(), -1);
+    EXPECT_EQ(TemporaryDataFolder::Read(m_folder.Data() / "Save.damaged-1"), "garbage that is not a multiple of 16");
+}
+
+TEST_F(SaveControllerTest, AFailedWriteIsReportedAndTheProgressStaysInMemory)
+{
+    SaveController controller(m_manager);
+    const std::string before = TemporaryDataFolder::Read(SavePath());
+    std::vector<std::string> failures;
+    controller.SaveFailed.Add([&](const std::string& message) { failures.push_back(message); });
+    m_files.SetFailureInjector([](WriteStep step) { return step == WriteStep::WriteData; });
+    LogCapture log;
+    controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 12));
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Saving the progress failed"));
+    EXPECT_EQ(TemporaryDataFolder::Read(SavePath()), before);
+    EXPECT_EQ(controller.State().BestScore(), 12);
+
+    m_files.SetFailureInjector({});
+    controller.LogInAt(5);
+    EXPECT_EQ(SaveController(m_manager).State().BestScore(), 12) << "the next write catches up";
+}
+
+TEST_F(SaveControllerTest, RegisteringRunsByType)
+{
+    struct Case
+    {
+        const char* name;
+        GameplayType type;
+        int score;
+        int expectedBest;
+        int expectedGames;
+        bool bestChanged;
+    };
+    const Case cases[] = {
+        {"level above the best", GameplayType::Level, 50, 10, 1, false},
+        {"survival equal to the best", GameplayType::Survival, 10, 10, 2, false},
+        {"survival above the best", GameplayType::Survival, 11, 11, 2, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TemporaryDataFolder folder;
+        SaveController controller(m_manager);
+        controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 10));
+        std::vector<std::string> order;
+        controller.BeforeRegisterStats.Add([&](const GameplayStats&) { order.push_back("Before"); });
+        controller.BestScoreChanged.Add([&] { order.push_back("Best"); });
+        controller.AfterRegisterStats.Add([&](const GameplayStats&) {
+            order.push_back("After");
+            EXPECT_EQ(SaveController(m_manager).State().Score(), 10 + c.score) << "written before After";
+        });
+        controller.RegisterGameplayStats(MakeRun(c.type, c.score));
+        EXPECT_EQ(controller.State().Score(), 10 + c.score);
+        EXPECT_EQ(controller.State().BestScore(), c.expectedBest);
+        EXPECT_EQ(controller.State().GamesPlayed(), c.expectedGames);
+        const std::vector<std::string> expected =
+            c.bestChanged ? std::vector<std::string>{"Before", "Best", "After"} : std::vector<std::string>{"Before", "After"};
+        EXPECT_EQ(order, expected);
+    }
+}
+
+TEST_F(SaveControllerTest, TotalsAddUpAndChainsKeepTheMaximum)
+{
+    SaveController controller(m_manager);
+    GameplayStats first = MakeRun(GameplayType::Level, 5, 3, 1);
+    first.SetLongestChainCollected(4);
+    first.SetLongestChainKilled(2);
+    first.SetRotations(7);
+    GameplayStats second = MakeRun(GameplayType::Survival, 6, 2, 0);
+    second.SetLongestChainCollected(3);
+    second.SetLongestChainKilled(5);
+    second.SetRotations(1);
+    second.SetBonusKilled(2);
+    second.SetEnemiesKilled(4);
+    controller.RegisterGameplayStats(first);
+    controller.RegisterGameplayStats(second);
+    const State& state = controller.State();
+    EXPECT_EQ(state.Score(), 11);
+    EXPECT_EQ(state.BonusCollected(), 5);
+    EXPECT_EQ(state.BonusKilled(), 2);
+    EXPECT_EQ(state.EnemiesKilled(), 4);
+    EXPECT_EQ(state.Rotations(), 8);
+    EXPECT_EQ(state.Deaths(), 1);
+    EXPECT_EQ(state.LongestChainCollected(), 4);
+    EXPECT_EQ(state.LongestChainKilled(), 5);
+}
+
+TEST_F(SaveControllerTest, LoginDaysCountWholeDaysAndIgnoreAClockGoingBackwards)
+{
+    struct Step
+    {
+        std::int64_t timestamp;
+        int days;
+        std::int64_t last;
+        bool loggedIn;
+    };
+    const Step steps[] = {
+        {500, 1, 500, true},                 // never logged in: the first day whatever the time
+        {500 + 86399, 1, 500, false},        // one second short of a day
+        {500 + 86400, 2, 500 + 86400, true}, // a full day later
+        {100, 2, 500 + 86400, false},        // the clock went backwards
+        {INT64_MIN, 2, 500 + 86400, false},  // far backwards, without overflow
+        {500 + 3 * 86400, 3, 500 + 3 * 86400, true},
+    };
+    SaveController controller(m_manager);
+    int dailyLogins = 0;
+    controller.State().DailyLogin().Add([&] { ++dailyLogins; });
+    int expectedDaily = 0;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.timestamp);
+        int loggedIn = 0;
+        const auto token = controller.LoggedIn.Add([&] { ++loggedIn; });
+        const int writes = m_files.writes;
+        controller.LogInAt(step.timestamp);
+        controller.LoggedIn.Remove(token);
+        expectedDaily += step.loggedIn ? 1 : 0;
+        EXPECT_EQ(controller.State().DaysLoggedIn(), step.days);
+        EXPECT_EQ(controller.LastLoginTimestamp(), step.last);
+        EXPECT_EQ(loggedIn, step.loggedIn ? 1 : 0);
+        EXPECT_EQ(dailyLogins, expectedDaily);
+        EXPECT_EQ(m_files.writes, writes + 1) << "every call saves";
+    }
+}
+
+TEST_F(SaveControllerTest, UnlockAndLockRanges)
+{
+    SaveController controller(m_manager);
+    std::vector<int> unlocked;
+    controller.SkinUnlocked.Add([&](Skinnable kind, int id) {
+        if (kind == Skinnable::Bonus)
+            unlocked.push_back(id);
+    });
+    int writes = m_files.writes;
+    controller.UnlockSkins(Skinnable::Bonus, 0, 5);
+    EXPECT_EQ(unlocked, (std::vector<int>{1, 2, 3, 4})) << "0 is unlocked already";
+    EXPECT_EQ(m_files.writes, writes + 4) << "one save per new id";
+    writes = m_files.writes;
+    controller.UnlockSkins(Skinnable::Bonus, 3, 3);
+    controller.UnlockSkin(Skinnable::Bonus, 2);
+    EXPECT_EQ(m_files.writes, writes) << "empty ranges and known ids save nothing";
+
+    controller.SelectSkin(Skinnable::Bonus, 3);
+    controller.LockSkins(Skinnable::Bonus, 0, 3);
+    EXPECT_EQ(controller.GetUnlockedSkins(Skinnable::Bonus), (std::vector<int>{0, 3, 4}));
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Bonus), 3) << "outside the locked range";
+    controller.LockSkins(Skinnable::Bonus, -2, 5);
+    EXPECT_EQ(controller.GetUnlockedSkins(Skinnable::Bonus), (std::vector<int>{0}));
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Bonus), 0);
+
+    controller.UnlockSkin(Skinnable::Eye, 6);
+    controller.SelectSkin(Skinnable::Eye, 6);
+    writes = m_files.writes;
+    controller.LockSkin(Skinnable::Eye, 0);
+    EXPECT_EQ(m_files.writes, writes) << "the default skin never locks";
+    controller.LockSkin(Skinnable::Eye, 6);
+    EXPECT_FALSE(controller.IsSkinUnlocked(Skinnable::Eye, 6));
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Eye), 0);
+}
+
+TEST_F(SaveControllerTest, SelectingSkins)
+{
+    SaveController controller(m_manager);
+    std::vector<std::pair<Skinnable, int>> changes;
+    controller.SelectedSkinChanged.Add([&](Skinnable kind, int id) { changes.emplace_back(kind, id); });
+    int writes = m_files.writes;
+    controller.SelectSkin(Skinnable::Enemy, 1);
+    EXPECT_EQ(m_files.writes, writes) << "a locked skin is ignored";
+    controller.SelectSkin(Skinnable::Enemy, 0);
+    EXPECT_EQ(m_files.writes, writes + 1) << "the selected skin again saves";
+    EXPECT_TRUE(changes.empty());
+    controller.UnlockSkin(Skinnable::Enemy, 1);
+    controller.SelectSkin(Skinnable::Enemy, 1);
+    EXPECT_EQ(changes, (std::vector<std::pair<Skinnable, int>>{{Skinnable::Enemy, 1}}));
+    EXPECT_EQ(controller.State().EnemySkinIndex(), 1);
+}
+
+TEST_F(SaveControllerTest, CompletingLevels)
+{
+    SaveController controller(m_manager);
+    Level level;
+    level.SetId(4);
+    int completed = 0;
+    controller.LevelCompleted.Add([&](const Level& done, GameplayMode mode) {
+        EXPECT_EQ(done.Id(), 4);
+        EXPECT_EQ(mode, GameplayMode::Spiral);
+        ++completed;
+    });
+    controller.CompleteLevel(&level, GameplayMode::Spiral);
+    controller.CompleteLevel(&level, GameplayMode::Spiral);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(controller.IsLevelComplete(&level, GameplayMode::Spiral));
+    EXPECT_FALSE(controller.IsLevelComplete(&level, GameplayMode::Normal));
+    EXPECT_EQ(controller.GetCompletedLevelCount(), 1);
+    LogCapture log;
+    EXPECT_FALSE(controller.IsLevelComplete(nullptr, GameplayMode::Normal));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Level was null"));
+}
+
+TEST_F(SaveControllerTest, ALoadedSaveMissingEntriesIsCompletedWithoutLosingAnything)
+{
+    Engine::Paths::SetPersistentDataFolder(m_folder.Data());
+    Moltrask::Persistence::StateManagerConfiguration::SetEncryptData(false);
+    TemporaryDataFolder::Write(SavePath(),
+                               R"({"m_score": 9, "m_unlockedSkins": {"Eye": [0, 1]}, "m_future": true})");
+    SaveController controller(m_manager);
+    EXPECT_EQ(controller.State().Score(), 9);
+    EXPECT_EQ(controller.State().SkinsUnlockedCount(), 2);
+    EXPECT_EQ(controller.GetUnlockedSkinsCount(Skinnable::Thorn), 0);
+    EXPECT_EQ(controller.GetCompletedLevelCount(GameplayMode::Spiral), 0);
+    Level level;
+    controller.CompleteLevel(&level, GameplayMode::Normal);
+    EXPECT_EQ(SaveController(m_manager).GetCompletedLevelCount(), 1);
+}
+
+TEST(State, RejectsValuesThatDoNotFit)
+{
+    const char* documents[] = {
+        R"({"m_score": 4294967296})",
+        R"({"m_score": 1.5})",
+        R"({"m_unlockedSkins": {"Hat": [0]}})",
+        R"({"m_levelsCompleted": {"Normal": ["1"]}})",
+        R"([1, 2])",
+    };
+    for (const char* document : documents)
+        EXPECT_ANY_THROW(nlohmann::ordered_json::parse(document).get<State>()) << document;
+}
