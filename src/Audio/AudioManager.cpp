@@ -3,6 +3,7 @@
 #include "Platform/Engine/Audio/MusicPlayer.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
+#include "Platform/Engine/Tweening/Tweens.h"
 #include <stdexcept>
 
 namespace Moltrask
@@ -19,6 +20,7 @@ AudioManager::AudioManager(Engine::MusicPlayer& player) : m_grumble(player), m_v
 
 AudioManager::~AudioManager()
 {
+    m_volumeJob.Kill();
     m_grumble.SongFinished.Remove(m_songFinishedToken);
 }
 
@@ -59,6 +61,32 @@ void AudioManager::Stop(float fadeDuration)
 }
 
 float AudioManager::CurrentVolume() const { return m_grumble.GlobalVolume(); }
+
+void AudioManager::TemporaryVolume(float newVolume, float duration)
+{
+    if (m_volumeJob.IsActive())
+    {
+        // Left where it stands: the next ducking starts from there and returns to the first one's volume.
+        m_volumeJob.Kill();
+        m_volumeJob = {};
+    }
+    else
+    {
+        m_oldVolume = m_grumble.GlobalVolume();
+    }
+    auto getVolume = [this] { return m_grumble.GlobalVolume(); };
+    auto setVolume = [this](float volume) { m_grumble.SetGlobalVolume(volume); };
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence();
+    sequence.Append(Engine::Tweens::Float(getVolume, setVolume, newVolume, 0.1f * duration))
+        .AppendInterval(0.8f * duration)
+        .Append(Engine::Tweens::Float(getVolume, setVolume, m_oldVolume, 0.1f * duration));
+    // Effects sound in real time, whatever the game's time scale (a pause may stop it).
+    sequence.SetUpdate(true);
+    sequence.OnComplete([this] { m_volumeJob = {}; });
+    m_volumeJob = sequence;
+}
+
+bool AudioManager::IsDucking() const { return m_volumeJob.IsActive(); }
 
 void AudioManager::PlaySfx(SoundEffect& sfx, float bgmVolume)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "Audio/IAudioManager.h"
+#include "Platform/Engine/Tweening/Tween.h"
 #include <string>
 #include <vector>
 
@@ -59,6 +60,7 @@ private:
     Event<const std::string&> m_trackFinished;
     std::string m_bgm;
     float m_volume;
+    Engine::Tween m_volumeJob;
     float m_oldVolume = 1.0f;
     EventToken m_songFinishedToken;
 };

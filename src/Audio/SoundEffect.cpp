@@ -119,6 +119,6 @@ void SoundEffect::EnsurePlayBook()
 
 float SoundEffect::RandomRange(float min, float max)
 {
-    return min + static_cast<float>(Random().NextDouble()) * (max - min);
+    return Random().Range(min, max);
 }
 } // namespace Moltrask
