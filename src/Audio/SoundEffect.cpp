@@ -6,6 +6,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
 #include <algorithm>
+#include <cmath>
 
 namespace Moltrask
 {
@@ -49,7 +50,7 @@ bool SoundEffect::Play()
     return index >= 0 && Play(index);
 }
 
-bool SoundEffect::Play(int index)
+bool SoundEffect::PlayScheduled(int index, double delaySeconds)
 {
     if (index < 0 || index >= static_cast<int>(m_clips.size()))
     {
@@ -59,7 +60,9 @@ bool SoundEffect::Play(int index)
     if (!m_source)
         return false;
     EnsurePlayBook();
-    const double now = Now();
+    Engine::Application& application = Engine::Application::Current();
+    const bool scheduled = delaySeconds > 0.0;
+    const double now = Now() + (scheduled ? delaySeconds * application.GetTime().TimeScale() : 0.0);
     const ClipVariant& variant = m_clips[static_cast<std::size_t>(index)];
     std::vector<double>& history = m_playBook[static_cast<std::size_t>(index)];
 
@@ -78,12 +81,16 @@ bool SoundEffect::Play(int index)
     const float volume = RandomRange(variant.MinVolume, variant.MaxVolume);
     m_source->SetPitch(pitch);
     m_source->SetVolume(1.0f);
-    m_source->PlayOneShot(variant.Clip, volume);
+    const Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
+    const std::uint64_t startFrame =
+        scheduled ? mixer.CurrentFrame() + static_cast<std::uint64_t>(std::llround(delaySeconds * Engine::Mixer::kSampleRate))
+                  : 0;
+    m_source->PlayOneShot(variant.Clip, volume, startFrame);
 
     history.push_back(now);
     m_lastTimePlayed = now;
-    if (SoundEffectJournal* journal = Engine::Application::Current().FindService<SoundEffectJournal>())
-        journal->Record(variant.Clip);
+    if (SoundEffectJournal* journal = application.FindService<SoundEffectJournal>())
+        journal->Record(variant.Clip, scheduled ? startFrame : mixer.CurrentFrame());
     return true;
 }
 

@@ -36,7 +36,10 @@ public:
     // -1 without clips or while the master delay has not passed since the last play.
     int GetRandomClipIndex();
     bool Play();
-    bool Play(int index);
+    bool Play(int index) { return PlayScheduled(index, 0.0); }
+    // Plays the clip with its first sample that many real seconds from the current frame, placed
+    // on the exact mixer frame; the limits count it from the moment it will sound.
+    bool PlayScheduled(int index, double delaySeconds);
     void Stop();
     // Length in seconds of a clip (0 for an invalid index or a missing clip).
     double ClipLength(int index) const;

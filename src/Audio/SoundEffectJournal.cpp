@@ -1,5 +1,4 @@
 #include "Audio/SoundEffectJournal.h"
-#include "Platform/Engine/Audio/Mixer.h"
 
 namespace Moltrask
 {
@@ -10,11 +9,9 @@ void SoundEffectJournal::StartRecording(std::size_t reserve)
     m_recording = true;
 }
 
-void SoundEffectJournal::Record(const std::shared_ptr<const Engine::AudioClip>& clip)
+void SoundEffectJournal::Record(const std::shared_ptr<const Engine::AudioClip>& clip, std::uint64_t mixerFrame)
 {
-    if (!m_recording)
-        return;
-    const Engine::Mixer& mixer = m_application.GetService<Engine::Mixer>();
-    m_entries.push_back(Entry{m_application.GetTime().Time(), mixer.CurrentFrame(), clip});
+    if (m_recording)
+        m_entries.push_back(Entry{m_application.GetTime().Time(), mixerFrame, clip});
 }
 } // namespace Moltrask

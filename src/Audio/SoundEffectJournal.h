@@ -25,7 +25,8 @@ public:
     void StartRecording(std::size_t reserve);
     void StopRecording() { m_recording = false; }
     bool IsRecording() const { return m_recording; }
-    void Record(const std::shared_ptr<const Engine::AudioClip>& clip);
+    // The clip's first sample lands on that mixer frame (sample 0 of an offline run is its t = 0).
+    void Record(const std::shared_ptr<const Engine::AudioClip>& clip, std::uint64_t mixerFrame);
     const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:

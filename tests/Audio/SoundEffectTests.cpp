@@ -134,3 +134,24 @@ TEST_F(SoundEffectFixture, SetupTakesTheSourceAndItsWakeFlag)
     EXPECT_TRUE(otherEffect.PlayOnEnable());
     EXPECT_FALSE(otherSource.PlayOnAwake());
 }
+
+TEST_F(SoundEffectFixture, ScheduledPlayStartsOnTheExactMixerFrame)
+{
+    auto& mixer = driver.App().GetService<Engine::Mixer>();
+    auto& journal = driver.App().GetService<Moltrask::SoundEffectJournal>();
+    journal.StartRecording(4);
+    effect.SetClips({Variant(0.1, 0, 0.0f)});
+    driver.Frame();
+    mixer.StartCapture(1.0);
+    const std::uint64_t captureStart = mixer.CaptureStartFrame();
+
+    ASSERT_TRUE(effect.PlayScheduled(0, 0.0123));
+    driver.Frames(5);
+    const std::span<const float> out = mixer.Captured();
+    std::size_t first = 0;
+    while (first < out.size() / 2 && out[first * 2] == 0.0f)
+        ++first;
+    EXPECT_EQ(first, 590u); // 0.0123 s × 48 kHz after the frame the play was asked in
+    ASSERT_EQ(journal.Entries().size(), 1u);
+    EXPECT_EQ(journal.Entries()[0].mixerFrame, captureStart + 590);
+}
