@@ -1,0 +1,63 @@
+#include "Progression/QuestResolver.h"
+
+#include <stdexcept>
+
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Levels/Level.h"
+#include "Progression/Quest.h"
+#include "Progression/QuestUtility.h"
+
+namespace Zarnith
+{
+QuestResolver::QuestResolver(SaveController& saveController, const SkinDatabase& skinDatabase)
+    : m_saveController(saveController), m_skinDatabase(skinDatabase)
+{
+    m_afterRegister = m_saveController.AfterRegisterStats.Add([this](const GameplayStats&) { CheckGlobalSkinQuests(); });
+    m_skinUnlocked = m_saveController.SkinUnlocked.Add([this](Skinnable, int) { CheckGlobalSkinQuests(); });
+    m_levelCompleted =
+        m_saveController.LevelCompleted.Add([this](const Level&, GameplayMode) { CheckGlobalSkinQuests(); });
+    m_loggedIn = m_saveController.LoggedIn.Add([this] { CheckGlobalSkinQuests(); });
+}
+
+QuestResolver::~QuestResolver()
+{
+    m_saveController.AfterRegisterStats.Remove(m_afterRegister);
+    m_saveController.SkinUnlocked.Remove(m_skinUnlocked);
+    m_saveController.LevelCompleted.Remove(m_levelCompleted);
+    m_saveController.LoggedIn.Remove(m_loggedIn);
+}
+
+void QuestResolver::CheckGlobalSkinQuests() { AwardSkins(m_saveController.State(), QuestContext::Global); }
+
+void QuestResolver::AwardSkins(const IStats& stats, QuestContext context)
+{
+    for (Skinnable kind : kAllSkinnables)
+        for (const Skin& skin : m_skinDatabase.GetSkins(kind))
+            if (!m_saveController.IsSkinUnlocked(kind, skin.Id()) &&
+                QuestUtility::IsQuestComplete(skin.Quest(), stats, context))
+                m_saveController.UnlockSkin(kind, skin.Id()); // re-enters through SkinUnlocked
+}
+
+GameplayResult QuestResolver::AwardGameplay(GameplayState& state)
+{
+    const auto* stats = dynamic_cast<const GameplayStats*>(state.Stats());
+    if (stats == nullptr)
+        throw std::logic_error("QuestResolver: the gameplay state carries no GameplayStats");
+    if (state.IsLevel())
+        return AwardLevel(*state.Level(), *stats);
+    AwardSkins(*stats, QuestContext::Gameplay);
+    return GameplayResult::SurvivalLost;
+}
+
+GameplayResult QuestResolver::AwardLevel(const Level& level, const GameplayStats& stats)
+{
+    if (stats.Deaths() > 0)
+        return GameplayResult::LevelLost;
+    if (QuestUtility::IsQuestComplete(level.Quest(), stats, QuestContext::Gameplay))
+    {
+        m_saveController.CompleteLevel(&level, stats.Mode());
+        return GameplayResult::LevelCompleted;
+    }
+    return GameplayResult::LevelFailed;
+}
+} // namespace Zarnith
