@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/Container.h"
+#include "Platform/Engine/Scene.h"
+#include "Support/AllocationCounter.h"
+#include "Support/FrameDriver.h"
 
 using namespace Engine;
 
@@ -82,6 +86,26 @@ public:
     std::string m_name;
 };
 
+// Optional and list dependencies, the way a restarter takes every restartable.
+class Restarter
+{
+public:
+    Restarter(std::vector<IRestartable*> all, IScore* score, const Settings* settings)
+        : m_all(std::move(all)), m_score(score), m_settings(settings)
+    {
+    }
+    std::vector<IRestartable*> m_all;
+    IScore* m_score;
+    const Settings* m_settings;
+};
+
+class Eye : public Component, public IRestartable
+{
+public:
+    void Restart() override { ++restarts; }
+    int restarts = 0;
+};
+
 class Chicken;
 class Egg
 {
@@ -107,6 +131,29 @@ TEST(Container, SingleIsSharedByEveryContractOfItsClass)
     EXPECT_EQ(c.ResolveAll<IRestartable>().front(), static_cast<IRestartable*>(&score));
     EXPECT_EQ(score.m_clock, &c.Resolve<Clock>());
     EXPECT_EQ(c.Resolve<IScore>().Points(), 7);
+}
+
+TEST(Container, SceneObjectsAreBoundAsInstancesOrMadeFromATemplate)
+{
+    TestSupport::FrameDriver driver;
+    Scene& scene = driver.App().GetSceneManager().CreateScene("Play");
+    Eye& eye = scene.CreateObject("Eye").AddComponent<Eye>();
+    GameObject& effects = scene.CreateObject("Effects");
+    Container c;
+    c.BindInstance(eye);
+    c.Bind<IRestartable>().To<Eye>(); // shares the instance
+    EXPECT_EQ(&c.Resolve<Eye>(), &eye);
+    c.Resolve<IRestartable>().Restart();
+    EXPECT_EQ(eye.restarts, 1);
+
+    // Components are never made with new; they come from a template under a parent.
+    Container made;
+    made.Bind<Eye>().FromNewObject(ObjectTemplate("Eye", [](GameObject& o) { o.AddComponent<Eye>(); }), effects.GetTransform());
+    Eye& fresh = made.Resolve<Eye>();
+    EXPECT_EQ(&fresh.GetTransform().Parent()->GetGameObject(), &effects);
+    Container wrong;
+    wrong.Bind<Eye>();
+    EXPECT_THROW(wrong.Resolve<Eye>(), ResolveException);
 }
 
 TEST(Container, EagerObjectsAreMadeAtBuildInBindingOrderAndLazyOnesOnDemand)
@@ -141,6 +188,29 @@ TEST(Container, ListsFollowBindingOrderWhateverTheCreationOrder)
     EXPECT_EQ(s_trace, (std::vector<std::string>{"Score.Restart", "Board.Restart"}));
 }
 
+TEST(Container, ConstructorsReceiveListsAndOptionalDependencies)
+{
+    s_trace.clear();
+    Container c;
+    c.Bind<Clock>();
+    c.BindInterfacesAndSelfTo<Score, IScore, IRestartable>();
+    c.BindInstance(std::make_shared<Settings>());
+    c.Bind<IRestartable>().To<Board>();
+    c.Bind<Restarter>();
+    Restarter& restarter = c.Resolve<Restarter>();
+    ASSERT_EQ(restarter.m_all.size(), 2u);
+    for (IRestartable* restartable : restarter.m_all)
+        restartable->Restart();
+    EXPECT_EQ(s_trace, (std::vector<std::string>{"Clock", "Score", "Board", "Score.Restart", "Board.Restart"}));
+    EXPECT_EQ(restarter.m_score, &c.Resolve<IScore>());
+    EXPECT_EQ(restarter.m_settings, &c.Resolve<Settings>());
+
+    Container bare;
+    bare.Bind<Restarter>();
+    EXPECT_TRUE(bare.Resolve<Restarter>().m_all.empty());
+    EXPECT_EQ(bare.Resolve<Restarter>().m_score, nullptr);
+}
+
 TEST(Container, InterfacesAndSelfCoverTheLifecycleContractsAndTheNamedOnes)
 {
     s_trace.clear();
@@ -153,8 +223,10 @@ TEST(Container, InterfacesAndSelfCoverTheLifecycleContractsAndTheNamedOnes)
     Board& board = c.Resolve<Board>();
     EXPECT_EQ(&c.Resolve<IRestartable>(), static_cast<IRestartable*>(&board));
     EXPECT_EQ(s_trace.back(), "Board.Initialize");
+    TestSupport::AllocationScope allocations;
     c.Tick();
     c.Tick();
+    EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_EQ(board.ticks, 2);
     c.Dispose();
     EXPECT_EQ(s_trace.back(), "Board.Dispose");
@@ -292,6 +364,11 @@ TEST(Container, QueuedInjectionsRunAfterEagerObjectsAndBeforeInitialize)
         c.Resolve<Clock>();
         s_trace.push_back("inject");
     });
+    c.BindInstance(std::make_shared<std::string>("for the label")).WhenInjectedInto<Named>();
+    std::string seen;
+    c.QueueForInject<Named>([&seen](Container& c) { seen = c.Resolve<std::string>(); });
     c.Build();
     EXPECT_EQ(s_trace, (std::vector<std::string>{"Clock", "inject", "t.Initialize"}));
+    EXPECT_EQ(seen, "for the label");
+    EXPECT_EQ(c.TryResolve<std::string>(), nullptr);
 }

@@ -3,27 +3,54 @@
 #include <memory>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Engine
 {
-// Constructor injection without reflection: a placeholder argument converts itself into a reference
-// to whatever parameter type the constructor asks for, resolving it from the container. Parameters
-// must be references (or copyable values) of bound types; the constructor with the most such
-// parameters is used. Aggregates are value-initialised instead.
+// Constructor injection without reflection: a placeholder argument converts itself into whatever
+// parameter type the constructor asks for, resolving it from the container:
+//   Foo& / const Foo& / Foo    the single bound to Foo (a value is copied from it)
+//   Foo*                       the same, or null when nothing is bound (an optional dependency)
+//   std::vector<Foo*>          every binding of Foo, in binding order
+// The constructor with the most such parameters is used. Aggregates are value-initialised instead.
 namespace ConstructorInjection
 {
 inline constexpr std::size_t kMaxParameters = 12;
+
+template <class T>
+struct IsPointerVector : std::false_type
+{
+};
+template <class T>
+struct IsPointerVector<std::vector<T*>> : std::true_type
+{
+};
+
+template <class TTarget, class U>
+inline constexpr bool kResolvesAsSingle = !std::is_same_v<std::remove_cv_t<U>, TTarget> && // not copy or move
+                                          !std::is_pointer_v<U> && !IsPointerVector<std::remove_cv_t<U>>::value;
 
 template <class TTarget, class TContainer>
 struct AutoArgument
 {
     TContainer* container;
 
-    // Never the target itself, so copy and move constructors do not count.
-    template <class U, class = std::enable_if_t<!std::is_same_v<std::remove_cv_t<U>, TTarget>>>
+    template <class U, class = std::enable_if_t<kResolvesAsSingle<TTarget, U>>>
     operator U&() const
     {
         return container->template Resolve<std::remove_cv_t<U>>();
+    }
+
+    template <class U>
+    operator U*() const
+    {
+        return container->template TryResolve<std::remove_cv_t<U>>();
+    }
+
+    template <class U>
+    operator std::vector<U*>() const
+    {
+        return container->template ResolveAll<U>();
     }
 };
 

@@ -35,11 +35,11 @@ void Container::SetParent(Container* parent)
     m_parent = parent;
 }
 
-void Container::QueueForInject(std::function<void(Container&)> inject)
+void Container::QueueInjection(const std::type_info* consumer, std::function<void(Container&)> inject)
 {
     if (m_state != State::Installing)
         throw ResolveException("Injections must be queued before the container is built");
-    m_injections.push_back(std::move(inject));
+    m_injections.emplace_back(consumer, std::move(inject));
 }
 
 void Container::RequireInstalling(const std::type_info& type) const
@@ -87,7 +87,7 @@ void Container::SetFactory(std::size_t first, std::size_t count, Factory factory
         throw ResolveException(TypeName(concrete) + " is already bound as a single with its own source");
     if (!single)
     {
-        m_providers.push_back(std::make_unique<Provider>(Provider{&concrete}));
+        m_providers.push_back(std::make_unique<Provider>(&concrete));
         single = m_providers.back().get();
     }
     single->factory = std::move(factory);
@@ -100,7 +100,7 @@ void Container::SetInstance(std::size_t first, std::size_t count, void* object, 
 {
     const std::type_info& concrete = ConcreteOf(first, count);
     RequireInstalling(concrete);
-    m_providers.push_back(std::make_unique<Provider>(Provider{&concrete}));
+    m_providers.push_back(std::make_unique<Provider>(&concrete));
     Provider& provider = *m_providers.back();
     provider.object = object;
     provider.owned = std::move(owned);
@@ -137,14 +137,6 @@ void Container::SetEager(std::size_t first, std::size_t count)
 const std::type_info* Container::CurrentConsumer() const
 {
     return m_making.empty() ? nullptr : m_making.back()->concrete;
-}
-
-bool Container::HasBinding(const std::type_info& contract) const
-{
-    for (const Container* c = this; c; c = c->m_parent)
-        if (c->m_byContract.contains(std::type_index(contract)))
-            return true;
-    return false;
 }
 
 Container::Binding* Container::FindBinding(const std::type_info& contract, const std::type_info* consumer)
@@ -222,7 +214,7 @@ Container::Provider& Container::ProviderOf(Binding& binding)
     Provider*& single = m_singles[std::type_index(*binding.concrete)];
     if (!single)
     {
-        m_providers.push_back(std::make_unique<Provider>(Provider{binding.concrete, binding.defaultFactory}));
+        m_providers.push_back(std::make_unique<Provider>(binding.concrete, binding.defaultFactory));
         single = m_providers.back().get();
     }
     binding.provider = single;
@@ -281,8 +273,23 @@ void Container::Build()
     for (std::size_t i = 0; i < m_bindings.size(); ++i)
         if (m_bindings[i].eager)
             Instantiate(m_bindings[i]);
-    for (auto& inject : m_injections)
+    for (auto& [consumer, inject] : m_injections)
+    {
+        if (!consumer)
+        {
+            inject(*this);
+            continue;
+        }
+        // Stands for the consumer on the stack of objects being made, so lookups resolve as it.
+        Provider stand(consumer);
+        m_making.push_back(&stand);
+        struct Pop
+        {
+            std::vector<const Provider*>& making;
+            ~Pop() { making.pop_back(); }
+        } pop{m_making};
         inject(*this);
+    }
     m_injections.clear();
     m_tickables = LocalList<ITickable>();
     m_fixedTickables = LocalList<IFixedTickable>();

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Component.h"
@@ -91,8 +92,16 @@ public:
         return PoolBinder<TPool>(*this);
     }
 
-    // Work to do once the eager objects exist: scene components receive their dependencies here.
-    void QueueForInject(std::function<void(Container&)> inject);
+    // Work to do once the eager objects exist: scene components receive their dependencies here,
+    // through their Initialize(...). With a consumer class, the work resolves as that class and
+    // sees the bindings made WhenInjectedInto it:
+    //   c.QueueForInject<AdBanner>([banner](Container& c) { banner->Initialize(c.Resolve<IAdRequestBuilder>()); });
+    void QueueForInject(std::function<void(Container&)> inject) { QueueInjection(nullptr, std::move(inject)); }
+    template <class TConsumer>
+    void QueueForInject(std::function<void(Container&)> inject)
+    {
+        QueueInjection(&typeid(TConsumer), std::move(inject));
+    }
 
     template <class T>
     T& Resolve()
@@ -117,7 +126,6 @@ public:
             result.push_back(static_cast<T*>(object));
         return result;
     }
-    bool HasBinding(const std::type_info& contract) const;
 
     // Creates the eager objects, runs the queued injections, then calls every IInitializable.
     void Build();
@@ -155,6 +163,8 @@ private:
 
     struct Provider
     {
+        explicit Provider(const std::type_info* type, Factory make = {}) : concrete(type), factory(std::move(make)) {}
+
         const std::type_info* concrete;
         Factory factory; // empty for instances
         std::shared_ptr<void> owned;
@@ -215,6 +225,7 @@ private:
     ConcreteBinder<T> BindContracts();
 
     std::size_t AddBinding(const std::type_info& contract);
+    void QueueInjection(const std::type_info* consumer, std::function<void(Container&)> inject);
     void Retarget(std::size_t index, const std::type_info& concrete, Cast cast, DefaultFactory defaultFactory);
     void SetFactory(std::size_t first, std::size_t count, Factory factory);
     void SetInstance(std::size_t first, std::size_t count, void* object, std::shared_ptr<void> owned);
@@ -242,7 +253,7 @@ private:
     std::unordered_map<std::type_index, Provider*> m_singles; // by concrete type
     std::vector<Provider*> m_created;                          // in creation order
     std::vector<const Provider*> m_making;                      // the objects being made, innermost last
-    std::vector<std::function<void(Container&)>> m_injections;
+    std::vector<std::pair<const std::type_info*, std::function<void(Container&)>>> m_injections;
     std::vector<ITickable*> m_tickables;
     std::vector<IFixedTickable*> m_fixedTickables;
     std::vector<ILateTickable*> m_lateTickables;

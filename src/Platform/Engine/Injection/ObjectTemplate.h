@@ -19,7 +19,6 @@ public:
     ObjectTemplate(std::string name, Builder build) : m_name(std::move(name)), m_build(std::move(build)) {}
 
     const std::string& Name() const { return m_name; }
-    bool IsEmpty() const { return !m_build; }
 
     // A new object under the parent, in the parent's scene.
     GameObject& Instantiate(Transform& parent) const;
