@@ -51,7 +51,7 @@ std::string BgmController::GetSongName(GameActivity activity) const
     case GameActivity::LevelMode:
         return "Gameplay";
     default:
-        return ToString(activity);
+        return std::string(ToString(activity));
     }
 }
 

@@ -33,8 +33,9 @@ void DrumSystem::EnqueueNext(Moltrask::IEvent* executed)
     Moltrask::SoundEffect* drum = m_effects.IntervalSfx();
     if (!drum)
         return; // no drum set: nothing to lay
-    const float position = static_cast<float>(m_index) * GameplayUtility::SecondsPerInterval() - m_settings.Anticipation;
-    PlaySfxEvent& stroke = m_pool.Spawn(position, *drum);
+    const float beat = static_cast<float>(m_index) * GameplayUtility::SecondsPerInterval();
+    PlaySfxEvent& stroke = m_pool.Spawn(beat - m_settings.Anticipation, *drum);
+    stroke.SetSoundPosition(beat);
     stroke.SetSfxIndex(m_index % m_settings.Metre == 0 ? kDownbeatClip : kBeatClip);
     stroke.Executed.Add([this](Moltrask::IEvent& event) { EnqueueNext(&event); });
     stroke.Canceled.Add(&DrumSystem::ReturnToPool);

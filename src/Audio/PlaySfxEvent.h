@@ -10,6 +10,7 @@ class SoundEffect;
 
 namespace Zarnith
 {
+class GameplayEvents;
 class GameplayState;
 
 // A sound on the gameplay timeline (the drum's strokes). It stays silent when audio is off, and in
@@ -26,6 +27,10 @@ public:
     int SfxIndex() const { return m_sfxIndex; }
     void SetSfxIndex(int index) { m_sfxIndex = index; }
     Moltrask::SoundEffect* Sfx() const { return m_sfx; }
+    // The gameplay time the sound should be heard at; the event fires earlier by the way to the
+    // speaker and places the clip on that exact mixer frame. Defaults to the event's position.
+    float SoundPosition() const { return m_soundPosition; }
+    void SetSoundPosition(float position) { m_soundPosition = position; }
 
     void Execute() override;
     void Cancel() override;
@@ -33,7 +38,10 @@ public:
     void Despawn();
 
 private:
+    double DelayUntilHeard() const;
+
     bool m_isLevel = false;
+    float m_soundPosition = 0.0f;
     int m_sfxIndex = -1;
     Moltrask::SoundEffect* m_sfx = nullptr;
     Pool* m_pool = nullptr;
@@ -42,15 +50,17 @@ private:
 class PlaySfxEvent::Pool final : public RecyclingPool<PlaySfxEvent>
 {
 public:
-    explicit Pool(GameplayState& state) : m_state(state) {}
+    Pool(GameplayState& state, GameplayEvents& events) : m_state(state), m_events(events) {}
 
     PlaySfxEvent& Spawn(float position, Moltrask::SoundEffect& sfx);
+    GameplayEvents& Events() const { return m_events; }
 
 protected:
     PlaySfxEvent& Create() override { return m_items.emplace_back(); }
 
 private:
     GameplayState& m_state;
+    GameplayEvents& m_events;
     std::deque<PlaySfxEvent> m_items; // stable addresses
 };
 } // namespace Zarnith
