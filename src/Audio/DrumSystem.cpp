@@ -26,10 +26,10 @@ void DrumSystem::Restart()
     EnqueueNext(nullptr);
 }
 
-void DrumSystem::EnqueueNext(Moltrask::IEvent* executed)
+void DrumSystem::EnqueueNext(PlaySfxEvent* executed)
 {
     if (executed)
-        ReturnToPool(*executed);
+        executed->Despawn();
     Moltrask::SoundEffect* drum = m_effects.IntervalSfx();
     if (!drum)
         return; // no drum set: nothing to lay
@@ -37,11 +37,8 @@ void DrumSystem::EnqueueNext(Moltrask::IEvent* executed)
     PlaySfxEvent& stroke = m_pool.Spawn(beat - m_settings.Anticipation, *drum);
     stroke.SetSoundPosition(beat);
     stroke.SetSfxIndex(m_index % m_settings.Metre == 0 ? kDownbeatClip : kBeatClip);
-    stroke.Executed.Add([this](Moltrask::IEvent& event) { EnqueueNext(&event); });
-    stroke.Canceled.Add(&DrumSystem::ReturnToPool);
+    stroke.SetListener(this);
     m_events.AddEvent(stroke);
     ++m_index;
 }
-
-void DrumSystem::ReturnToPool(Moltrask::IEvent& stroke) { static_cast<PlaySfxEvent&>(stroke).Despawn(); }
 } // namespace Zarnith

@@ -9,7 +9,7 @@ class GameplayEvents;
 
 // Lays one drum stroke per beat interval on the timeline, a distinct one on each bar's first beat.
 // One stroke is pending at a time; each schedules the next when it fires.
-class DrumSystem final : public IRestartable
+class DrumSystem final : public IRestartable, private PlaySfxEvent::IListener
 {
 public:
     struct Settings
@@ -28,8 +28,9 @@ public:
     int NextBeat() const { return m_index; }
 
 private:
-    void EnqueueNext(Moltrask::IEvent* executed);
-    static void ReturnToPool(Moltrask::IEvent& stroke);
+    void EnqueueNext(PlaySfxEvent* executed);
+    void OnExecuted(PlaySfxEvent& stroke) override { EnqueueNext(&stroke); }
+    void OnCanceled(PlaySfxEvent& stroke) override { stroke.Despawn(); }
 
     GameplayEvents& m_events;
     PlaySfxEvent::Pool& m_pool;

@@ -18,7 +18,10 @@ void PlaySfxEvent::Execute()
         if (index >= 0)
             m_sfx->PlayScheduled(index, DelayUntilHeard());
     }
+    IListener* const listener = m_listener;
     OnExecuted();
+    if (listener)
+        listener->OnExecuted(*this);
 }
 
 double PlaySfxEvent::DelayUntilHeard() const
@@ -34,7 +37,13 @@ double PlaySfxEvent::DelayUntilHeard() const
     return std::max(0.0, ahead / time.TimeScale() - outputLatency);
 }
 
-void PlaySfxEvent::Cancel() { OnCanceled(); }
+void PlaySfxEvent::Cancel()
+{
+    IListener* const listener = m_listener;
+    OnCanceled();
+    if (listener)
+        listener->OnCanceled(*this);
+}
 
 void PlaySfxEvent::Despawn() { m_pool->Despawn(*this); }
 
@@ -47,6 +56,7 @@ PlaySfxEvent& PlaySfxEvent::Pool::Spawn(float position, Moltrask::SoundEffect& s
     event.m_sfxIndex = -1;
     event.SetPosition(position);
     event.m_soundPosition = position;
+    event.m_listener = nullptr;
     event.Executed.Clear();
     event.Canceled.Clear();
     return event;

@@ -20,7 +20,19 @@ class PlaySfxEvent final : public Moltrask::BaseEvent
 public:
     class Pool;
 
+    // The one owner told when the event fires or is cancelled; a plain pointer rather than a
+    // subscription, so that laying a stroke on every beat allocates nothing.
+    class IListener
+    {
+    public:
+        virtual ~IListener() = default;
+        virtual void OnExecuted(PlaySfxEvent& event) = 0;
+        virtual void OnCanceled(PlaySfxEvent& event) = 0;
+    };
+
     PlaySfxEvent() : BaseEvent(0.0f) {}
+
+    void SetListener(IListener* listener) { m_listener = listener; }
 
     bool IsLevel() const { return m_isLevel; }
     // -1: a random clip of the effect.
@@ -45,6 +57,7 @@ private:
     int m_sfxIndex = -1;
     Moltrask::SoundEffect* m_sfx = nullptr;
     Pool* m_pool = nullptr;
+    IListener* m_listener = nullptr;
 };
 
 class PlaySfxEvent::Pool final : public RecyclingPool<PlaySfxEvent>

@@ -1,4 +1,5 @@
 #include "Audio/GameplayAudioFixture.h"
+#include "Support/AllocationCounter.h"
 #include <cmath>
 #include <cstdio>
 
@@ -148,4 +149,16 @@ TEST_F(DrumFixture, StrokesAreHeardOnTheBeat)
                     c.anticipation, 1000.0 * sum / double(run.journal.Entries().size() - 1), 1000.0 * worst,
                     run.journal.Entries().size() - 1);
     }
+}
+
+TEST_F(DrumFixture, BeatsAllocateNothingOnceRunning)
+{
+    Start(true);
+    journal.StopRecording();
+    state->SetPhase(GameplayPhase::Play);
+    driver.RunFor(1.0);
+    TestSupport::AllocationScope allocations;
+    driver.RunFor(3.0);
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_EQ(drum->NextBeat(), 10); // beats 0..8 have sounded, 9 is pending
 }
