@@ -1,7 +1,10 @@
-#include <cstdio>
+#include "App/CommandLine.h"
+#include "App/GameApp.h"
 
 int main(int argc, char** argv)
 {
-    std::puts("zarnith");
-    return 0;
+    Zarnith::LaunchOptions options;
+    if (const auto exitCode = Zarnith::CommandLine::Parse(argc, argv, options))
+        return *exitCode;
+    return Zarnith::GameApp::Run(options);
 }

@@ -40,6 +40,13 @@ public:
 
     void Register(const std::string& name, SceneBuilder builder);
     bool IsRegistered(const std::string& name) const { return m_builders.contains(name); }
+    std::vector<std::string> RegisteredNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, builder] : m_builders)
+            names.push_back(name);
+        return names;
+    }
 
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);

@@ -18,59 +18,56 @@ void RenderList::Reserve(std::size_t vertices, std::size_t indices, std::size_t 
     m_commands.reserve(commands);
 }
 
-void RenderList::ExtendCommand(TextureHandle texture, std::size_t indexCount)
+std::int32_t RenderList::BeginBatch(TextureHandle texture, std::size_t vertexCount, std::size_t indexCount)
 {
-    if (!m_commands.empty() && m_commands.back().texture == texture && m_commands.back().clip == m_clip)
-    {
-        m_commands.back().indexCount += static_cast<std::uint32_t>(indexCount);
-        return;
-    }
-    m_commands.push_back({texture, m_clip, static_cast<std::uint32_t>(m_indices.size() - indexCount),
-                          static_cast<std::uint32_t>(indexCount)});
+    if (m_commands.empty() || m_commands.back().texture != texture || !(m_commands.back().clip == m_clip))
+        m_commands.push_back({texture, m_clip, static_cast<std::uint32_t>(m_vertices.size()), 0,
+                              static_cast<std::uint32_t>(m_indices.size()), 0});
+    DrawCommand& command = m_commands.back();
+    const auto base = static_cast<std::int32_t>(command.vertexCount);
+    command.vertexCount += static_cast<std::uint32_t>(vertexCount);
+    command.indexCount += static_cast<std::uint32_t>(indexCount);
+    return base;
 }
 
 void RenderList::AddMesh(const Mesh& mesh, const Affine2D& toScreen, Color32 tint)
 {
-    const auto base = static_cast<std::int32_t>(m_vertices.size());
+    const std::int32_t base = BeginBatch(kNoTexture, mesh.vertices.size(), mesh.indices.size());
     const bool white = tint == Color32{};
     for (const MeshVertex& vertex : mesh.vertices)
         m_vertices.push_back({toScreen.Apply(vertex.position), white ? vertex.color : Multiply(vertex.color, tint), {}});
     for (std::int32_t index : mesh.indices)
         m_indices.push_back(base + index);
-    ExtendCommand(kNoTexture, mesh.indices.size());
 }
 
 void RenderList::AddRect(const Rect& r, Color32 color)
 {
-    const auto base = static_cast<std::int32_t>(m_vertices.size());
+    const std::int32_t base = BeginBatch(kNoTexture, 4, 6);
     m_vertices.push_back({{r.x, r.y}, color, {}});
     m_vertices.push_back({{r.XMax(), r.y}, color, {}});
     m_vertices.push_back({{r.XMax(), r.YMax()}, color, {}});
     m_vertices.push_back({{r.x, r.YMax()}, color, {}});
     for (std::int32_t i : {0, 1, 2, 0, 2, 3})
         m_indices.push_back(base + i);
-    ExtendCommand(kNoTexture, 6);
 }
 
 void RenderList::AddTexturedQuad(TextureHandle texture, const std::array<Vector2, 4>& c, Color32 tint)
 {
-    const auto base = static_cast<std::int32_t>(m_vertices.size());
+    const std::int32_t base = BeginBatch(texture, 4, 6);
     m_vertices.push_back({c[0], tint, {0, 0}});
     m_vertices.push_back({c[1], tint, {1, 0}});
     m_vertices.push_back({c[2], tint, {1, 1}});
     m_vertices.push_back({c[3], tint, {0, 1}});
     for (std::int32_t i : {0, 1, 2, 0, 2, 3})
         m_indices.push_back(base + i);
-    ExtendCommand(texture, 6);
 }
 
 void RenderList::AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,
                               std::span<const std::int32_t> indices)
 {
-    const auto base = static_cast<std::int32_t>(m_vertices.size());
+    const std::int32_t base = BeginBatch(texture, vertices.size(), indices.size());
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     for (std::int32_t index : indices)
         m_indices.push_back(base + index);
-    ExtendCommand(texture, indices.size());
 }
 } // namespace Engine

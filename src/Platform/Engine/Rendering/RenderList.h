@@ -28,7 +28,7 @@ public:
     void AddRect(const Rect& screenRect, Color32 color);
     // Corners in window pixels: top-left, top-right, bottom-right, bottom-left of the texture.
     void AddTexturedQuad(TextureHandle texture, const std::array<Vector2, 4>& corners, Color32 tint);
-    // Any triangles; indices are relative to the first of these vertices.
+    // Any triangles; indices count from the first of these vertices.
     void AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,
                       std::span<const std::int32_t> indices);
 
@@ -45,7 +45,9 @@ public:
     }
 
 private:
-    void ExtendCommand(TextureHandle texture, std::size_t indexCount);
+    // Makes the last command take the next vertices; returns the index of the first of them
+    // relative to that command's first vertex.
+    std::int32_t BeginBatch(TextureHandle texture, std::size_t vertexCount, std::size_t indexCount);
 
     Color32 m_clearColor{0, 0, 0, 255};
     ClipRect m_clip;

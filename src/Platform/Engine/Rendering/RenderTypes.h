@@ -67,11 +67,15 @@ struct ClipRect
     }
 };
 
-// A run of indexed triangles sharing a texture and a clip rectangle.
+// A run of indexed triangles sharing a texture and a clip rectangle. Its vertices are contiguous
+// in the stream and its indices count from its first vertex, so a backend can hand both ranges
+// over as they are.
 struct DrawCommand
 {
     TextureHandle texture = kNoTexture;
     ClipRect clip;
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/UI/CanvasWalk.h"
 #include "Platform/Engine/UI/Graphic.h"
 #include "Platform/Engine/UI/LayoutGroup.h"
@@ -20,11 +22,16 @@ void Canvas::Awake()
     Refresh();
 }
 
-void Canvas::OnEnable() { Input::State().AddTarget(*this); }
+void Canvas::OnEnable()
+{
+    Input::State().AddTarget(*this);
+    Application::Current().GetService<Renderer>().AddDrawable(*this);
+}
 
 void Canvas::OnDisable()
 {
     Input::State().RemoveTarget(*this);
+    Application::Current().GetService<Renderer>().RemoveDrawable(*this);
     EndPress(false);
 }
 
@@ -32,6 +39,8 @@ Rect Canvas::ViewportPixels() const
 {
     if (m_hasViewport)
         return m_viewport;
+    if (const Camera* camera = m_camera ? m_camera : Camera::Main())
+        return camera->PixelRect();
     const Application& app = Application::Current();
     return {0.0f, 0.0f, static_cast<float>(app.ScreenWidth()), static_cast<float>(app.ScreenHeight())};
 }
@@ -74,15 +83,53 @@ Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const
     return {viewport.x + canvasPoint.x * m_scaleFactor, viewport.YMax() - canvasPoint.y * m_scaleFactor};
 }
 
+Affine2D Canvas::CanvasToScreenMatrix() const
+{
+    const Rect viewport = ViewportPixels();
+    return {m_scaleFactor, 0.0f, 0.0f, -m_scaleFactor, viewport.x, viewport.YMax()};
+}
+
+ClipRect Canvas::ScreenClip(const Rect& world, ClipRect outer) const
+{
+    Rect screen = WorldToScreenRect(world);
+    if (!outer.IsNone())
+        screen = screen.Intersect({static_cast<float>(outer.x), static_cast<float>(outer.y),
+                                   static_cast<float>(outer.width), static_cast<float>(outer.height)});
+    return ClipRect::FromRect(screen);
+}
+
+ClipRect Canvas::ClipWithin(ClipRect outer, const RectTransform& rect, const Rect& local) const
+{
+    return ScreenClip(rect.WorldRectOf(local), outer);
+}
+
+void Canvas::Draw(DrawContext& context)
+{
+    RenderList& list = context.list;
+    const ClipRect outer = list.Clip();
+    auto draw = [&](GameObject& object, RectTransform&, const CanvasWalkState& state)
+    {
+        Graphic* graphic = object.GetComponent<Graphic>();
+        if (!graphic || !graphic->IsActiveAndEnabled() || state.alpha <= 0.0f)
+            return;
+        list.SetClip(state.clipped ? ScreenClip(state.clip, outer) : outer);
+        GraphicDrawContext graphicContext{context, *this, state.alpha};
+        graphic->Draw(graphicContext);
+    };
+    WalkCanvas(Root(), {}, draw);
+    list.SetClip(outer);
+}
+
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint) const
 {
     const Rect viewport = ViewportPixels();
     return {(screenPoint.x - viewport.x) / m_scaleFactor, (viewport.YMax() - screenPoint.y) / m_scaleFactor};
 }
 
-Rect Canvas::ScreenRect(const RectTransform& rect) const
+Rect Canvas::ScreenRect(const RectTransform& rect) const { return WorldToScreenRect(rect.WorldRect()); }
+
+Rect Canvas::WorldToScreenRect(const Rect& world) const
 {
-    const Rect world = rect.WorldRect();
     const Vector2 topLeft = CanvasToScreen({world.x, world.YMax()});
     return {topLeft.x, topLeft.y, world.width * m_scaleFactor, world.height * m_scaleFactor};
 }

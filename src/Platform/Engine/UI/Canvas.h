@@ -1,20 +1,23 @@
 #pragma once
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
+#include "Platform/Engine/Rendering/IDrawable.h"
 #include "Platform/Engine/Rendering/RenderTypes.h"
+#include "Platform/Engine/Transform.h"
 
 namespace Engine
 {
+class Camera;
 class Graphic;
 class IDragHandler;
 class IPointerPressHandler;
 class RectTransform;
 class Transform;
 
-// The root of a screen-space UI. Its rectangle covers the viewport in canvas units, scaled so
-// that the reference resolution fits; it draws over the world and routes the pointer to the
-// top-most graphic under it (later siblings are on top).
-class Canvas : public Component, public IPointerTarget
+// The root of a screen-space UI. Its rectangle covers the camera's viewport in canvas units,
+// scaled so that the reference resolution fits; it draws over the world, in hierarchy order, and
+// routes the pointer to the top-most graphic under it (later siblings are on top).
+class Canvas : public Component, public IPointerTarget, public IDrawable
 {
 public:
     static constexpr Vector2 kReferenceResolution{1080.0f, 1920.0f};
@@ -23,10 +26,11 @@ public:
     // Screen pixels the pointer must travel before a press becomes a drag.
     static constexpr float kDragThresholdPixels = 10.0f;
 
-    int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
-    // The window pixels the canvas covers (top-left origin); the whole window unless set.
+    // The window pixels the canvas covers (top-left origin): the given rectangle, else the
+    // viewport of the given camera, else of the main camera, else the whole window.
     void SetViewport(const Rect& pixels) { m_viewport = pixels; m_hasViewport = true; }
+    void SetCamera(const Camera* camera) { m_camera = camera; }
     Rect ViewportPixels() const;
     float ScaleFactor() const { return m_scaleFactor; }
     RectTransform& Root() const;
@@ -37,9 +41,12 @@ public:
     void RebuildLayout();
 
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
+    Affine2D CanvasToScreenMatrix() const;
     Vector2 ScreenToCanvas(Vector2 screenPoint) const;
     // Window pixels (top-left origin) covered by a rectangle of this canvas.
     Rect ScreenRect(const RectTransform& rect) const;
+    // The clip for a local rectangle of a UI object, inside an outer clip.
+    ClipRect ClipWithin(ClipRect outer, const RectTransform& rect, const Rect& local) const;
 
     // The top-most graphic that accepts the pointer at a screen position, or none.
     Graphic* RaycastAt(Vector2 screenPosition) const;
@@ -48,6 +55,12 @@ public:
     bool HitTest(Vector2 screenPosition) const override { return RaycastAt(screenPosition) != nullptr; }
     int PointerOrder() const override { return kPointerOrderBase + m_sortingOrder; }
     void OnPointerDown(const PointerEventData& data) override;
+
+    // IDrawable
+    int SortingLayer() const override { return 0; }
+    int SortingOrder() const override { return m_sortingOrder; }
+    bool IsScreenSpace() const override { return true; }
+    void Draw(DrawContext& context) override;
 
     // A handler going away must not be called again.
     void Forget(const Component& handler);
@@ -67,10 +80,13 @@ private:
     void DeliverWheel();
     template <class T>
     static T* HandlerAbove(Graphic* graphic);
+    Rect WorldToScreenRect(const Rect& world) const;
+    ClipRect ScreenClip(const Rect& world, ClipRect outer) const;
 
     int m_sortingOrder = 0;
     Rect m_viewport;
     bool m_hasViewport = false;
+    const Camera* m_camera = nullptr;
     float m_scaleFactor = 1.0f;
 
     bool m_pressActive = false;

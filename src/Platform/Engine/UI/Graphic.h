@@ -1,11 +1,20 @@
 #pragma once
 #include "Platform/Engine/ColorTarget.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Rendering/IDrawable.h"
 #include "Platform/Engine/UI/RectTransform.h"
 
 namespace Engine
 {
 class Canvas;
+
+// What a graphic needs to draw itself: the frame, its canvas, and the alpha of the groups above.
+struct GraphicDrawContext
+{
+    DrawContext& frame;
+    const Canvas& canvas;
+    float groupAlpha;
+};
 
 // Something a canvas draws inside its rectangle and that the pointer can hit.
 class Graphic : public Component, public IColorTarget
@@ -24,7 +33,14 @@ public:
 
     RectTransform& GetRectTransform() const { return static_cast<RectTransform&>(GetTransform()); }
 
+    virtual void Draw(GraphicDrawContext& context) = 0;
+
 protected:
+    // The colour to draw with: own colour, state tint and group alpha together.
+    Color32 DrawColor(float groupAlpha) const;
+    // Fills a rectangle of local space (it turns and scales with the object).
+    void DrawLocalRect(GraphicDrawContext& context, const Engine::Rect& local, Color32 color) const;
+
     void Awake() override;
 
 private:

@@ -37,10 +37,9 @@ void RectTransform::Stretch(Vector2 insetMin, Vector2 insetMax)
 
 RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
 
-Rect RectTransform::WorldRect() const
+Rect RectTransform::WorldRectOf(const Rect& local) const
 {
     const Affine2D toWorld = LocalToWorld();
-    const Rect local = GetRect();
     const Vector2 corners[4] = {toWorld.Apply({local.x, local.y}), toWorld.Apply({local.XMax(), local.y}),
                                 toWorld.Apply({local.XMax(), local.YMax()}), toWorld.Apply({local.x, local.YMax()})};
     Vector2 min = corners[0];

@@ -35,7 +35,9 @@ public:
     Vector2 Size() const { return m_size; }
     RectTransform* ParentRect() const;
     // Bounds of the rectangle's corners in world (canvas) space.
-    Rect WorldRect() const;
+    Rect WorldRect() const { return WorldRectOf(GetRect()); }
+    // Bounds in world space of a rectangle given in local space.
+    Rect WorldRectOf(const Rect& local) const;
     bool ContainsWorldPoint(Vector2 world) const;
 
 protected:

@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Engine/GameObject.h"

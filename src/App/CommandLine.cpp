@@ -1,0 +1,44 @@
+#include "App/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Zarnith
+{
+void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
+{
+    app.add_option("--scene", options.scene, "Start in this scene")->capture_default_str();
+    app.add_option("--screenshot", options.screenshot, "Render offscreen, save the last frame to this PNG and quit");
+    app.add_option("--frames", options.frames, "Number of frames to run (with --screenshot: default 60)")
+        ->check(CLI::Range(1, 1000000));
+    app.add_option("--data-dir", options.dataDir, "Folder for the player's files (overrides ZARNITH_DATA_DIR)");
+    app.add_flag("--headless", options.headless, "No window and no video: a manual clock drives the frames");
+    app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
+    app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
+    app.add_option("--window-width", options.windowWidth, "Window width in pixels")->check(CLI::Range(64, 8192));
+    app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
+}
+
+void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
+{
+    if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
+        throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
+    if (options.headless && !options.screenshot.empty())
+        throw CLI::ValidationError("--screenshot", "cannot be combined with --headless (nothing is drawn)");
+}
+
+std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options)
+{
+    CLI::App app{"Zarnith: a one-touch rhythm arcade game", "zarnith"};
+    DefineOptions(app, options);
+    try
+    {
+        app.parse(argc, argv);
+        Validate(app, options);
+    }
+    catch (const CLI::ParseError& error)
+    {
+        return app.exit(error);
+    }
+    return std::nullopt;
+}
+} // namespace Zarnith

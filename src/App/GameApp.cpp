@@ -1,0 +1,45 @@
+#include "App/GameApp.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "App/GameBoot.h"
+#include "App/HeadlessMode.h"
+#include "App/ScreenshotMode.h"
+#include "App/WindowMode.h"
+#include "Platform/Engine/Paths.h"
+#include "Platform/Sdl/SdlVideo.h"
+
+namespace Zarnith
+{
+std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
+{
+    if (options.headless)
+        return std::make_unique<HeadlessMode>();
+    if (!options.screenshot.empty())
+        return std::make_unique<ScreenshotMode>(options.screenshot,
+                                                options.frames > 0 ? options.frames : kScreenshotFrames);
+    if (!Engine::SdlVideo::HasDisplay())
+    {
+        const std::filesystem::path path = Engine::Paths::PersistentDataFolder() / "attract.png";
+        std::printf("No display found (DISPLAY and WAYLAND_DISPLAY are unset): running offscreen.\n");
+        std::fflush(stdout);
+        return std::make_unique<ScreenshotMode>(path, options.frames > 0 ? options.frames : kAttractFrames);
+    }
+    return std::make_unique<WindowMode>();
+}
+
+int GameApp::Run(LaunchOptions options)
+{
+    try
+    {
+        GameBoot::ApplyFolders(options);
+        return SelectMode(options)->Run(options);
+    }
+    catch (const std::exception& error)
+    {
+        std::fprintf(stderr, "zarnith: %s\n", error.what());
+        return 1;
+    }
+}
+} // namespace Zarnith

@@ -1,0 +1,20 @@
+#pragma once
+#include <memory>
+
+#include "App/IAppMode.h"
+#include "App/LaunchOptions.h"
+
+namespace Zarnith
+{
+// Chooses the mode the options ask for and runs it. Without a display, a windowed start falls
+// back to the offscreen driver and saves what it would have shown.
+class GameApp
+{
+public:
+    static constexpr int kScreenshotFrames = 60;
+    static constexpr int kAttractFrames = 120;
+
+    static int Run(LaunchOptions options);
+    static std::unique_ptr<IAppMode> SelectMode(LaunchOptions& options);
+};
+} // namespace Zarnith

@@ -1,0 +1,20 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace Zarnith
+{
+// What the command line asked for. CommandLine fills it; the modes read it.
+struct LaunchOptions
+{
+    std::string scene = "TestCard";
+    std::filesystem::path screenshot; // empty: none
+    int frames = 0;                   // 0: until quit (a window) or the mode's default
+    std::filesystem::path dataDir;    // empty: the default persistent-data folder
+    bool headless = false;
+    bool reportFrameTimes = false;
+    bool vsync = true;
+    int windowWidth = 540;
+    int windowHeight = 960;
+};
+} // namespace Zarnith

@@ -1,0 +1,48 @@
+#include "App/WindowMode.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "App/FrameStatistics.h"
+#include "App/GameBoot.h"
+#include "App/LaunchOptions.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Sdl/SdlPlatform.h"
+
+namespace Zarnith
+{
+int WindowMode::Run(const LaunchOptions& options)
+{
+    Engine::RealClock clock;
+    Engine::Application application(clock);
+    Engine::SdlVideoOptions video;
+    video.width = options.windowWidth;
+    video.height = options.windowHeight;
+    video.vsync = options.vsync;
+    Engine::SdlPlatform platform(application, video);
+    GameBoot::Start(application, options);
+
+    using Clock = std::chrono::steady_clock;
+    const auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    FrameStatistics statistics;
+    Clock::time_point previous = Clock::now();
+    int frames = 0;
+    while (!application.IsQuitting())
+    {
+        const Clock::time_point begin = Clock::now();
+        application.Step();
+        platform.Backend().Present();
+        if (options.frames > 0 && ++frames >= options.frames)
+            application.Quit();
+        if (!platform.Video().HasVsync())
+            std::this_thread::sleep_until(begin + budget);
+        const Clock::time_point end = Clock::now();
+        statistics.Add(std::chrono::duration<double>(end - previous).count());
+        previous = end;
+    }
+    if (options.reportFrameTimes)
+        std::printf("%s\n", statistics.Summary().c_str());
+    return application.ExitCode();
+}
+} // namespace Zarnith

@@ -1,1 +1,0 @@
-// Bit-set operations on flag enumerations.

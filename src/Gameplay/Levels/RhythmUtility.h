@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Gameplay/Levels/RythmEntity.h"
+
+namespace Engine
+{
+class FileSystem;
+}
+
+namespace Zarnith
+{
+// Reads and writes rhythm files ("E", "B" and "_" tokens, one per beat interval).
+class RhythmUtility
+{
+public:
+    explicit RhythmUtility(Engine::FileSystem& fileSystem);
+
+    static std::string RhythmToString(const std::vector<RythmEntity>& rhythm);
+    // Clears the list, then appends one entity per token; an unknown token throws
+    // InvalidDataException, keeping the entities read before it.
+    static void RhythmFromString(std::string_view levelText, std::vector<RythmEntity>& rhythm);
+
+    // "Rhythm07.txt" in the game's resources folder for rhythm 7.
+    std::filesystem::path GetPath(int id) const;
+    bool SaveRhythm(int id, const std::vector<RythmEntity>& rhythm) const { return SaveRhythm(GetPath(id), rhythm); }
+    // Atomic; false (and an error in the log) when the write failed.
+    bool SaveRhythm(const std::filesystem::path& path, const std::vector<RythmEntity>& rhythm) const;
+    void LoadRhythm(int id, std::vector<RythmEntity>& rhythm) const { LoadRhythm(GetPath(id), rhythm); }
+    // A missing file reads as an empty rhythm, with a warning.
+    void LoadRhythm(const std::filesystem::path& path, std::vector<RythmEntity>& rhythm) const;
+
+private:
+    Engine::FileSystem& m_fileSystem;
+};
+} // namespace Zarnith

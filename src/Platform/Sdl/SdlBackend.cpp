@@ -1,1 +1,0 @@
-// The SDL backend: window, drawing, input and audio device.

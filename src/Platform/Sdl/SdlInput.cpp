@@ -1,0 +1,130 @@
+#include "Platform/Sdl/SdlInput.h"
+
+#include <SDL.h>
+
+namespace Engine
+{
+SdlInput::SdlInput(Application& application, SDL_Window* window) : m_application(application), m_window(window)
+{
+    m_application.AddListener(FrameStage::Input, *this);
+    RefreshScreenSize();
+}
+
+SdlInput::~SdlInput() { m_application.RemoveListener(FrameStage::Input, *this); }
+
+void SdlInput::OnFrameStage(FrameStage stage)
+{
+    if (stage == FrameStage::Input)
+        PumpEvents();
+}
+
+void SdlInput::RefreshScreenSize()
+{
+    int width = 0, height = 0;
+    if (SDL_Renderer* renderer = SDL_GetRenderer(m_window); renderer && SDL_GetRendererOutputSize(renderer, &width, &height) == 0)
+        m_application.SetScreenSize(width, height);
+    else
+    {
+        SDL_GetWindowSize(m_window, &width, &height);
+        m_application.SetScreenSize(width, height);
+    }
+}
+
+Vector2 SdlInput::ToPixels(float windowX, float windowY) const
+{
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    if (windowWidth <= 0 || windowHeight <= 0)
+        return {windowX, windowY};
+    return {windowX * m_application.ScreenWidth() / windowWidth, windowY * m_application.ScreenHeight() / windowHeight};
+}
+
+void SdlInput::PumpEvents()
+{
+    InputState& input = m_application.GetInput();
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            m_application.Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                RefreshScreenSize();
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat)
+                input.QueueKeyDown(TranslateKey(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            input.QueueKeyUp(TranslateKey(event.key.keysym.sym));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerDown(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerUp(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                input.QueuePointerMove(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            break;
+        case SDL_MOUSEWHEEL:
+            input.QueueWheel(event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        {
+            // Touch positions are normalised to the window.
+            const Vector2 position{event.tfinger.x * m_application.ScreenWidth(),
+                                   event.tfinger.y * m_application.ScreenHeight()};
+            const int id = static_cast<int>(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERDOWN)
+                input.QueuePointerDown(position, id);
+            else if (event.type == SDL_FINGERUP)
+                input.QueuePointerUp(position, id);
+            else
+                input.QueuePointerMove(position);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+KeyCode SdlInput::TranslateKey(int key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key)
+    {
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::Escape;
+    case SDLK_BACKSPACE: return KeyCode::Backspace;
+    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_DELETE: return KeyCode::Delete;
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_RSHIFT: return KeyCode::RightShift;
+    case SDLK_LCTRL: return KeyCode::LeftControl;
+    case SDLK_RCTRL: return KeyCode::RightControl;
+    default: return KeyCode::Other;
+    }
+}
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+#include "Platform/Engine/Application.h"
+
+struct SDL_Window;
+
+namespace Engine
+{
+// Turns SDL's events into the frame's input at the start of every frame: mouse and touch become
+// pointer presses, releases and moves (window pixels), keys become key codes (Escape is the back
+// key), a closed window quits the application and a resized one updates the screen size.
+class SdlInput final : public IFrameListener
+{
+public:
+    SdlInput(Application& application, SDL_Window* window);
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    void OnFrameStage(FrameStage stage) override;
+    void PumpEvents();
+    // The screen size follows the renderer's output, which differs from the window's on HiDPI.
+    void RefreshScreenSize();
+
+    static KeyCode TranslateKey(int sdlKeycode);
+
+private:
+    Vector2 ToPixels(float windowX, float windowY) const;
+
+    Application& m_application;
+    SDL_Window* m_window;
+};
+} // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "Platform/Engine/Rendering/IRenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine
+{
+// Draws render lists with SDL_Renderer: every command is one SDL_RenderGeometry call under its
+// clip rectangle; textures are RGBA with straight alpha blending.
+class SdlRenderBackend final : public IRenderBackend
+{
+public:
+    explicit SdlRenderBackend(SDL_Renderer* renderer);
+    ~SdlRenderBackend() override;
+    SdlRenderBackend(const SdlRenderBackend&) = delete;
+    SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
+
+    void Render(const RenderList& list) override;
+    void Present() override;
+    bool ReadPixels(Image& out) override;
+    TextureHandle CreateTexture(const Image& image) override;
+    void DestroyTexture(TextureHandle texture) override;
+    int OutputWidth() const override;
+    int OutputHeight() const override;
+
+    std::size_t LiveTextures() const;
+
+private:
+    SDL_Texture* Find(TextureHandle texture) const;
+
+    SDL_Renderer* m_renderer;
+    std::vector<SDL_Texture*> m_textures; // handle - 1 indexes it; freed slots are null
+    std::vector<TextureHandle> m_freeHandles;
+};
+} // namespace Engine

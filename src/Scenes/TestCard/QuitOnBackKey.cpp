@@ -1,0 +1,13 @@
+#include "Scenes/TestCard/QuitOnBackKey.h"
+
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Input.h"
+
+namespace Zarnith
+{
+void QuitOnBackKey::Update()
+{
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+        Engine::Application::Current().Quit();
+}
+} // namespace Zarnith
