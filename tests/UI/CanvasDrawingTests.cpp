@@ -31,7 +31,7 @@ protected:
         Vector2 max{-1e9f, -1e9f};
         for (std::uint32_t i = 0; i < command.indexCount; ++i)
         {
-            const Vector2 p = list.Vertices()[list.Indices()[command.firstIndex + i]].position;
+            const Vector2 p = list.Vertices()[command.firstVertex + list.Indices()[command.firstIndex + i]].position;
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
         }

@@ -11,6 +11,7 @@
 #include "Scenes/TestCard/FrameRateLabel.h"
 #include "Scenes/TestCard/QuarterTurner.h"
 #include "Scenes/TestCard/QuitOnBackKey.h"
+#include "Scenes/TestCard/TestCardWidgets.h"
 
 namespace Zarnith
 {
@@ -99,5 +100,7 @@ void TestCardScene::Build(Engine::Scene& scene)
     AddLabel(scene, "Hint", "tap or press a key: a quarter turn", -5.4f, 0.32f);
     Engine::TextLabel& rate = AddLabel(scene, "Frame rate", "-- FPS", -6.2f, 0.4f);
     rate.GetGameObject().AddComponent<FrameRateLabel>(rate);
+
+    TestCardWidgets::Build(scene);
 }
 } // namespace Zarnith

@@ -9,7 +9,7 @@ class SceneManager;
 namespace Zarnith
 {
 // The engine's test card: a portrait 9:16 field with a coloured marker in each corner, a shape
-// that turns a quarter turn on every tap or key, and the frame rate. Widgets join it later.
+// that turns a quarter turn on every tap or key, the frame rate, and one of every UI widget.
 class TestCardScene
 {
 public:
