@@ -14,11 +14,11 @@ bool AudioToggler::IsActive() const { return Preferences::Audio() && GameplayTyp
 
 void AudioToggler::Start()
 {
-    m_toggledToken = Preferences::AudioTypeToggled().Add(this, &AudioToggler::UpdateIcon);
+    m_toggledToken = Preferences::AudioTypeToggled.Add(this, &AudioToggler::UpdateIcon);
     UpdateIcon();
 }
 
-void AudioToggler::OnDestroy() { Preferences::AudioTypeToggled().Remove(m_toggledToken); }
+void AudioToggler::OnDestroy() { Preferences::AudioTypeToggled.Remove(m_toggledToken); }
 
 void AudioToggler::UpdateIcon()
 {

@@ -10,15 +10,15 @@ BgmController::BgmController(GameController& gameController, Moltrask::IPlaylist
     : m_gameController(gameController), m_playlistPlayer(playlistPlayer), m_settings(settings)
 {
     m_activityToken = m_gameController.ActivityChanged.Add(this, &BgmController::FadeTrack);
-    m_audioToken = Preferences::AudioToggled().Add(this, &BgmController::ToggleMusic);
-    m_audioTypeToken = Preferences::AudioTypeToggled().Add(this, &BgmController::AudioTypeToggled);
+    m_audioToken = Preferences::AudioToggled.Add(this, &BgmController::ToggleMusic);
+    m_audioTypeToken = Preferences::AudioTypeToggled.Add(this, &BgmController::AudioTypeToggled);
 }
 
 BgmController::~BgmController()
 {
     m_gameController.ActivityChanged.Remove(m_activityToken);
-    Preferences::AudioToggled().Remove(m_audioToken);
-    Preferences::AudioTypeToggled().Remove(m_audioTypeToken);
+    Preferences::AudioToggled.Remove(m_audioToken);
+    Preferences::AudioTypeToggled.Remove(m_audioTypeToken);
 }
 
 const Moltrask::Playlist* BgmController::GetPlaylist(GameActivity activity) const
