@@ -1,4 +1,10 @@
 #include "Audio/AudioManager.h"
+#include "Audio/FakeAudioManager.h"
+#include "Audio/GameplayAudioInstaller.h"
+#include "Audio/PlaylistPlayer.h"
+#include "Audio/SurvivalBgmSystem.h"
+#include "Audio/TrackPlayer.h"
+#include "Platform/Engine/Injection/Container.h"
 #include "Audio/GameplayAudioFixture.h"
 #include "Audio/MusicSystem.h"
 #include "Gameplay/Core/Orbix.h"
@@ -28,7 +34,7 @@ public:
 
 // The scene's score, enemies, pause and state around the gameplay effects, with the music ducked
 // through a real music player.
-struct MusicSystemFixture : ::testing::Test, AudioTests::GameplayRig
+struct MusicRig : AudioTests::GameplayRig
 {
     Moltrask::Persistence::JsonStateManager stateManager;
     std::optional<Zarnith::SaveController> save;
@@ -90,6 +96,10 @@ struct MusicSystemFixture : ::testing::Test, AudioTests::GameplayRig
 
     // Lets every effect's limits pass before the next happening.
     void Later() { driver.RunFor(0.1); }
+};
+
+struct MusicSystemFixture : ::testing::Test, MusicRig
+{
 };
 } // namespace
 
@@ -176,4 +186,40 @@ TEST_F(MusicSystemFixture, MissingEffectsSilenceTheirHappening)
     EXPECT_TRUE(Started().empty());
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
     EXPECT_FALSE(audio->IsDucking());
+}
+
+TEST(GameplayAudioInstallerTests, BindsTheSceneSound)
+{
+    for (const bool survival : {false, true})
+    {
+        SCOPED_TRACE(survival);
+        MusicRig rig;
+        rig.Start(!survival);
+        rig.music.reset(); // the container makes its own
+        AudioTests::FakeAudioManager fakeMusic{{"play_a"}};
+        Moltrask::TrackPlayer tracks{fakeMusic};
+        Moltrask::PlaylistPlayer playlists{tracks};
+        Engine::Container game;
+        game.BindInstance(*rig.audio);
+        game.Bind<Moltrask::IPlaylistPlayer>().FromInstance(playlists);
+        Engine::Container container(&game);
+        container.BindInstance(*rig.state);
+        container.BindInstance(rig.events);
+        container.BindInstance(*rig.enemies);
+        container.BindInstance(*rig.score);
+        container.BindInstance(*rig.pause);
+        container.BindInstance(std::make_shared<Zarnith::DrumSystem::Settings>());
+        Zarnith::GameplayAudioInstaller installer(*rig.effects, survival);
+        installer.InstallBindings(container);
+        container.Bind<Zarnith::IRestartable>().To<Zarnith::DrumSystem>();
+        container.Build();
+
+        EXPECT_EQ(container.TryResolve<Zarnith::SurvivalBgmSystem>() != nullptr, survival);
+        rig.events.Restart();
+        container.Resolve<Zarnith::IRestartable>().Restart();
+        EXPECT_EQ(rig.list.Count(), 1); // the drum's first stroke
+        rig.enemies->EnemyKilled.Raise(*rig.enemy);
+        EXPECT_EQ(rig.Started(), std::vector<std::string>{"enemy_killed"});
+        rig.events.Restart(); // the scene's timeline goes with its pool
+    }
 }
