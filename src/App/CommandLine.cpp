@@ -12,6 +12,7 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
         ->check(CLI::Range(1, 1000000));
     app.add_option("--data-dir", options.dataDir, "Folder for the player's files (overrides ZARNITH_DATA_DIR)");
     app.add_flag("--headless", options.headless, "No window and no video: a manual clock drives the frames");
+    app.add_option("--audio-out", options.audioOut, "With --headless: write what the mixer played to this WAV file");
     app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_option("--window-width", options.windowWidth, "Window width in pixels")->check(CLI::Range(64, 8192));
@@ -26,6 +27,8 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
     if (options.headless && !options.screenshot.empty())
         throw CLI::ValidationError("--screenshot", "cannot be combined with --headless (nothing is drawn)");
+    if (!options.audioOut.empty() && (!options.headless || options.audioOut.extension() != ".wav"))
+        throw CLI::ValidationError("--audio-out", "needs --headless and a file ending in .wav: " + options.audioOut.string());
 }
 
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options)

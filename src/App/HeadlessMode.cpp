@@ -8,6 +8,9 @@
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Audio/Mixer.h"
+#include "Platform/Engine/Audio/WavWriter.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Sdl/SdlTextRenderer.h"
 
@@ -27,9 +30,12 @@ int HeadlessMode::Run(const LaunchOptions& options)
     {
         Engine::Debug::LogWarning("Text is not laid out: {0}", error.what());
     }
+    const int frames = options.frames > 0 ? options.frames : 1;
+    Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
+    if (!options.audioOut.empty())
+        mixer.StartCapture(frames * kFrameSeconds + 1.0);
     GameBoot::Start(application, options);
 
-    const int frames = options.frames > 0 ? options.frames : 1;
     FrameStatistics statistics(static_cast<std::size_t>(frames));
     for (int frame = 0; frame < frames && !application.IsQuitting(); ++frame)
     {
@@ -42,6 +48,17 @@ int HeadlessMode::Run(const LaunchOptions& options)
     if (options.reportFrameTimes)
         std::printf("%s\n", statistics.Summary().c_str());
     application.GetService<Engine::Renderer>().SetTextRenderer(nullptr);
+    if (!options.audioOut.empty())
+    {
+        // The last frame's sounds are rendered one frame on, as a next frame would.
+        mixer.Render(static_cast<int>(kFrameSeconds * Engine::Mixer::kSampleRate));
+        const std::string wav = Engine::WavWriter::Encode16(mixer.Captured(), Engine::Mixer::kChannels, Engine::Mixer::kSampleRate);
+        if (const Engine::WriteResult written = Engine::FileSystem::Default().WriteAtomic(options.audioOut, wav); !written)
+        {
+            Engine::Debug::LogError("Cannot write the audio to {0}: {1}", options.audioOut.string(), written.error);
+            return 1;
+        }
+    }
     return application.ExitCode();
 }
 } // namespace Zarnith

@@ -11,6 +11,7 @@ struct LaunchOptions
     std::filesystem::path screenshot; // empty: none
     int frames = 0;                   // 0: until quit (a window) or the mode's default
     std::filesystem::path dataDir;    // empty: the default persistent-data folder
+    std::filesystem::path audioOut;   // headless: the mixed sound as a WAV file (empty: none)
     bool headless = false;
     bool reportFrameTimes = false;
     bool vsync = true;

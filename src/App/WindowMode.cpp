@@ -8,6 +8,8 @@
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Audio/Mixer.h"
+#include "Platform/Sdl/SdlAudioDevice.h"
 #include "Platform/Sdl/SdlPlatform.h"
 
 namespace Zarnith
@@ -21,6 +23,9 @@ int WindowMode::Run(const LaunchOptions& options)
     video.height = options.windowHeight;
     video.vsync = options.vsync;
     Engine::SdlPlatform platform(application, video);
+    // Closed before the application (and its mixer) goes; without a device the game runs silent.
+    Engine::SdlAudioDevice audio(application.GetService<Engine::Mixer>());
+    audio.Open();
     GameBoot::Start(application, options);
 
     using Clock = std::chrono::steady_clock;

@@ -41,19 +41,23 @@ TEST(ClipLoading, MonoWavIsResampledTo48kStereo)
     }
 }
 
+// Every PCM size and float; a float that is not a number must not reach the mix.
 TEST(ClipLoading, OtherPcmSizesAndFloatDecode)
 {
     struct Case
     {
         std::uint16_t format, bits;
-        std::string sample; // one mono sample encoding 0.5 (or -0.5 for 8-bit: 64)
+        std::string sample; // one mono sample
         float expected;
     };
-    float half = 0.5f;
-    std::string floatBytes(4, '\0');
-    std::memcpy(floatBytes.data(), &half, 4);
+    auto floatBytes = [](float value) {
+        std::string bytes(4, '\0');
+        std::memcpy(bytes.data(), &value, 4);
+        return bytes;
+    };
     for (const Case& c : {Case{1, 8, std::string(1, char(192)), 0.5f}, Case{1, 24, std::string("\x00\x00\x40", 3), 0.5f},
-                          Case{1, 32, std::string("\x00\x00\x00\x40", 4), 0.5f}, Case{3, 32, floatBytes, 0.5f}})
+                          Case{1, 32, std::string("\x00\x00\x00\x40", 4), 0.5f}, Case{3, 32, floatBytes(0.5f), 0.5f},
+                          Case{3, 32, floatBytes(std::nanf("")), 0.0f}})
     {
         SCOPED_TRACE(c.bits);
         std::string data;

@@ -39,12 +39,14 @@ TEST_F(MixerTest, VoiceRequestedDuringAFrameStartsAtThatFramesTime)
 
 TEST_F(MixerTest, ScheduledVoiceStartsOnItsFrame)
 {
+    RunUntil(0.1);
     VoiceSettings settings;
-    settings.startFrame = 12345;
+    settings.startFrame = GetMixer().FrameAfter(0.157);
     const VoiceHandle voice = GetMixer().Play(ConstantClip(0.1, 0.5f, 0.5f), settings);
-    RunUntil(0.3); // frame 12345 is at 0.257 s
+    RunUntil(Now() + 0.2);
     EXPECT_TRUE(GetMixer().IsPlaying(voice));
-    EXPECT_EQ(FirstSoundingFrame(), 12345);
+    EXPECT_EQ(FirstSoundingFrame(), static_cast<std::ptrdiff_t>(settings.startFrame));
+    EXPECT_NEAR(static_cast<double>(settings.startFrame) / Mixer::kSampleRate, 0.267, 0.011);
 }
 
 TEST_F(MixerTest, PitchScalesHowLongAClipSounds)
@@ -121,6 +123,10 @@ TEST_F(MixerTest, StaleHandleDoesNotTouchTheVoiceThatReusedItsSlot)
 {
     const VoiceHandle first = GetMixer().Play(ConstantClip(0.02, 0.5f, 0.5f), {});
     RunUntil(0.05);
+    // Slots are handed out in turn: the first's comes back once every other one is taken.
+    auto silence = ConstantClip(1.0, 0.0f, 0.0f);
+    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+        GetMixer().Play(silence, {});
     const VoiceHandle second = GetMixer().Play(ConstantClip(1.0, 0.25f, 0.25f), {});
     ASSERT_EQ(first.slot, second.slot);
     GetMixer().Stop(first);

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "EngineAudio/AudioTestSupport.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Platform/Engine/Audio/MusicPlayer.h"
+#include "Support/AllocationCounter.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 
@@ -197,6 +199,52 @@ TEST_F(MusicPlayerTest, SongThatDoesNotLoopRaisesFinishedOnce)
     Player().StopAll(0.0f);
     RunUntil(5.5);
     EXPECT_EQ(finished, 1); // a stop is not an end
+}
+
+TEST_F(MusicPlayerTest, SongFinishedIsRaisedEvenWhenItsVoiceIsReusedAtOnce)
+{
+    int finished = 0;
+    Player().SongFinished.Add([&](const SongDefinition&) { ++finished; });
+    m_driver.Frame(0.002); // the song then ends between two fixed steps
+    Player().PlaySong("once", 0, 0.0f);
+    // Every other voice busy: the song's voice is the only one free once it ends, and an effect
+    // started in a frame without a fixed step takes it before the player looks.
+    auto silence = AudioTestSupport::ConstantClip(5.0, 0.0f, 0.0f);
+    for (int i = 1; i < Mixer::kMaxVoices; ++i)
+        GetMixer().Play(silence, {});
+    bool reused = false;
+    while (Now() < 0.5)
+    {
+        m_driver.Frame(0.001);
+        if (GetMixer().ActiveVoices() < Mixer::kMaxVoices)
+            reused = GetMixer().Play(silence, {}).IsValid() || reused;
+    }
+    EXPECT_TRUE(reused);
+    EXPECT_EQ(finished, 1);
+}
+
+// A running game: music cross-fading and ducking, an effect fired every frame. None of it allocates.
+TEST_F(MusicPlayerTest, FramesWithMusicAndEffectsDoNotAllocate)
+{
+    GetMixer().StopCapture();
+    auto& source = m_player->GetGameObject().AddComponent<AudioSource>();
+    auto shot = AudioTestSupport::ConstantClip(0.05, 0.1f, 0.1f);
+    Player().PlaySong("left", 1, 0.5f);
+    Player().CrossFadeToSong("right", 0, 1.0f); // the first cross-fade sizes the lists
+    m_driver.Frames(3);
+    Player().CrossFadeToSong("left", 0, 1.0f);
+    m_driver.Frames(3);
+    TestSupport::AllocationScope allocations;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        source.PlayOneShot(shot, 0.5f);
+        source.SetPitch(1.0f + 0.01f * static_cast<float>(frame % 10));
+        Player().SetGlobalVolume(frame % 20 < 10 ? 0.2f : 1.0f);
+        Player().FadeLayer(1, frame % 2 == 0, 0.1f);
+        m_driver.Frame();
+    }
+    EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_TRUE(Player().IsPlaying());
 }
 
 TEST_F(MusicPlayerTest, GlobalVolumeIsClampedAndScalesTheMusic)

@@ -52,12 +52,15 @@ VoiceHandle Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettin
 {
     if (!clip || clip->Frames() == 0)
         return {};
+    // Round robin: a slot that just ended is the last to be reused, so stale handles stay stale longer.
     std::uint32_t slot = VoiceHandle::kNoSlot;
-    for (std::uint32_t i = 0; i < static_cast<std::uint32_t>(kMaxVoices); ++i)
+    for (std::uint32_t n = 0; n < static_cast<std::uint32_t>(kMaxVoices); ++n)
     {
+        const std::uint32_t i = (m_nextSlot + n) % static_cast<std::uint32_t>(kMaxVoices);
         if (m_endedGeneration[i].load(std::memory_order_acquire) == m_slotGenerations[i])
         {
             slot = i;
+            m_nextSlot = (i + 1) % static_cast<std::uint32_t>(kMaxVoices);
             break;
         }
     }

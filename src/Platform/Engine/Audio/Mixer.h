@@ -87,7 +87,8 @@ public:
     // True until the audio side has freed the voice: like IsPlaying, and also during the short
     // de-click after Stop() and during FadeOutAndStop().
     bool IsSounding(VoiceHandle voice) const;
-    // True once the voice has reached the end of a non-looping clip by itself (not by Stop).
+    // True once the voice has reached the end of a non-looping clip by itself (not by Stop), for
+    // as long as the handle is current (its slot not reused).
     bool HasFinished(VoiceHandle voice) const;
     // Position within the clip in seconds of clip time, as last rendered.
     double PlaybackSeconds(VoiceHandle voice) const;
@@ -124,6 +125,13 @@ public:
     int DeviceBufferFrames() const { return m_deviceFrames.load(std::memory_order_acquire); }
     // The absolute output frame that the next Render() writes first.
     std::uint64_t CurrentFrame() const { return m_renderedFrames.load(std::memory_order_acquire); }
+    // The output frame that will be heard about `seconds` from now: the next frame to be written,
+    // past the device's buffer. For scheduled starts (a drum stroke due shortly).
+    std::uint64_t FrameAfter(double seconds) const
+    {
+        const double ahead = seconds > 0.0 ? seconds * kSampleRate : 0.0;
+        return CurrentFrame() + static_cast<std::uint64_t>(DeviceBufferFrames()) + static_cast<std::uint64_t>(ahead + 0.5);
+    }
     // Frames between the last Play() request and the frame its first sample was written at
     // (scheduled starts excluded); with DeviceBufferFrames() this gives the audio lag.
     std::uint64_t LastStartDelayFrames() const { return m_lastStartDelay.load(std::memory_order_acquire); }
@@ -155,6 +163,7 @@ private:
     std::vector<std::uint32_t> m_slotGenerations;
     std::vector<std::uint8_t> m_slotStopped; // Stop() asked; the audio side frees it soon
     std::array<float, static_cast<int>(AudioBus::Count)> m_busGains{};
+    std::uint32_t m_nextSlot = 0;
     bool m_warnedVoicesFull = false;
     bool m_warnedQueueFull = false;
     std::vector<float> m_offlineBuffer;

@@ -103,7 +103,7 @@ bool MusicPlayer::CrossFadeToSong(std::string_view name, int layer, float crossF
     if (!IsLayerValid(song, layer))
         return false;
     const float seconds = SanitizeSeconds(crossFadeTime == kUseGlobalCrossFadeTime ? m_catalog.crossFadeTime : crossFadeTime);
-    if (song == m_current && !m_paused)
+    if (song == m_current)
     {
         // Already there: only the layers that differ fade.
         for (int i = 0; i < static_cast<int>(m_playing.layers.size()); ++i)
@@ -219,7 +219,9 @@ void MusicPlayer::FixedUpdate()
 {
     if (m_current < 0 || m_catalog.songs[m_current].loop || m_playing.layers.empty())
         return;
-    if (!m_mixer->HasFinished(m_playing.layers.front().voice))
+    // The player never stops its base layer without forgetting the song, so a base that no longer
+    // sounds reached its end (its slot may even be in use again already).
+    if (m_mixer->IsSounding(m_playing.layers.front().voice))
         return;
     const SongDefinition& finished = m_catalog.songs[m_current];
     StopEverything(); // longer layers end with the base

@@ -38,9 +38,9 @@ public:
     // exist or a layer's clip cannot be loaded.
     int PlaySong(std::string_view name, int layer, float introFade);
     // Cross-fades from whatever sounds to the song (from its beginning) over the time; positive
-    // infinity selects GlobalCrossFadeTime(). True exactly when the song and layer exist. Asking for
-    // the song and layer already playing changes nothing (and answers true); a request during a
-    // running fade starts a new cross-fade from the levels reached.
+    // infinity selects GlobalCrossFadeTime(). True exactly when the song and layer exist (and its
+    // clips load). Asking for the current song changes nothing but the audible layers (paused, it
+    // stays paused); a request during a running fade starts a new cross-fade from the levels reached.
     bool CrossFadeToSong(std::string_view name, int layer, float crossFadeTime = kUseGlobalCrossFadeTime);
     // Fades one layer of the current song in or out (layers stay in sync).
     void FadeLayer(int layer, bool audible, float seconds);

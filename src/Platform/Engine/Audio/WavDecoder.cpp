@@ -1,5 +1,6 @@
 #include "Platform/Engine/Audio/WavDecoder.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -141,7 +142,11 @@ bool WavDecoder::Decode(std::string_view bytes, DecodedAudio& audio, std::string
     audio.channels = channels;
     audio.samples.resize(frames * channels);
     for (std::size_t i = 0; i < frames * channels; ++i)
-        audio.samples[i] = ReadSample(data.data() + i * sampleBytes, bits, isFloat);
+    {
+        // Float files may hold anything; a NaN or an infinity would poison the whole mix.
+        const float sample = ReadSample(data.data() + i * sampleBytes, bits, isFloat);
+        audio.samples[i] = std::isfinite(sample) ? sample : 0.0f;
+    }
     return true;
 }
 } // namespace Engine
