@@ -19,7 +19,7 @@ void GameplayAudioInstaller::InstallBindings(Engine::Container& container)
 {
     container.BindInstance(m_effects);
     container.Bind<MusicSystem>().NonLazy();
-    container.Bind<PlaySfxEvent::Pool>();
+    container.BindMemoryPool<PlaySfxEvent::Pool>();
     container.Bind<DrumSystem>().NonLazy();
     if (m_isSurvival)
         container.Bind<SurvivalBgmSystem>().NonLazy();

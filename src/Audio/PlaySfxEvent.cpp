@@ -47,11 +47,10 @@ void PlaySfxEvent::Cancel()
 
 void PlaySfxEvent::Despawn() { m_pool->Despawn(*this); }
 
-PlaySfxEvent& PlaySfxEvent::Pool::Spawn(float position, Moltrask::SoundEffect& sfx)
+void PlaySfxEvent::Pool::Reinitialize(float position, Moltrask::SoundEffect* sfx, PlaySfxEvent& event)
 {
-    PlaySfxEvent& event = TakeItem();
     event.m_pool = this;
-    event.m_sfx = &sfx;
+    event.m_sfx = sfx;
     event.m_isLevel = m_state.IsLevel();
     event.m_sfxIndex = -1;
     event.SetPosition(position);
@@ -59,6 +58,5 @@ PlaySfxEvent& PlaySfxEvent::Pool::Spawn(float position, Moltrask::SoundEffect& s
     event.m_listener = nullptr;
     event.Executed.Clear();
     event.Canceled.Clear();
-    return event;
 }
 } // namespace Zarnith

@@ -1,7 +1,6 @@
 #pragma once
 #include "Gameplay/Core/BaseEvent.h"
-#include "Gameplay/Core/RecyclingPool.h"
-#include <deque>
+#include "Platform/Engine/Injection/MemoryPool.h"
 
 namespace Moltrask
 {
@@ -60,20 +59,19 @@ private:
     IListener* m_listener = nullptr;
 };
 
-class PlaySfxEvent::Pool final : public RecyclingPool<PlaySfxEvent>
+// Hands out strokes at their sound position, without subscribers.
+class PlaySfxEvent::Pool final : public Engine::MemoryPool<PlaySfxEvent, float, Moltrask::SoundEffect*>
 {
 public:
     Pool(GameplayState& state, GameplayEvents& events) : m_state(state), m_events(events) {}
 
-    PlaySfxEvent& Spawn(float position, Moltrask::SoundEffect& sfx);
     GameplayEvents& Events() const { return m_events; }
 
 protected:
-    PlaySfxEvent& Create() override { return m_items.emplace_back(); }
+    void Reinitialize(float position, Moltrask::SoundEffect* sfx, PlaySfxEvent& event) override;
 
 private:
     GameplayState& m_state;
     GameplayEvents& m_events;
-    std::deque<PlaySfxEvent> m_items; // stable addresses
 };
 } // namespace Zarnith

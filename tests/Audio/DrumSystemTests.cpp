@@ -56,7 +56,7 @@ TEST_F(DrumFixture, StrokesFallBeforeEachBeatWithTheDownbeatOnEachBar)
     const std::vector<Stroke> expected = {{-0.02f, 0}, {0.48f, 1}, {0.98f, 1}, {1.48f, 1}, {1.98f, 0}};
     EXPECT_EQ(pending, expected);
     EXPECT_EQ(Started(), (std::vector<std::string>{"drum_downbeat", "drum_beat", "drum_beat", "drum_beat", "drum_downbeat"}));
-    EXPECT_EQ(pool->CreatedCount(), 1u); // the stroke that fired is reused for the next
+    EXPECT_EQ(pool->NumTotal(), 1); // the stroke that fired is reused for the next
 }
 
 TEST_F(DrumFixture, PauseStopsTheDrumAndRestartLaysANewFirstStroke)
@@ -71,7 +71,7 @@ TEST_F(DrumFixture, PauseStopsTheDrumAndRestartLaysANewFirstStroke)
 
     Restart();
     EXPECT_EQ(list.Count(), 1);
-    EXPECT_EQ(pool->ActiveCount(), 1u); // the cancelled stroke went back to the pool
+    EXPECT_EQ(pool->NumActive(), 1); // the cancelled stroke went back to the pool
     EXPECT_FLOAT_EQ(list.GetFirst()->Position(), -0.02f);
     EXPECT_EQ(drum->NextBeat(), 1);
     state->SetPhase(GameplayPhase::Play);

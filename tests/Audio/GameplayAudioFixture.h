@@ -57,7 +57,8 @@ private:
 };
 
 // The timeline, state and drum of a play field, on a 60 fps manual clock.
-struct GameplayRig
+// Drives the streamer's fixed ticks as a scene container would.
+struct GameplayRig : Engine::IFrameListener
 {
     PrivatePreferences preferences;
     TestSupport::FrameDriver driver{1.0 / 60.0};
@@ -76,9 +77,11 @@ struct GameplayRig
     ~GameplayRig()
     {
         if (streamer)
-            driver.App().RemoveListener(Engine::FrameStage::FixedStep, *streamer);
+            driver.App().RemoveListener(Engine::FrameStage::FixedStep, *this);
         Zarnith::GameplayUtility::SetConfiguration(nullptr);
     }
+
+    void OnFrameStage(Engine::FrameStage) override { streamer->FixedTick(); }
 
     void Build(bool isLevel)
     {
@@ -88,8 +91,9 @@ struct GameplayRig
         host.emplace(isLevel ? &level : nullptr);
         state.emplace(&*host, nullptr);
         streamer.emplace(events, *state);
-        driver.App().AddListener(Engine::FrameStage::FixedStep, *streamer);
+        driver.App().AddListener(Engine::FrameStage::FixedStep, *this);
         pool.emplace(*state, events);
+        pool->SetUp([] { return Engine::OwnedPoolItem(std::make_unique<Zarnith::PlaySfxEvent>()); }, {});
         effects = &scene.CreateObject("effects").AddComponent<Zarnith::EffectsSet>();
         effects->Set(Zarnith::EffectsSet::Slot::IntervalSfx,
                      &AddEffect("drum", {MakeClip("drum_downbeat", 0.1, 0.6f), MakeClip("drum_beat", 0.1, 0.3f)}));

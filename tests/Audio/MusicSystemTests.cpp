@@ -56,11 +56,12 @@ struct MusicRig : AudioTests::GameplayRig
     {
         Build(isLevel);
         save.emplace(stateManager);
-        enemyPool.emplace([this](Engine::Transform* parent) -> Zarnith::Enemy& {
-            return scene.CreateObject("enemy", parent).AddComponent<Zarnith::Enemy>();
-        }, nullptr);
+        enemyPool.emplace();
+        enemyPool->SetUp([this] { return Engine::BorrowedPoolItem(scene.CreateObject("enemy").AddComponent<Zarnith::Enemy>()); }, {});
         spawns.emplace(*enemyPool);
+        spawns->SetUp([] { return Engine::OwnedPoolItem(std::make_unique<Zarnith::EnemySpawnEvent>()); }, {});
         collisions.emplace(*enemyPool);
+        collisions->SetUp([] { return Engine::OwnedPoolItem(std::make_unique<Zarnith::EnemyCollisionEvent>()); }, {});
         auto& eye = scene.CreateObject("eye").AddComponent<Zarnith::Orbix>();
         enemies.emplace(encounters, *spawns, *collisions, events, assembler, eye, *state);
         score.emplace(*enemies, scoreSettings, *save, configuration);

@@ -155,13 +155,14 @@ TEST_F(SkinTest, SpawnedEnemiesWearTheSelectedSkinOfTheirType)
     TestSupport::FrameDriver driver; // renderers register with the running application
     Engine::SceneManager scenes;
     Engine::Scene& scene = scenes.CreateScene("Gameplay");
-    Enemy::Pool pool(
-        [&](Engine::Transform* parent) -> Enemy& {
-            Engine::GameObject& object = scene.CreateObject("Enemy", parent);
+    Enemy::Pool pool(&resolver);
+    pool.SetUp(
+        [&] {
+            Engine::GameObject& object = scene.CreateObject("Enemy");
             scene.CreateObject("Body", &object.GetTransform()).AddComponent<Engine::SpriteRenderer>();
-            return object.AddComponent<Enemy>();
+            return Engine::BorrowedPoolItem(object.AddComponent<Enemy>());
         },
-        nullptr, &resolver);
+        {});
     Enemy& enemy = pool.Spawn(0, SpawnLocation::TopLeft, EnemyType::Bad);
     Enemy& bonus = pool.Spawn(1, SpawnLocation::TopRight, EnemyType::Good);
     EXPECT_EQ(NameOf(enemy.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true)->GetSprite()), "Enemy3");
