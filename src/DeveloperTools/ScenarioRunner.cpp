@@ -142,7 +142,10 @@ private:
         SpawnLocation location = SpawnLocation::TopLeft;
     };
 
-    Json Entry(const char* event) const { return Json{{"time", m_timeline->Position()}, {"event", event}}; }
+    Json Entry(const char* event) const
+    {
+        return Json{{"time", Scenario::ReportNumber(m_timeline->Position())}, {"event", event}};
+    }
 
     void OnPhaseChanged(GameplayPhase phase)
     {

@@ -49,14 +49,11 @@ void Scene::DestroyAllNow()
 {
     for (const auto& object : m_objects)
         object->MarkDestroyed();
-    // Last made, first gone, each object whole before the next: objects made later (pooled ones,
-    // made during play) lean on earlier ones, such as the scene context that owns their services.
-    while (!m_objects.empty())
-    {
-        std::unique_ptr<GameObject> object = std::move(m_objects.back());
-        m_objects.pop_back();
-        object->MarkDestroyed();
-        object->FinalizeDestroyedComponents();
-    }
+    // Last made, first told: objects made later (pooled ones, made during play) lean on earlier
+    // ones, such as the scene context whose container holds their services. Every OnDestroy runs
+    // before any object goes, so services torn down last still find the components they watch.
+    for (std::size_t i = m_objects.size(); i-- > 0;)
+        m_objects[i]->FinalizeDestroyedComponents();
+    PurgeDestroyed();
 }
 } // namespace Engine
