@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 // The decoder's implementation lives in this translation unit only; its macros stay here.
 #if defined(__GNUC__)
@@ -20,6 +21,12 @@
 
 namespace Engine
 {
+namespace
+{
+constexpr std::size_t kInitialArenaBytes = 256 * 1024;
+constexpr std::size_t kMaximumArenaBytes = 64 * 1024 * 1024;
+} // namespace
+
 bool OggDecoder::LooksLikeOgg(std::string_view bytes) { return bytes.size() >= 4 && bytes.substr(0, 4) == "OggS"; }
 
 bool OggDecoder::Decode(std::string_view bytes, DecodedAudio& audio, std::string& error)
@@ -34,9 +41,19 @@ bool OggDecoder::Decode(std::string_view bytes, DecodedAudio& audio, std::string
         error = "file too large";
         return false;
     }
+    // The decoder works in an arena of ours: it leaks its own allocations on some broken streams.
+    std::vector<char> arena(kInitialArenaBytes);
     int vorbisError = 0;
-    stb_vorbis* vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                static_cast<int>(bytes.size()), &vorbisError, nullptr);
+    stb_vorbis* vorbis = nullptr;
+    for (;;)
+    {
+        stb_vorbis_alloc alloc{arena.data(), static_cast<int>(arena.size())};
+        vorbis = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
+                                        &vorbisError, &alloc);
+        if (vorbis || vorbisError != VORBIS_outofmem || arena.size() >= kMaximumArenaBytes)
+            break;
+        arena.assign(arena.size() * 4, 0);
+    }
     if (!vorbis)
     {
         error = "not a readable Ogg Vorbis stream (decoder error " + std::to_string(vorbisError) + ")";
