@@ -143,8 +143,7 @@ class ClipLibraryTest : public ::testing::Test
 protected:
     ClipLibraryTest()
     {
-        m_root = std::filesystem::path(::testing::TempDir()) / "zarnith_clip_library";
-        std::filesystem::remove_all(m_root);
+        m_root = AudioTestSupport::FreshFolder("zarnith_clip_library");
         Paths::SetGeneratedFolder(m_root / "generated");
         Paths::SetAssetsFolder(m_root / "assets");
     }
