@@ -1,5 +1,6 @@
 #include "Platform/Engine/Audio/AudioClipLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Engine/Audio/DecodedAudio.h"
@@ -11,6 +12,8 @@ namespace Engine
 {
 namespace
 {
+constexpr float kSampleLimit = 8.0f; // beyond any sane headroom of a float file
+
 // Stereo at the file's rate: mono is doubled, more channels keep their first two.
 std::vector<float> ToStereo(const DecodedAudio& audio)
 {
@@ -79,6 +82,9 @@ ClipLoadResult AudioClipLoader::Decode(std::string name, std::string_view bytes)
         return {nullptr, error};
     if (audio.samples.size() < static_cast<std::size_t>(audio.channels))
         return {nullptr, "no samples"};
+    // Float files and damaged streams may hold anything; a NaN or an infinity would poison the mix.
+    for (float& sample : audio.samples)
+        sample = std::isfinite(sample) ? std::clamp(sample, -kSampleLimit, kSampleLimit) : 0.0f;
     auto clip = std::make_shared<const AudioClip>(std::move(name), Resample(ToStereo(audio), audio.sampleRate));
     return {std::move(clip), {}};
 }

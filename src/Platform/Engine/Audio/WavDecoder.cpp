@@ -1,6 +1,5 @@
 #include "Platform/Engine/Audio/WavDecoder.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -142,11 +141,7 @@ bool WavDecoder::Decode(std::string_view bytes, DecodedAudio& audio, std::string
     audio.channels = channels;
     audio.samples.resize(frames * channels);
     for (std::size_t i = 0; i < frames * channels; ++i)
-    {
-        // Float files may hold anything; a NaN or an infinity would poison the whole mix.
-        const float sample = ReadSample(data.data() + i * sampleBytes, bits, isFloat);
-        audio.samples[i] = std::isfinite(sample) ? sample : 0.0f;
-    }
+        audio.samples[i] = ReadSample(data.data() + i * sampleBytes, bits, isFloat);
     return true;
 }
 } // namespace Engine
