@@ -100,6 +100,9 @@ TEST(ClipLoading, MalformedFilesGiveAClearError)
         {"no channels", Riff(FormatChunk(1, 0, 48000, 16) + "data" + U32(2) + "ab"), "unsupported channel count 0"},
         {"rate 0", Riff(FormatChunk(1, 1, 0, 16) + "data" + U32(2) + "ab"), "unsupported sample rate 0"},
         {"no samples", Riff(format + "data" + U32(0)), "no samples"},
+        {"rate too high", Riff(FormatChunk(1, 1, 1000000, 16) + "data" + U32(2) + "ab"), "unsupported sample rate 1000000"},
+        {"less than a frame", Riff(FormatChunk(1, 1, 384000, 16) + "data" + U32(2) + "ab"), "no samples"},
+        {"too long", Riff(FormatChunk(1, 1, 1000, 8) + "data" + U32(700000) + std::string(700000, '\x80')), "longer than 600 seconds"},
         {"ogg garbage", "OggS" + std::string(200, '\x7f'), "truncated Ogg page"},
     };
     for (const Case& c : cases)
