@@ -61,6 +61,6 @@ static void BM_FrameWithThirtyEnemies(benchmark::State& state)
         field.enemyPool->Spawn(i, corners[i % 4], i % 2 == 0 ? Zarnith::EnemyType::Good : Zarnith::EnemyType::Bad);
     for (auto _ : state)
         field.Frame();
-    state.counters["enemies"] = static_cast<double>(field.enemyPool->ActiveCount());
+    state.counters["enemies"] = static_cast<double>(field.enemyPool->NumActive());
 }
 BENCHMARK(BM_FrameWithThirtyEnemies);

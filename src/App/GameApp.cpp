@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "App/ComposeLevelsMode.h"
 #include "App/GameBoot.h"
 #include "App/HeadlessMode.h"
 #include "App/ScreenshotMode.h"
@@ -14,6 +15,8 @@ namespace Zarnith
 {
 std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
 {
+    if (options.composeLevels)
+        return std::make_unique<ComposeLevelsMode>();
     if (options.headless)
         return std::make_unique<HeadlessMode>();
     if (!options.screenshot.empty())

@@ -17,5 +17,6 @@ struct LaunchOptions
     bool vsync = true;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool composeLevels = false; // developer tool: LevelNN.txt from every RhythmNN.txt
 };
 } // namespace Zarnith

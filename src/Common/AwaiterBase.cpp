@@ -4,10 +4,16 @@
 
 #include "Common/InvalidOperationException.h"
 #include "Common/TweenAwaiter.h"
+#include "Platform/Engine/Tasks/MainThreadDispatcher.h"
 
 namespace Moltrask
 {
-AwaiterBase::AwaiterBase() : m_alive(m_lifetime.Token()) {}
+AwaiterBase::AwaiterBase() : m_alive(m_lifetime.Token())
+{
+    // Completions may come from other threads; the dispatcher they post to must exist by then.
+    if (Engine::Application* application = Engine::Application::TryCurrent())
+        application->GetService<Engine::MainThreadDispatcher>();
+}
 
 void AwaiterBase::OnCompleted(Continuation continuation)
 {

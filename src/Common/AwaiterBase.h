@@ -27,8 +27,8 @@ public:
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> handle)
     {
-        m_parked.Park(handle);
         OnCompleted([this] { m_parked.Resume(); });
+        m_parked.Park(handle);
     }
     void await_resume() { GetResult(); }
 

@@ -17,7 +17,13 @@ void CameraFitter::SetAspect(ScreenAspect aspect)
     UseResolution(aspect);
 }
 
-void CameraFitter::OnEnable() { UseResolution(m_aspect); }
+void CameraFitter::OnEnable()
+{
+    Engine::Application::Current().ScreenResized.Add(this, &CameraFitter::OnScreenResized);
+    UseResolution(m_aspect);
+}
+
+void CameraFitter::OnDisable() { Engine::Application::Current().ScreenResized.Remove(this, &CameraFitter::OnScreenResized); }
 
 Engine::Camera& CameraFitter::GetCamera()
 {

@@ -26,7 +26,8 @@ enum class ScreenAspect : std::int32_t
 };
 
 // Keeps the camera's picture at a chosen aspect ratio: the viewport shrinks to it and the rest of
-// the screen is left to the bars. Needs a camera on the same object.
+// the screen is left to the bars. Needs a camera on the same object. While enabled it fits again
+// when the window is resized.
 class CameraFitter : public Engine::Component
 {
 public:
@@ -55,8 +56,11 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void OnScreenResized() { UseResolution(m_aspect); }
+
     Engine::Camera* m_camera = nullptr;
     ScreenAspect m_aspect = ScreenAspect::Aspect9x16;
 };

@@ -1,7 +1,66 @@
 #include "Common/ImageFitter.h"
 
+#include <stdexcept>
+
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/UiImage.h"
+
 namespace Moltrask
 {
+void ImageFitter::SetFit(FitMode fit)
+{
+    if (fit == m_fit)
+        return;
+    m_fit = fit;
+    Refit();
+}
+
+Engine::RectTransform& ImageFitter::ContainerRect()
+{
+    if (!m_containerRect)
+    {
+        m_containerRect = dynamic_cast<Engine::RectTransform*>(GetTransform().Parent());
+        if (!m_containerRect)
+            throw std::logic_error("Component ImageSize must have a parent");
+    }
+    return *m_containerRect;
+}
+
+Engine::UiImage& ImageFitter::ImageToFit()
+{
+    if (!m_image)
+    {
+        m_image = GetGameObject().GetComponent<Engine::UiImage>();
+        if (!m_image)
+            throw std::logic_error("Component ImageSize requires an Image component");
+    }
+    return *m_image;
+}
+
+void ImageFitter::Refit()
+{
+    Engine::UiImage& image = ImageToFit();
+    Engine::RectTransform& container = ContainerRect();
+    auto* own = dynamic_cast<Engine::RectTransform*>(&GetTransform());
+    if (!image.GetSprite() || !own)
+    {
+        Engine::Debug::LogWarning("ImageFitter on {0}: nothing to fit (no sprite)", GetGameObject().Name());
+        return;
+    }
+    const Engine::Rect sprite = image.GetSprite()->Bounds();
+    const Engine::Rect parent = container.GetRect();
+    Engine::Vector2 sizeDelta;
+    if (!ComputeSizeDelta(m_fit, {sprite.width, sprite.height}, {parent.width, parent.height}, sizeDelta))
+    {
+        Engine::Debug::LogWarning("ImageFitter on {0}: the sprite or its parent has no size", GetGameObject().Name());
+        return;
+    }
+    own->SetSizeDelta(sizeDelta);
+}
+
 bool ImageFitter::ComputeSizeDelta(FitMode fit, Engine::Vector2 sprite, Engine::Vector2 container,
                                    Engine::Vector2& sizeDelta)
 {

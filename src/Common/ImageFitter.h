@@ -1,12 +1,20 @@
 #pragma once
 #include <cstdint>
 
+#include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
+
+namespace Engine
+{
+class RectTransform;
+class UiImage;
+} // namespace Engine
 
 namespace Moltrask
 {
-// Scales a user-interface image to its parent rectangle by a fit rule.
-class ImageFitter
+// Scales a user-interface image to its parent rectangle by a fit rule. The image is expected to
+// be anchored to its parent's corners; the fit sets its size offset.
+class ImageFitter : public Engine::Component
 {
 public:
     enum class FitMode : std::int32_t
@@ -17,9 +25,26 @@ public:
         ShowAll = 3
     };
 
-    // The size offset that gives an image of the sprite's size its fitted size inside a container
-    // (with the image anchored to the container's corners). False when either size is empty.
+    FitMode Fit() const { return m_fit; }
+    void SetFit(FitMode fit);
+
+    void Refit();
+
+    // Throw when the object has no parent rectangle, or no image.
+    Engine::RectTransform& ContainerRect();
+    Engine::UiImage& ImageToFit();
+
+    // The size offset that gives an image of the sprite's size its fitted size inside a container.
+    // False when either size is empty.
     static bool ComputeSizeDelta(FitMode fit, Engine::Vector2 spriteSize, Engine::Vector2 containerSize,
                                  Engine::Vector2& sizeDelta);
+
+protected:
+    void OnEnable() override { Refit(); }
+
+private:
+    Engine::RectTransform* m_containerRect = nullptr;
+    Engine::UiImage* m_image = nullptr;
+    FitMode m_fit = FitMode::FitHorizontally;
 };
 } // namespace Moltrask

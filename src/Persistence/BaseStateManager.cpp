@@ -7,6 +7,7 @@
 #include "Persistence/StateManagerConfiguration.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Resources/Resources.h"
 
 namespace Moltrask::Persistence
 {
@@ -20,8 +21,6 @@ std::string_view AsText(const std::vector<std::uint8_t>& bytes)
 }
 
 std::vector<std::uint8_t> AsBytes(std::string_view text) { return {text.begin(), text.end()}; }
-
-bool IsTextExtension(const fs::path& extension) { return extension == ".txt" || extension == ".json"; }
 } // namespace
 
 BaseStateManager::BaseStateManager(Engine::FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
@@ -38,7 +37,7 @@ std::string BaseStateManager::GetStreamingPath(const std::string& fileName) cons
 
 std::string BaseStateManager::GetResourcePath(const std::string& fileName) const
 {
-    return (Engine::Paths::ResourcesFolder() / fileName).string();
+    return (Engine::Resources::Folder() / fileName).string();
 }
 
 void BaseStateManager::SavePersistentText(const std::string& fileName, std::string_view content)
@@ -121,22 +120,6 @@ std::vector<std::uint8_t> BaseStateManager::LoadBytes(const std::string& path)
 
 void BaseStateManager::Delete(const std::string& path) { m_fileSystem.Remove(path); }
 
-std::optional<fs::path> BaseStateManager::FindResource(const std::string& name, bool textOnly) const
-{
-    std::error_code error;
-    const fs::path folder = Engine::Paths::ResourcesFolder();
-    const fs::path relative(name);
-    const fs::path directory = folder / relative.parent_path();
-    for (const auto& entry : fs::directory_iterator(directory, error))
-    {
-        const fs::path& candidate = entry.path();
-        if (entry.is_regular_file() && candidate.stem() == relative.filename() &&
-            (!textOnly || IsTextExtension(candidate.extension())))
-            return candidate;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> BaseStateManager::LoadTextResource(const std::string& fileName, bool removeExtension) const
 {
     std::string name = fileName;
@@ -146,21 +129,12 @@ std::optional<std::string> BaseStateManager::LoadTextResource(const std::string&
         if (dot != std::string::npos)
             name.erase(dot);
     }
-    const std::optional<fs::path> path = FindResource(name, true);
-    if (!path)
-        return std::nullopt;
-    return m_fileSystem.ReadAll(*path);
+    return Engine::Resources::LoadText(name);
 }
 
 std::optional<std::vector<std::uint8_t>> BaseStateManager::LoadBinaryResource(const std::string& fileName) const
 {
-    const std::optional<fs::path> path = FindResource(fileName, false);
-    if (!path)
-        return std::nullopt;
-    std::optional<std::string> data = m_fileSystem.ReadAll(*path);
-    if (!data)
-        return std::nullopt;
-    return AsBytes(*data);
+    return Engine::Resources::LoadBinary(fileName);
 }
 
 bool BaseStateManager::PersistTextResource(const std::string& fileName)

@@ -37,7 +37,6 @@ protected:
     Engine::FileSystem& Files() const { return m_fileSystem; }
 
 private:
-    std::optional<std::filesystem::path> FindResource(const std::string& name, bool textOnly) const;
     void Write(const std::string& path, std::string_view data);
     std::string ReadRaw(const std::string& path) const;
 

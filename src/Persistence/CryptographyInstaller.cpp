@@ -71,7 +71,7 @@ CryptographyInstaller::Settings CryptographyInstaller::LoadSettings()
     return LoadSettings(Engine::Paths::ResourcesFolder() / kFileName);
 }
 
-void CryptographyInstaller::InstallBindings() const
+void CryptographyInstaller::Install() const
 {
     StateManagerConfiguration::SetCrypter(std::make_shared<AesCrypter>(m_settings.Key, m_settings.InitializationVector));
     StateManagerConfiguration::SetEncryptData(true);

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Platform/Crypto/AesCrypter.h"
+#include "Platform/Engine/Injection/Installer.h"
 
 namespace Moltrask::Persistence
 {
 // Switches encryption on for every state manager with the build's fixed key and vector, read
 // from the resource "Cryptography.json" ({"Key": 64 hex digits, "InitializationVector": 32}).
 // It must install before the save controller loads.
-class CryptographyInstaller
+class CryptographyInstaller final : public Engine::IInstaller
 {
 public:
     static constexpr const char* kFileName = "Cryptography.json";
@@ -27,7 +28,9 @@ public:
     explicit CryptographyInstaller(Settings settings) : m_settings(settings) {}
     CryptographyInstaller() : CryptographyInstaller(LoadSettings()) {}
 
-    void InstallBindings() const;
+    // Switches encryption on; binds nothing into the container.
+    void InstallBindings(Engine::Container&) override { Install(); }
+    void Install() const;
 
 private:
     Settings m_settings;

@@ -16,7 +16,8 @@ public:
     void SetId(int id) { m_id = id; }
     const std::string& Description() const { return m_description; }
     void SetDescription(std::string description) { m_description = std::move(description); }
-    const Engine::Sprite& Sprite() const { return *m_sprite; }
+    // Shared with the renderers that draw it; never null.
+    const std::shared_ptr<const Engine::Sprite>& Sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const Engine::Sprite> sprite) { m_sprite = std::move(sprite); }
     // The unlock condition; none means the skin never unlocks through quests.
     const Zarnith::Quest* Quest() const { return m_quest; }

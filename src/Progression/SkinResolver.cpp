@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/SpriteRenderer.h"
 
 namespace Zarnith
 {
@@ -14,7 +16,7 @@ SkinResolver::SkinResolver(SaveController& save, const SkinDatabase& skinDatabas
 
 SkinResolver::~SkinResolver() { m_save.SelectedSkinChanged.Remove(this, &SkinResolver::OnSelectedSkinChanged); }
 
-const Engine::Sprite& SkinResolver::GetSKin(Skinnable kind, int requestedSkinIndex)
+const SkinResolver::SpritePointer& SkinResolver::GetSKin(Skinnable kind, int requestedSkinIndex)
 {
     const std::size_t slot = static_cast<std::size_t>(kind) & 3u;
     if (requestedSkinIndex < 0 && m_cache[slot] != nullptr)
@@ -40,6 +42,12 @@ const Engine::Sprite& SkinResolver::GetSKin(Skinnable kind, int requestedSkinInd
     if (requestedSkinIndex < 0)
         m_cache[slot] = &skin->Sprite();
     return skin->Sprite();
+}
+
+void SkinResolver::ApplySkin(Enemy& enemy, EnemyType type)
+{
+    if (auto* renderer = enemy.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true))
+        renderer->SetSprite(GetEnemySKin(type, -1));
 }
 
 void SkinResolver::OnSelectedSkinChanged(Skinnable kind, int) { m_cache[static_cast<std::size_t>(kind) & 3u] = nullptr; }

@@ -6,7 +6,12 @@
 #include "Common/ImageFitter.h"
 #include "Common/Parented.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/UiFactory.h"
+#include "Platform/Engine/UI/UiImage.h"
+#include "UI/UiTestScene.h"
 #include "Support/FrameDriver.h"
 
 using namespace Engine;
@@ -99,6 +104,14 @@ TEST_F(ScreenFittingTest, SettingTheSameAspectDoesNothingAndBadResolutionsAreRef
 
     fitter.UseResolution(1080.0f, 1920.0f);
     ExpectViewport(camera.ViewportRect(), {0, 0, 1, 1}, "1080x1920");
+
+    // A resized window is fitted again while the fitter is enabled, and not after.
+    fitter.SetAspect(ScreenAspect::Aspect9x16);
+    Screen(1920, 1080);
+    ExpectViewport(camera.ViewportRect(), {0.341797f, 0, 0.316406f, 1}, "resized to landscape");
+    fitter.SetEnabled(false);
+    Screen(1080, 1920);
+    ExpectViewport(camera.ViewportRect(), {0.341797f, 0, 0.316406f, 1}, "resized while disabled");
 }
 
 TEST_F(ScreenFittingTest, FitterWithoutCameraThrows)
@@ -192,4 +205,54 @@ TEST_F(ScreenFittingTest, FollowersKeepObjectsAtTheFollowedPosition)
     auto& lonelyParented = loner.AddComponent<Moltrask::Parented>();
     EXPECT_FALSE(lonelyCopy.Enabled());
     EXPECT_FALSE(lonelyParented.Enabled());
+}
+
+TEST(ImageFitterComponentTest, FitsTheImageToItsParentAndRefitsOnChange)
+{
+    TestSupport::UiTestScene ui;
+    RectTransform& frame = UiFactory::CreateRect(ui.Scene(), "Frame", ui.Root(), {100, 100});
+    UiImage& image = UiFactory::CreateImage(ui.Scene(), "Picture", frame, {10, 10}, Color::White());
+    RectTransform& rect = image.GetGameObject().GetTransformAs<RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    SpriteShape wide;
+    wide.kind = ShapeKind::RoundedRect;
+    wide.size = {200, 100};
+    image.SetSprite(std::make_shared<Sprite>(std::vector<SpriteShape>{wide}));
+
+    auto& fitter = image.GetGameObject().AddComponent<Moltrask::ImageFitter>(); // fits horizontally on enable
+    EXPECT_EQ(rect.SizeDelta(), (Vector2{0, -50}));
+    EXPECT_EQ(rect.GetRect().width, 100.0f);
+    EXPECT_EQ(rect.GetRect().height, 50.0f);
+    fitter.SetFit(Moltrask::ImageFitter::FitMode::Fill);
+    EXPECT_EQ(rect.SizeDelta(), (Vector2{100, 0}));
+    rect.SetSizeDelta({1, 1});
+    fitter.SetFit(Moltrask::ImageFitter::FitMode::Fill); // unchanged: no refit
+    EXPECT_EQ(rect.SizeDelta(), (Vector2{1, 1}));
+}
+
+TEST(ImageFitterComponentTest, MissingParentOrImageThrowsWithItsMessage)
+{
+    TestSupport::UiTestScene ui;
+    RectTransform& orphan = UiFactory::CreateRect(ui.Scene(), "Orphan", ui.Root(), {10, 10});
+    orphan.SetParent(nullptr);
+    orphan.GetGameObject().SetActive(false);
+    auto& noParent = orphan.GetGameObject().AddComponent<Moltrask::ImageFitter>();
+    RectTransform& plain = UiFactory::CreateRect(ui.Scene(), "Plain", ui.Root(), {10, 10});
+    plain.GetGameObject().SetActive(false);
+    auto& noImage = plain.GetGameObject().AddComponent<Moltrask::ImageFitter>();
+
+    const auto message = [](auto&& call) {
+        try
+        {
+            call();
+        }
+        catch (const std::logic_error& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("no exception");
+    };
+    EXPECT_EQ(message([&] { noParent.ContainerRect(); }), "Component ImageSize must have a parent");
+    EXPECT_EQ(message([&] { noImage.ImageToFit(); }), "Component ImageSize requires an Image component");
 }

@@ -182,12 +182,17 @@ TEST(TaskTests, EventAndOperationWaits)
     std::string seen;
     bool loaded = false;
     driver.App().GetSceneManager().Register("Level", [](Scene&) {});
+    driver.App().GetSceneManager().Register("Other", [](Scene&) {});
     auto run = [&]() -> Task<> {
         auto [number, text] = co_await WaitFor(twoArguments);
         seen = text + std::to_string(number);
         co_await WaitFor(none);
-        const AsyncOperation* operation = co_await WaitFor(driver.App().GetSceneManager().LoadSceneAsync("Level"));
+        auto& scenes = driver.App().GetSceneManager();
+        const AsyncOperation* operation = co_await WaitFor(scenes.LoadSceneAsync("Level"));
         loaded = operation->IsDone() && operation->Error().empty();
+        scenes.LoadSceneAsync("Other");
+        Scene& other = co_await WaitFor(scenes.SceneLoaded); // by reference: scenes do not copy
+        seen = other.Name();
     };
     run();
     none.Raise(); // not awaited yet: missed
@@ -199,6 +204,8 @@ TEST(TaskTests, EventAndOperationWaits)
     EXPECT_FALSE(loaded);
     driver.Frame();
     EXPECT_TRUE(loaded);
+    driver.Frame();
+    EXPECT_EQ(seen, "Other");
 }
 
 TEST(TaskTests, DispatcherRunsPostedActionsOnTheMainThreadOncePerFrame)
@@ -224,4 +231,20 @@ TEST(TaskTests, DispatcherRunsPostedActionsOnTheMainThreadOncePerFrame)
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
     driver.Frame();
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST(TaskTests, ShuttingDownFreesParkedFrames)
+{
+    int destroyed = 0;
+    {
+        TestSupport::FrameDriver driver;
+        auto forever = [](int& counter) -> Task<> {
+            Sentinel sentinel{&counter};
+            co_await Delay(1e9);
+        };
+        forever(destroyed);
+        driver.Frame();
+        EXPECT_EQ(destroyed, 0);
+    }
+    EXPECT_EQ(destroyed, 1);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -286,4 +287,36 @@ TEST_F(TweenTest, NoAllocationOnceWarm)
         EXPECT_EQ(scope.Count(), 0u);
         EXPECT_FLOAT_EQ(sink, 2.0f);
     }
+}
+
+TEST_F(TweenTest, AThrowingCompletionIsLoggedOnceAndTheTweenEnds)
+{
+    LogCapture capture;
+    Tween tween = Tweens::Scale(transform, 2.0f, 0.1f).OnComplete([] { throw std::runtime_error("bad callback"); });
+    driver.Frames(5);
+    EXPECT_EQ(capture.Count(LogType::Exception), 1u);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_FLOAT_EQ(transform.LocalScale().x, 2.0f);
+}
+
+TEST_F(TweenTest, StartAndKillCallbacksInOrder)
+{
+    std::vector<std::string> log;
+    auto track = [&log](Tween tween, const char* name) {
+        std::string label(name);
+        tween.OnStart([&log, label] { log.push_back(label + " start"); })
+            .OnComplete([&log, label] { log.push_back(label + " complete"); })
+            .OnKill([&log, label] { log.push_back(label + " kill"); });
+    };
+    track(Tweens::Scale(transform, 2.0f, 0.1f).SetDelay(0.15f), "a");
+    Tween early = Tweens::MoveLocal(transform, {1, 0, 0}, 1.0f);
+    track(early, "b");
+    GameObject& doomed = scene.CreateObject("Doomed");
+    track(Tweens::Scale(doomed.GetTransform(), 2.0f, 1.0f), "c");
+    driver.Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"b start", "c start"})); // a waits for its delay
+    early.Kill();
+    GameObject::Destroy(&doomed);
+    driver.Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"b start", "c start", "b kill", "a start", "a complete", "a kill"}));
 }

@@ -70,7 +70,7 @@ private:
     TestSupport::PlayField& m_field;
 };
 
-int ActiveEnemies(TestSupport::PlayField& field) { return static_cast<int>(field.enemyPool->ActiveCount()); }
+int ActiveEnemies(TestSupport::PlayField& field) { return static_cast<int>(field.enemyPool->NumActive()); }
 } // namespace
 
 TEST(EnemySystem, TheWorkedLevelSpawnsAndArrivesOnTheBeat)
@@ -135,8 +135,8 @@ TEST(EnemySystem, AScriptedLevelPlaysFromTheFirstTapToTheEnd)
     EXPECT_EQ(field.awardCount, 1);
 
     // Each killed enemy left an explosion where it met the eye, gone again after its duration.
-    EXPECT_EQ(field.explosionPool->CreatedCount(), 1u); // the kills are 0.5 s apart: one effect serves them all
-    EXPECT_EQ(field.explosionPool->ActiveCount(), 0u);
+    EXPECT_EQ(field.explosionPool->NumTotal(), 1); // the kills are 0.5 s apart: one effect serves them all
+    EXPECT_EQ(field.explosionPool->NumActive(), 0);
     ASSERT_EQ(explosionRadii.size(), 3u);
     // Movements advance in the frame update, arrivals in fixed steps: they agree within a frame of travel.
     for (float radius : explosionRadii)
@@ -216,7 +216,7 @@ TEST(EnemySystem, AContinueClearsTheFieldButKeepsThePlannedSpawns)
     field.controller->Choose(RestartAction::Continue);
     EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);
     EXPECT_EQ(ActiveEnemies(field), 0);
-    EXPECT_EQ(static_cast<int>(field.explosionPool->ActiveCount()), onField);
+    EXPECT_EQ(field.explosionPool->NumActive(), onField);
     ASSERT_EQ(field.outcomes.size(), before + static_cast<std::size_t>(onField));
     for (std::size_t i = before; i < field.outcomes.size(); ++i)
         EXPECT_EQ(field.outcomes[i].kind, "removed");
@@ -240,7 +240,7 @@ TEST(EnemySystem, RestartInPlayReusesThePoolsAndReportsEachOutcomeOnce)
     field.Tap();
     field.RunUntilGameOver(10.0);
     firstRun = field.outcomes;
-    const std::size_t enemiesMade = field.enemyPool->CreatedCount();
+    const int enemiesMade = field.enemyPool->NumTotal();
 
     // Restart in the middle of the second run.
     field.outcomes.clear();
@@ -268,7 +268,7 @@ TEST(EnemySystem, RestartInPlayReusesThePoolsAndReportsEachOutcomeOnce)
         EXPECT_NEAR(field.outcomes[i].time, firstRun[i].time, kStep) << i;
     }
     EXPECT_EQ(collectedByFirstLife, 0); // subscribers of an earlier life are forgotten
-    EXPECT_EQ(field.enemyPool->CreatedCount(), enemiesMade);
+    EXPECT_EQ(field.enemyPool->NumTotal(), enemiesMade);
     EXPECT_EQ(field.finishedTimes.size(), 2u);
 }
 
@@ -287,15 +287,22 @@ TEST(EnemySystem, SpiralEnemiesAreJudgedWhereTheyArrive)
 
 TEST(EnemySystem, ARunningLevelAllocatesNothingPerFrame)
 {
+    // Bonuses only, so the run survives any eye; the player taps twice a second.
     std::string text;
-    for (int i = 0; i < 60; ++i)
-        text += "A1 B0 CB0 D1 P AD1 C0 B0A1 ";
+    for (int i = 0; i < 80; ++i)
+        text += "A0 B0 CB0 D0 P AD0 C0 B0A0 ";
     TestSupport::PlayField field(text, kSeconds);
-    field.state->SetPhase(GameplayPhase::Play); // the eye stays at 0, so every Bad is blocked
-    field.RunFor(30.0);                          // warm-up: every pool has what the pattern needs
+    const auto play = [&field](double seconds) {
+        for (double t = 0; t < seconds; t += 0.5)
+        {
+            field.Tap();
+            field.RunFor(0.5 - 1.0 / 60.0);
+        }
+    };
+    play(30.0); // warm-up: every pool has what the pattern needs
     const std::size_t outcomes = field.outcomes.size();
     TestSupport::AllocationScope allocations;
-    field.RunFor(60.0);
+    play(60.0);
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_GT(field.outcomes.size(), outcomes + 100);
     EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);

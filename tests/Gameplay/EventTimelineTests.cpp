@@ -134,7 +134,12 @@ TEST(GameplayEvents, StreamsOnlyInPlayAndRestartsToZero)
     EXPECT_EQ(field.timeline->Position(), frozen);
     field.App().GetTime().SetTimeScale(1.0);
 
-    field.timeline->AddEvent(t.Make("pending", 100.0f));
+    // Long runs stay on the beat: the position is the sum of the fixed steps, without float drift.
+    field.timeline->Restart();
+    field.RunFor(480.0);
+    EXPECT_NEAR(field.timeline->Position(), 480.0f, 0.006f);
+
+    field.timeline->AddEvent(t.Make("pending", 1000.0f));
     field.timeline->Restart();
     EXPECT_EQ(field.timeline->Position(), 0.0f);
     EXPECT_EQ(t.trace.back(), "cancel pending");

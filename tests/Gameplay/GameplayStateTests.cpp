@@ -240,8 +240,8 @@ TEST(Timeout, FiresOnceAfterItsDurationAndPoolsForgetSubscribers)
 {
     TestSupport::PlayField field("");
     Engine::Transform& parent = field.Scene().CreateObject("Effects").GetTransform();
-    Timeout::Pool pool([&](Engine::Transform* p) -> Timeout& { return field.Scene().CreateObject("Fx", p).AddComponent<Timeout>(); },
-                       &parent);
+    Timeout::Pool pool;
+    pool.SetUp([&] { return Engine::BorrowedPoolItem(field.Scene().CreateObject("Fx", &parent).AddComponent<Timeout>()); }, {});
     struct Case
     {
         float duration;
@@ -271,5 +271,5 @@ TEST(Timeout, FiresOnceAfterItsDurationAndPoolsForgetSubscribers)
         EXPECT_EQ(timeout.Elapsed(), 0.0f);
         pool.Despawn(timeout);
     }
-    EXPECT_EQ(pool.CreatedCount(), 1u);
+    EXPECT_EQ(pool.NumTotal(), 1);
 }

@@ -4,6 +4,7 @@
 
 #include "Gameplay/Levels/Encounter.h"
 #include "Gameplay/Levels/InvalidDataException.h"
+#include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelAssembler.h"
 #include "Gameplay/Levels/LevelUtility.h"
 #include "Platform/Engine/Debug.h"
@@ -221,4 +222,18 @@ TEST(LevelAssembler, RejectsInvalidMovesWithTheLevelDump)
     Encounter encounter;
     int interval = 0;
     EXPECT_THROW(twice.FillEncounter(interval, encounter), std::invalid_argument);
+}
+
+TEST(Level, DifficultyOfTheListIndex)
+{
+    const Level::Settings settings;
+    const struct
+    {
+        int index;
+        Level::Difficulty difficulty;
+    } cases[] = {{0, Level::Difficulty::Easy},  {2, Level::Difficulty::Easy},        {3, Level::Difficulty::Hard},
+                 {15, Level::Difficulty::Hard}, {16, Level::Difficulty::Impossible}, {40, Level::Difficulty::Impossible}};
+    for (const auto& c : cases)
+        EXPECT_EQ(settings.DifficultyAt(c.index), c.difficulty) << c.index;
+    EXPECT_FLOAT_EQ(Level().SecondsPerInterval(), 0.5f);
 }

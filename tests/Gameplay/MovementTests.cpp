@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Gameplay/Enemies/MultiSpiral.h"
@@ -124,17 +125,22 @@ TEST(EnemyRotator, DrawsItsSpeedWithinTheRangeForEachLife)
     EnemyRotator& rotator = object.AddComponent<EnemyRotator>();
     rotator.SetMinRotationSpeed(90);
     rotator.SetMaxRotationSpeed(270);
-    const double draws[] = {0.0, 0.5, 0.9999999};
-    int next = 0;
-    rotator.Initialize([&] { return draws[next++ % 3]; });
-    const float expected[] = {90, 180, 270};
-    for (float speed : expected)
+    Engine::XorShiftRandom random(11u);
+    rotator.Initialize(random);
+    float lowest = 1000;
+    float highest = 0;
+    for (int life = 0; life < 500; ++life) // a new speed every time the enemy comes back
     {
         object.SetActive(true);
-        EXPECT_NEAR(rotator.SpeedRotation(), speed, 1e-3f);
-        EXPECT_LT(rotator.SpeedRotation(), 270.0f);
+        lowest = std::min(lowest, rotator.SpeedRotation());
+        highest = std::max(highest, rotator.SpeedRotation());
         object.SetActive(false);
     }
+    EXPECT_GE(lowest, 90.0f);
+    EXPECT_LT(highest, 270.0f);
+    EXPECT_LT(lowest, 100.0f); // the draws spread over the range
+    EXPECT_GT(highest, 260.0f);
+    rotator.SetMaxRotationSpeed(90);
     object.SetActive(true);
     object.GetTransform().SetLocalEulerZ(0);
     field.Frames(6); // 0.1 s at 90 degrees per second

@@ -26,6 +26,8 @@
 #include "Gameplay/Levels/LevelAssembler.h"
 #include "Gameplay/Levels/Level.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Injection/ObjectTemplate.h"
+#include "Platform/Engine/Random/XorShiftRandom.h"
 #include "Platform/Engine/Scene.h"
 #include "Support/FrameDriver.h"
 
@@ -54,7 +56,7 @@ private:
 };
 
 // A level's play field assembled by hand as the gameplay scene composes it, on the real frame loop.
-class PlayField : public Zarnith::IGameplayHost, public Zarnith::IGameplayAwarder
+class PlayField : public Zarnith::IGameplayHost, public Zarnith::IGameplayAwarder, private Engine::IFrameListener
 {
 public:
     struct Outcome
@@ -77,44 +79,46 @@ public:
         state = std::make_unique<Zarnith::GameplayState>(this, nullptr);
         timeline = std::make_unique<Zarnith::GameplayEvents>(m_eventList);
         streamer = std::make_unique<Zarnith::LevelStreamer>(*timeline, *state);
-        m_driver.App().AddListener(Engine::FrameStage::FixedStep, *streamer);
+        m_driver.App().AddListener(Engine::FrameStage::FixedStep, *this);
 
         eye = &m_scene.CreateObject("Eye").AddComponent<Zarnith::Orbix>();
         Engine::Transform* enemiesParent = &m_scene.CreateObject("Enemies").GetTransform();
         Engine::Transform* explosionsParent = &m_scene.CreateObject("Explosions").GetTransform();
-        enemyPool = std::make_unique<Zarnith::Enemy::Pool>(
-            [this, mode](Engine::Transform* parent) -> Zarnith::Enemy& {
-                Engine::GameObject& object = m_scene.CreateObject("Enemy", parent);
-                Zarnith::Enemy& enemy = object.AddComponent<Zarnith::Enemy>();
-                Zarnith::EnemyMovement* movement = nullptr;
-                if (mode == Zarnith::GameplayMode::Spiral)
-                    movement = &object.AddComponent<Zarnith::SpiralMovement>();
-                else
-                    movement = &object.AddComponent<Zarnith::LinearMovement>();
-                movement->Initialize(*state);
-                enemy.SetMovement(movement);
-                auto& rotator = object.AddComponent<Zarnith::EnemyRotator>();
-                rotator.Initialize([this] { return NextUniform(); });
-                enemy.SetRotator(&rotator);
-                return enemy;
-            },
-            enemiesParent);
+        const Engine::ObjectTemplate enemyTemplate("Enemy", [this, mode](Engine::GameObject& object) {
+            Zarnith::Enemy& enemy = object.AddComponent<Zarnith::Enemy>();
+            Zarnith::EnemyMovement* movement = nullptr;
+            if (mode == Zarnith::GameplayMode::Spiral)
+                movement = &object.AddComponent<Zarnith::SpiralMovement>();
+            else
+                movement = &object.AddComponent<Zarnith::LinearMovement>();
+            movement->Initialize(*state);
+            enemy.SetMovement(movement);
+            auto& rotator = object.AddComponent<Zarnith::EnemyRotator>();
+            rotator.Initialize(m_random);
+            enemy.SetRotator(&rotator);
+        });
+        enemyPool = std::make_unique<Zarnith::Enemy::Pool>();
+        enemyPool->SetUp(TemplateItems<Zarnith::Enemy>(enemyTemplate, *enemiesParent), {});
         spawnPool = std::make_unique<Zarnith::EnemySpawnEvent::Pool>(*enemyPool);
+        spawnPool->SetUp(OwnedItems<Zarnith::EnemySpawnEvent>(), {});
         collisionPool = std::make_unique<Zarnith::EnemyCollisionEvent::Pool>(*enemyPool);
+        collisionPool->SetUp(OwnedItems<Zarnith::EnemyCollisionEvent>(), {});
+        m_encounterPool.SetUp(OwnedItems<Zarnith::Encounter>(), {});
         enemySystem = std::make_unique<Zarnith::EnemySystem>(m_encounterPool, *spawnPool, *collisionPool, *timeline,
                                                              m_assembler, *eye, *state);
-        explosionPool = std::make_unique<Zarnith::Timeout::Pool>(
-            [this](Engine::Transform* parent) -> Zarnith::Timeout& {
-                auto& timeout = m_scene.CreateObject("Explosion", parent).AddComponent<Zarnith::Timeout>();
-                timeout.SetDuration(0.25f);
-                return timeout;
-            },
-            explosionsParent);
+        explosionPool = std::make_unique<Zarnith::Timeout::Pool>();
+        explosionPool->SetUp(TemplateItems<Zarnith::Timeout>(
+                                 Engine::ObjectTemplate("Explosion",
+                                                        [](Engine::GameObject& object) {
+                                                            object.AddComponent<Zarnith::Timeout>().SetDuration(0.25f);
+                                                        }),
+                                 *explosionsParent),
+                             {});
         vfx = std::make_unique<Zarnith::VfxSystem>(*enemySystem, *explosionPool);
         restarter = std::make_unique<Zarnith::GameplayRestarter>(
             std::vector<Zarnith::IRestartable*>{timeline.get(), enemySystem.get(), eye, state.get()});
         controller = std::make_unique<Zarnith::GameplayController>(*eye, *state, *restarter, *enemySystem,
-                                                                   Zarnith::GameplayController::Services{this, nullptr, this});
+                                                                   this, nullptr, this, nullptr);
         Engine::GameObject& surface = m_scene.CreateObject("ClickableArea");
         input = &surface.AddComponent<Zarnith::InputSystem>();
         input->Initialize(*controller, *state);
@@ -134,7 +138,7 @@ public:
         state->Dispose();
         // Scene objects go first: their components hold references into the services below.
         m_driver.App().GetSceneManager().UnloadAllNow();
-        m_driver.App().RemoveListener(Engine::FrameStage::FixedStep, *streamer);
+        m_driver.App().RemoveListener(Engine::FrameStage::FixedStep, *this);
     }
 
     // A finger touching the field, delivered by the frame loop's input stage.
@@ -187,12 +191,20 @@ private:
         const int bottom = p.y < 0 ? 2 : 0;
         return static_cast<Zarnith::SpawnLocation>(right | bottom);
     }
-    double NextUniform()
+    // The container drives the streamer's fixed ticks in a scene; here the frame loop does.
+    void OnFrameStage(Engine::FrameStage) override { streamer->FixedTick(); }
+
+    template <class T>
+    static Engine::PoolItemFactory<T> OwnedItems()
     {
-        m_seed ^= m_seed << 13;
-        m_seed ^= m_seed >> 17;
-        m_seed ^= m_seed << 5;
-        return static_cast<double>(m_seed) / 4294967296.0;
+        return [] { return Engine::OwnedPoolItem(std::make_unique<T>()); };
+    }
+    template <class T>
+    static Engine::PoolItemFactory<T> TemplateItems(Engine::ObjectTemplate objectTemplate, Engine::Transform& parent)
+    {
+        return [objectTemplate, &parent] {
+            return Engine::BorrowedPoolItem(*objectTemplate.Instantiate(parent).GetComponent<T>());
+        };
     }
 
     GameplayScope m_gameplay;
@@ -203,7 +215,7 @@ private:
     Moltrask::EventList m_eventList;
     Zarnith::Encounter::Pool m_encounterPool;
     Zarnith::LevelAssembler m_assembler;
-    std::uint32_t m_seed = 2463534242u;
+    Engine::XorShiftRandom m_random{7u};
 
 public:
     std::unique_ptr<Zarnith::GameplayState> state;

@@ -115,7 +115,7 @@ public:
 class SaveControllerTest : public ::testing::Test
 {
 protected:
-    SaveControllerTest() { CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).InstallBindings(); }
+    SaveControllerTest() { CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install(); }
 
     std::filesystem::path SavePath() const { return m_folder.Data() / "Save"; }
 
@@ -162,7 +162,7 @@ TEST_F(SaveControllerTest, ADamagedSaveLosesNoProgress)
     {
         SCOPED_TRACE(damage);
         TemporaryDataFolder folder;
-        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).InstallBindings();
+        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install();
         const std::filesystem::path save = folder.Data() / "Save";
         {
             SaveController controller(m_manager);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/SpriteRenderer.h"
+#include "Gameplay/Enemies/Enemy.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Progression/ProgressionFixture.h"
 #include "Progression/SkinResolver.h"
 #include "Progression/SkinUnlocker.h"
 #include "Progression/SkinsToShow.h"
+#include "Support/FrameDriver.h"
 
 using namespace Zarnith;
 
@@ -19,7 +22,7 @@ protected:
         for (Skinnable kind : kAllSkinnables)
             AddSkins(kind, {nullptr, nullptr, nullptr, nullptr});
     }
-    const std::string& NameOf(const Engine::Sprite& sprite) { return sprite.Name(); }
+    const std::string& NameOf(const SkinResolver::SpritePointer& sprite) { return sprite->Name(); }
 };
 } // namespace
 
@@ -28,7 +31,7 @@ TEST_F(SkinTest, SelectedSkinIsCachedUntilTheSelectionChanges)
     SkinResolver resolver(m_save, m_database);
     m_save.UnlockSkins(Skinnable::Eye, 2, 4);
     m_save.SelectSkin(Skinnable::Eye, 2);
-    const Engine::Sprite& first = resolver.GetEyeSKin(-1);
+    const SkinResolver::SpritePointer& first = resolver.GetEyeSKin(-1);
     EXPECT_EQ(NameOf(first), "Eye2");
     m_save.LockSkin(Skinnable::Eye, 3); // a save change that is no selection change
     EXPECT_EQ(&resolver.GetEyeSKin(-1), &first);
@@ -142,4 +145,26 @@ TEST_F(SkinTest, UnlockerUnlocksEveryKindInItsOrder)
     unlocker.UnlockSkins();
     EXPECT_EQ(kinds, (std::vector<Skinnable>{Skinnable::Bonus, Skinnable::Enemy, Skinnable::Eye, Skinnable::Thorn}));
     EXPECT_EQ(m_save.State().SkinsUnlockedCount(), 20);
+}
+
+TEST_F(SkinTest, SpawnedEnemiesWearTheSelectedSkinOfTheirType)
+{
+    SkinResolver resolver(m_save, m_database);
+    m_save.UnlockSkin(Skinnable::Enemy, 3);
+    m_save.SelectSkin(Skinnable::Enemy, 3);
+    TestSupport::FrameDriver driver; // renderers register with the running application
+    Engine::SceneManager scenes;
+    Engine::Scene& scene = scenes.CreateScene("Gameplay");
+    Enemy::Pool pool(&resolver);
+    pool.SetUp(
+        [&] {
+            Engine::GameObject& object = scene.CreateObject("Enemy");
+            scene.CreateObject("Body", &object.GetTransform()).AddComponent<Engine::SpriteRenderer>();
+            return Engine::BorrowedPoolItem(object.AddComponent<Enemy>());
+        },
+        {});
+    Enemy& enemy = pool.Spawn(0, SpawnLocation::TopLeft, EnemyType::Bad);
+    Enemy& bonus = pool.Spawn(1, SpawnLocation::TopRight, EnemyType::Good);
+    EXPECT_EQ(NameOf(enemy.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true)->GetSprite()), "Enemy3");
+    EXPECT_EQ(NameOf(bonus.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>(true)->GetSprite()), "Bonus0");
 }

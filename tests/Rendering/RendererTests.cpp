@@ -122,3 +122,32 @@ TEST_F(RendererTest, WarmFramesDoNotAllocate)
     m_driver.Frames(10);
     EXPECT_EQ(scope.Count(), 0u);
 }
+
+TEST(RenderListTest, CommandsSplitOnTextureOrClipAndIndexFromTheirFirstVertex)
+{
+    RenderList list;
+    list.Reset({1, 2, 3, 255});
+    list.AddRect({0, 0, 10, 10}, {255, 0, 0, 255});
+    list.AddRect({10, 0, 10, 10}, {0, 255, 0, 255}); // joins the first command
+    list.AddTexturedQuad(7, {Vector2{0, 0}, Vector2{1, 0}, Vector2{1, 1}, Vector2{0, 1}}, {});
+    list.SetClip({0, 0, 5, 5});
+    list.AddRect({0, 0, 2, 2}, {0, 0, 255, 255});
+
+    ASSERT_EQ(list.Commands().size(), 3u);
+    const DrawCommand& flat = list.Commands()[0];
+    EXPECT_EQ(flat.vertexCount, 8u);
+    EXPECT_EQ(flat.indexCount, 12u);
+    EXPECT_EQ(list.Indices()[flat.firstIndex + 6], 4); // second rect's first vertex, counted from the command
+    const DrawCommand& textured = list.Commands()[1];
+    EXPECT_EQ(textured.texture, 7u);
+    EXPECT_EQ(textured.firstVertex, 8u);
+    EXPECT_EQ(list.Indices()[textured.firstIndex], 0);
+    EXPECT_EQ(list.Vertices()[textured.firstVertex + 2].uv, (Vector2{1, 1}));
+    const DrawCommand& clipped = list.Commands()[2];
+    EXPECT_EQ(clipped.clip, (ClipRect{0, 0, 5, 5}));
+    EXPECT_EQ(clipped.firstVertex, 12u);
+
+    list.Reset({});
+    EXPECT_TRUE(list.Commands().empty());
+    EXPECT_TRUE(list.Clip().IsNone());
+}

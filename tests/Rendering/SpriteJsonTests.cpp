@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "Platform/Engine/Rendering/SpriteJson.h"
 
 using namespace Engine;
@@ -59,11 +62,26 @@ TEST(SpriteJsonTest, ErrorsNameTheOffendingKeyAndShape)
         {R"({"Shapes": [{"Shape": "Circle", "Radius": -1}]})", "Shapes[0]: Radius must be a positive number"},
         {R"({"Shapes": [{"Shape": "Polygon", "Points": [[0,0],[2,2],[2,0],[0,2]]}]})", "crosses itself"},
         {R"({"Shapes": []})", "\"Shapes\" must be a non-empty array"},
+        {R"({"Shapes": [{"Shape": "Line", "Points": [[0, 0], [1e300, 1]]}]})", "\"Points\" must be finite numbers"},
+        {R"({"Shapes": [{"Shape": "Circle", "Radius": 1e400}]})", "not valid JSON"},
         {R"({"Shape": []})", "\"Shape\" is not a key of a sprite"},
         {R"({"Name": "x"})", "\"Shapes\" is missing"},
         {R"([1, 2])", "must be an object"},
         {R"({"Shapes": [)", "not valid JSON"},
     };
+    std::string manyPoints = R"({"Shapes": [{"Shape": "Polygon", "Points": [)";
+    for (int i = 0; i < 300; ++i)
+        manyPoints += (i ? ",[" : "[") + std::to_string(std::cos(i * 0.02)) + "," + std::to_string(std::sin(i * 0.02)) + "]";
+    manyPoints += "]}]}";
+    try
+    {
+        SpriteJson::Parse(manyPoints);
+        ADD_FAILURE() << "accepted 300 outline points";
+    }
+    catch (const SpriteFormatError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("\"Points\" has more than 256 points"), std::string::npos) << error.what();
+    }
     for (const auto& c : cases)
     {
         try

@@ -57,11 +57,7 @@ protected:
     Zarnith::GameplayConfiguration m_configuration;
     Engine::SceneManager m_scenes;
     Engine::Scene& m_scene = m_scenes.CreateScene("Gameplay");
-    Zarnith::Enemy::Pool m_enemyPool{
-        [this](Engine::Transform* parent) -> Zarnith::Enemy& {
-            return m_scene.CreateObject("Pooled", parent).AddComponent<Zarnith::Enemy>();
-        },
-        nullptr};
+    Zarnith::Enemy::Pool m_enemyPool; // never spawns: enemies are raised by hand
     Zarnith::Encounter::Pool m_encounterPool;
     Zarnith::EnemySpawnEvent::Pool m_spawnPool{m_enemyPool};
     Zarnith::EnemyCollisionEvent::Pool m_collisionPool{m_enemyPool};

@@ -103,7 +103,7 @@ TEST_F(ScreenshotCommandTest, LandscapeWindowIsPillarboxed)
     // 9:16 at 540 px high is 303.75 px wide, centred: bars left and right.
     EXPECT_EQ(picture.At(100, 270), (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(picture.At(860, 270), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(picture.At(340, 270), (std::array<int, 3>{0x10, 0x10, 0x18})); // the camera's background
+    EXPECT_EQ(picture.At(340, 480), (std::array<int, 3>{0x10, 0x10, 0x18})); // the camera's background, just inside
 }
 
 TEST_F(ScreenshotCommandTest, BadCommandLinesFailWithAReason)

@@ -18,9 +18,7 @@ void EyeAnimator::Update()
 
 void EyeAnimator::ScheduleNextRotation()
 {
-    // minstd is fully specified, so the same seed gives the same moments everywhere.
-    const double u = static_cast<double>(m_random() - std::minstd_rand::min()) /
-                     static_cast<double>(std::minstd_rand::max() - std::minstd_rand::min() + 1.0);
+    const double u = m_random.NextDouble();
     m_nextRotation = Engine::Time::RealtimeSinceStartup() +
                      static_cast<float>(m_minimumTime + u * (m_maximumTime - m_minimumTime));
 }

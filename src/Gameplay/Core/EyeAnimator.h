@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <random>
-
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Random/XorShiftRandom.h"
 
 namespace Zarnith
 {
@@ -18,7 +17,7 @@ public:
     float MaximumTime() const { return m_maximumTime; }
     void SetMaximumTime(float seconds) { m_maximumTime = seconds; }
     float NextRotation() const { return m_nextRotation; }
-    void SetSeed(std::uint32_t seed) { m_random.seed(seed); }
+    void SetSeed(std::uint32_t seed) { m_random = Engine::XorShiftRandom(seed); }
 
 protected:
     void OnEnable() override;
@@ -31,6 +30,6 @@ private:
     float m_minimumTime = 0.0f;
     float m_maximumTime = 5.0f;
     float m_nextRotation = 0.0f;
-    std::minstd_rand m_random;
+    Engine::XorShiftRandom m_random;
 };
 } // namespace Zarnith

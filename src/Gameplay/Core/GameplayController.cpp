@@ -9,8 +9,10 @@
 namespace Zarnith
 {
 GameplayController::GameplayController(Orbix& eye, GameplayState& state, GameplayRestarter& restarter,
-                                       EnemySystem& enemySystem, Services services)
-    : m_eye(eye), m_state(state), m_restarter(restarter), m_enemySystem(enemySystem), m_services(services)
+                                       EnemySystem& enemySystem, IGameplayHost* host, IAdTimer* adTimer,
+                                       IGameplayAwarder* awarder, IAudioTypeToggle* audioToggle)
+    : m_eye(eye), m_state(state), m_restarter(restarter), m_enemySystem(enemySystem), m_host(host), m_adTimer(adTimer),
+      m_awarder(awarder), m_audioToggle(audioToggle)
 {
     state.Continued.Add(this, &GameplayController::ResetAdTimer);
     state.BeforeGameIsOver.Add(this, &GameplayController::SetResultBeforeGameOver);
@@ -30,8 +32,8 @@ GameplayController::~GameplayController()
 
 void GameplayController::Exit()
 {
-    if (m_services.host != nullptr)
-        m_services.host->ExitGameplay();
+    if (m_host != nullptr)
+        m_host->ExitGameplay();
 }
 
 void GameplayController::Restart() { m_restarter.RestartGameplay(); }
@@ -51,20 +53,20 @@ void GameplayController::Rotate() { m_eye.Rotate(); }
 
 void GameplayController::ToggleMusicWithSfx()
 {
-    if (m_services.audioToggle != nullptr)
-        m_services.audioToggle->ToggleMusicWithSfx();
+    if (m_audioToggle != nullptr)
+        m_audioToggle->ToggleMusicWithSfx();
 }
 
 void GameplayController::ResetAdTimer()
 {
-    if (m_services.adTimer != nullptr)
-        m_services.adTimer->ResetTimer();
+    if (m_adTimer != nullptr)
+        m_adTimer->ResetTimer();
 }
 
 void GameplayController::SetResultBeforeGameOver()
 {
-    if (m_state.Result() == GameplayResult::InProgress && m_services.awarder != nullptr)
-        m_state.SetResult(m_services.awarder->AwardGameplay(m_state));
+    if (m_state.Result() == GameplayResult::InProgress && m_awarder != nullptr)
+        m_state.SetResult(m_awarder->AwardGameplay(m_state));
 }
 
 void GameplayController::DieIfEnemy(Enemy& enemy)

@@ -16,16 +16,9 @@ class Orbix;
 class GameplayController
 {
 public:
-    struct Services
-    {
-        IGameplayHost* host = nullptr;
-        IAdTimer* adTimer = nullptr;
-        IGameplayAwarder* awarder = nullptr;
-        IAudioTypeToggle* audioToggle = nullptr;
-    };
-
+    // The game-wide services are optional: without them their commands do nothing.
     GameplayController(Orbix& eye, GameplayState& state, GameplayRestarter& restarter, EnemySystem& enemySystem,
-                       Services services);
+                       IGameplayHost* host, IAdTimer* adTimer, IGameplayAwarder* awarder, IAudioTypeToggle* audioToggle);
     ~GameplayController();
     GameplayController(const GameplayController&) = delete;
     GameplayController& operator=(const GameplayController&) = delete;
@@ -47,6 +40,9 @@ private:
     GameplayState& m_state;
     GameplayRestarter& m_restarter;
     EnemySystem& m_enemySystem;
-    Services m_services;
+    IGameplayHost* m_host;
+    IAdTimer* m_adTimer;
+    IGameplayAwarder* m_awarder;
+    IAudioTypeToggle* m_audioToggle;
 };
 } // namespace Zarnith

@@ -10,6 +10,12 @@ void GameplayEvents::SetPosition(float position)
     m_events.ConsumeUpTo(position);
 }
 
+void GameplayEvents::Advance(double seconds)
+{
+    m_position += seconds;
+    m_events.ConsumeUpTo(static_cast<float>(m_position));
+}
+
 void GameplayEvents::CancelPlannedCollisions()
 {
     m_events.CancelAll([](Moltrask::IEvent& event) { return dynamic_cast<EnemyCollisionEvent*>(&event) != nullptr; });
@@ -18,6 +24,6 @@ void GameplayEvents::CancelPlannedCollisions()
 void GameplayEvents::Restart()
 {
     m_events.CancelAll();
-    m_position = 0.0f;
+    m_position = 0.0;
 }
 } // namespace Zarnith

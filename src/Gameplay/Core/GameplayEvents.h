@@ -10,9 +10,12 @@ class GameplayEvents : public IRestartable
 public:
     explicit GameplayEvents(Moltrask::EventList& events) : m_events(events) {}
 
-    float Position() const { return m_position; }
+    float Position() const { return static_cast<float>(m_position); }
     // Moves the clock and executes everything that has become due.
     void SetPosition(float position);
+    // Moves the clock on by a step. The sum is kept in double precision: a float sum of 5 ms steps
+    // runs a third of a second ahead of the beat after eight minutes.
+    void Advance(double seconds);
     void AddEvent(Moltrask::IEvent& event) { m_events.AddEvent(event); }
     Moltrask::EventList& Events() const { return m_events; }
 
@@ -21,7 +24,7 @@ public:
     void Restart() override;
 
 private:
-    float m_position = 0.0f;
+    double m_position = 0.0;
     Moltrask::EventList& m_events;
 };
 } // namespace Zarnith

@@ -3,11 +3,12 @@
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/IRestartable.h"
+#include "Platform/Engine/Injection/Contracts.h"
 
 namespace Zarnith
 {
 // Phase, result and continue flag of one run, and the events the play field hangs on.
-class GameplayState : public IRestartable
+class GameplayState : public IRestartable, public Engine::IInitializable, public Engine::IDisposable
 {
 public:
     GameplayState(IGameplayHost* host, IGameplayStats* stats);
@@ -15,8 +16,8 @@ public:
     GameplayState& operator=(const GameplayState&) = delete;
 
     // Once the scene's container is built / when the scene is torn down.
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
     GameplayPhase Phase() const { return m_phase; }
     // Raises PhaseChanged only when the phase differs.

@@ -19,12 +19,6 @@ void LevelStreamer::OnPhaseChanged(GameplayPhase phase) { m_isStreaming = phase 
 void LevelStreamer::FixedTick()
 {
     if (m_isStreaming)
-        m_events.SetPosition(m_events.Position() + Engine::Time::DeltaTime());
-}
-
-void LevelStreamer::OnFrameStage(Engine::FrameStage stage)
-{
-    if (stage == Engine::FrameStage::FixedStep)
-        FixedTick();
+        m_events.Advance(Engine::Time::State().DeltaTime());
 }
 } // namespace Zarnith

@@ -1,6 +1,6 @@
 #pragma once
 #include "Gameplay/Core/GameplayTypes.h"
-#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Injection/Contracts.h"
 
 namespace Zarnith
 {
@@ -8,7 +8,7 @@ class GameplayEvents;
 class GameplayState;
 
 // Advances the gameplay position by one fixed step on every fixed step while the phase is Play.
-class LevelStreamer : public Engine::IFrameListener
+class LevelStreamer : public Engine::IFixedTickable
 {
 public:
     LevelStreamer(GameplayEvents& events, GameplayState& state);
@@ -20,8 +20,7 @@ public:
     void SetIsStreaming(bool streaming) { m_isStreaming = streaming; }
     GameplayEvents& Events() const { return m_events; }
 
-    void FixedTick();
-    void OnFrameStage(Engine::FrameStage stage) override;
+    void FixedTick() override;
 
 private:
     void OnPhaseChanged(GameplayPhase phase);

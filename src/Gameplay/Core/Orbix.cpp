@@ -1,20 +1,16 @@
 #include "Gameplay/Core/Orbix.h"
 
-#include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Tweening/Tweens.h"
 
 namespace Zarnith
 {
-namespace
-{
-float EaseOutQuad(float t) { return t * (2.0f - t); }
-} // namespace
-
 Moltrask::Angle Orbix::GetAngle(int orientation) { return Moltrask::Angle(360.0f - 90.0f * static_cast<float>(orientation)); }
 
 void Orbix::Rotate()
 {
-    m_turning = false; // a running turn is abandoned where it stands, without completing
+    // A running turn is abandoned where it stands, without completing.
+    m_tween.Kill();
     m_direction = 1;
     ++m_currentOrientation;
     const float current = GetTransform().LocalEulerZ();
@@ -22,28 +18,13 @@ void Orbix::Rotate()
     float delta = target - current;
     if (delta * static_cast<float>(m_direction) > 0.0f)
         delta -= 360.0f * static_cast<float>(m_direction);
-    m_turning = true;
-    m_turnStart = current;
-    m_turnDelta = delta;
-    m_turnElapsed = 0.0f;
-}
-
-void Orbix::Update()
-{
-    if (!m_turning)
-        return;
-    m_turnElapsed += Engine::Time::DeltaTime();
-    if (m_turnElapsed >= kTurnSeconds)
-    {
-        CompleteTurn();
-        return;
-    }
-    GetTransform().SetLocalEulerZ(m_turnStart + m_turnDelta * EaseOutQuad(m_turnElapsed / kTurnSeconds));
+    m_tween = Engine::Tweens::RotateZBy(GetTransform(), delta, kTurnSeconds);
+    m_tween.OnComplete([this] { CompleteTurn(); });
 }
 
 void Orbix::CompleteTurn()
 {
-    m_turning = false;
+    m_tween = {};
     m_currentOrientation %= 4;
     GetTransform().SetLocalEulerZ(GetAngle(m_currentOrientation));
     Rotated.Raise();
@@ -58,8 +39,11 @@ bool Orbix::IsEmptyAtAngle(Moltrask::Angle angle) const
 void Orbix::Restart()
 {
     m_currentOrientation = 0;
-    m_turning = false;
+    m_tween.Kill();
+    m_tween = {};
     GetTransform().SetLocalEulerZ(GetAngle(0));
     m_direction = 1;
 }
+
+void Orbix::OnDestroy() { m_tween.Kill(); }
 } // namespace Zarnith

@@ -3,6 +3,7 @@
 #include "Gameplay/Core/Angle.h"
 #include "Gameplay/Core/IRestartable.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Tweening/Tween.h"
 
 namespace Zarnith
 {
@@ -22,23 +23,19 @@ public:
     void Restart() override;
 
     int CurrentOrientation() const { return m_currentOrientation; }
-    bool IsTurning() const { return m_turning; }
+    bool IsTurning() const { return m_tween.IsActive(); }
 
     // A turn completed and the eye stands exactly at its orientation.
     Moltrask::Event<> Rotated;
 
 protected:
-    void Update() override;
+    void OnDestroy() override;
 
 private:
     void CompleteTurn();
 
     int m_currentOrientation = 0;
     int m_direction = 1;
-    // The running turn: a relative rotation of m_turnDelta degrees from m_turnStart.
-    bool m_turning = false;
-    float m_turnStart = 0.0f;
-    float m_turnDelta = 0.0f;
-    float m_turnElapsed = 0.0f;
+    Engine::Tween m_tween;
 };
 } // namespace Zarnith

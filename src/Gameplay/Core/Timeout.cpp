@@ -22,18 +22,13 @@ void Timeout::Update()
     TimedOut.Raise(*this);
 }
 
-Timeout::Pool::Pool(Template makeItem, Engine::Transform* parent) : m_makeItem(std::move(makeItem)), m_parent(parent) {}
-
-Timeout& Timeout::Pool::Spawn()
+void Timeout::Pool::Reinitialize(Timeout& timeout)
 {
-    Timeout& timeout = TakeItem();
     timeout.TimedOut.Clear();
     timeout.m_listener = nullptr;
     timeout.m_elapsed = 0.0f;
-    return timeout;
 }
 
-Timeout& Timeout::Pool::Create() { return m_makeItem(m_parent); }
 void Timeout::Pool::OnCreated(Timeout& timeout) { timeout.GetGameObject().SetActive(false); }
 void Timeout::Pool::OnDespawned(Timeout& timeout) { timeout.GetGameObject().SetActive(false); }
 } // namespace Zarnith

@@ -1,14 +1,7 @@
 #pragma once
-#include <functional>
-
 #include "Common/Event.h"
-#include "Gameplay/Core/RecyclingPool.h"
 #include "Platform/Engine/Component.h"
-
-namespace Engine
-{
-class Transform;
-}
+#include "Platform/Engine/Injection/MemoryPool.h"
 
 namespace Zarnith
 {
@@ -44,22 +37,12 @@ private:
     IListener* m_listener = nullptr;
 };
 
-// Timeouts made from an effect template under a parent; handing one out forgets its subscribers.
-class Timeout::Pool : public RecyclingPool<Timeout>
+// Explosion effects, inactive while in the pool; handing one out forgets its subscribers.
+class Timeout::Pool : public Engine::MemoryPool<Timeout>
 {
-public:
-    using Template = std::function<Timeout&(Engine::Transform* parent)>;
-    Pool(Template makeItem, Engine::Transform* parent);
-
-    Timeout& Spawn();
-
 protected:
-    Timeout& Create() override;
     void OnCreated(Timeout& timeout) override;
+    void Reinitialize(Timeout& timeout) override;
     void OnDespawned(Timeout& timeout) override;
-
-private:
-    Template m_makeItem;
-    Engine::Transform* m_parent;
 };
 } // namespace Zarnith

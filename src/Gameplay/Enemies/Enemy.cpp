@@ -41,14 +41,8 @@ void Enemy::Remove()
     Removed.Raise(*this);
 }
 
-Enemy::Pool::Pool(Template makeItem, Engine::Transform* parent, ISkinApplier* skins)
-    : m_makeItem(std::move(makeItem)), m_parent(parent), m_skins(skins)
+void Enemy::Pool::Reinitialize(int index, SpawnLocation location, EnemyType type, Enemy& enemy)
 {
-}
-
-Enemy& Enemy::Pool::Spawn(int index, SpawnLocation location, EnemyType type)
-{
-    Enemy& enemy = TakeItem();
     enemy.SetIndex(index);
     enemy.SetType(type);
     if (m_skins != nullptr)
@@ -63,10 +57,8 @@ Enemy& Enemy::Pool::Spawn(int index, SpawnLocation location, EnemyType type)
     if (enemy.m_enemyRotator != nullptr)
         enemy.m_enemyRotator->SetEnabled(type == EnemyType::Bad);
     enemy.GetGameObject().SetActive(true);
-    return enemy;
 }
 
-Enemy& Enemy::Pool::Create() { return m_makeItem(m_parent); }
 void Enemy::Pool::OnCreated(Enemy& enemy) { enemy.GetGameObject().SetActive(false); }
 void Enemy::Pool::OnDespawned(Enemy& enemy) { enemy.GetGameObject().SetActive(false); }
 } // namespace Zarnith

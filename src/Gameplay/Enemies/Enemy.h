@@ -1,14 +1,12 @@
 #pragma once
-#include <functional>
-
 #include "Common/Event.h"
 #include "Gameplay/Core/GameplayTypes.h"
-#include "Gameplay/Core/RecyclingPool.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Injection/MemoryPool.h"
 
 namespace Engine
 {
-class Transform;
+class SpriteRenderer;
 }
 
 namespace Zarnith
@@ -32,7 +30,8 @@ public:
         virtual void DespawnEnemy(Enemy& enemy) = 0;
     };
 
-    // Gives a freshly spawned enemy the look of the player's selected skin for its type.
+    // Gives a freshly spawned enemy the look of the player's selected skin for its type (a bonus
+    // skin for Good, an enemy skin for Bad), through its renderer.
     class ISkinApplier
     {
     public:
@@ -54,6 +53,8 @@ public:
     EnemyMovement* Movement() const { return m_movement; }
     void SetMovement(EnemyMovement* movement) { m_movement = movement; }
     EnemyRotator* Rotator() const { return m_enemyRotator; }
+    Engine::SpriteRenderer* Renderer() const { return m_renderer; }
+    void SetRenderer(Engine::SpriteRenderer* renderer) { m_renderer = renderer; }
     void SetRotator(EnemyRotator* rotator) { m_enemyRotator = rotator; }
     void SetOwner(IOwner* owner) { m_owner = owner; }
 
@@ -66,27 +67,23 @@ private:
     EnemyType m_type = EnemyType::Good;
     EnemyMovement* m_movement = nullptr;
     EnemyRotator* m_enemyRotator = nullptr;
+    Engine::SpriteRenderer* m_renderer = nullptr;
     IOwner* m_owner = nullptr;
 };
 
 // Enemies made from the enemy template under the enemies' parent, inactive while in the pool.
-class Enemy::Pool : public RecyclingPool<Enemy>
+// Spawning places the enemy on its corner, forgets its subscribers, starts its movement and shows it.
+class Enemy::Pool : public Engine::MemoryPool<Enemy, int, SpawnLocation, EnemyType>
 {
 public:
-    using Template = std::function<Enemy&(Engine::Transform* parent)>;
-    Pool(Template makeItem, Engine::Transform* parent, ISkinApplier* skins = nullptr);
-
-    // Places the enemy on its corner, forgets its subscribers, starts its movement and shows it.
-    Enemy& Spawn(int index, SpawnLocation location, EnemyType type);
+    explicit Pool(ISkinApplier* skins = nullptr) : m_skins(skins) {}
 
 protected:
-    Enemy& Create() override;
     void OnCreated(Enemy& enemy) override;
+    void Reinitialize(int index, SpawnLocation location, EnemyType type, Enemy& enemy) override;
     void OnDespawned(Enemy& enemy) override;
 
 private:
-    Template m_makeItem;
-    Engine::Transform* m_parent;
     ISkinApplier* m_skins;
 };
 } // namespace Zarnith

@@ -17,22 +17,14 @@ void EnemyCollisionEvent::Cancel()
     m_eventPool->Despawn(*this);
 }
 
-EnemyCollisionEvent& EnemyCollisionEvent::Pool::Spawn(float position, Zarnith::Enemy& enemy)
+void EnemyCollisionEvent::Pool::Reinitialize(float position, Zarnith::Enemy& enemy, EnemyCollisionEvent& event)
 {
-    EnemyCollisionEvent& event = TakeItem();
     event.SetPosition(position);
     event.m_enemy = &enemy;
     event.EnemyCollided.Clear();
     event.Canceled.Clear();
     event.Executed.Clear();
     event.m_listener = nullptr;
-    return event;
-}
-
-EnemyCollisionEvent& EnemyCollisionEvent::Pool::Create()
-{
-    m_owned.push_back(std::make_unique<EnemyCollisionEvent>());
-    return *m_owned.back();
 }
 
 void EnemyCollisionEvent::Pool::OnCreated(EnemyCollisionEvent& event)

@@ -1,7 +1,4 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "Gameplay/Core/BaseEvent.h"
 #include "Gameplay/Enemies/Enemy.h"
 
@@ -36,22 +33,19 @@ private:
     IListener* m_listener = nullptr;
 };
 
-class EnemyCollisionEvent::Pool : public RecyclingPool<EnemyCollisionEvent>
+// Hands out arrivals at a position for an enemy, without subscribers.
+class EnemyCollisionEvent::Pool : public Engine::MemoryPool<EnemyCollisionEvent, float, Zarnith::Enemy&>
 {
 public:
     explicit Pool(Zarnith::Enemy::Pool& enemyPool) : m_enemyPool(enemyPool) {}
-    Pool(const Pool&) = delete;
-    Pool& operator=(const Pool&) = delete;
 
     Zarnith::Enemy::Pool& EnemyPool() const { return m_enemyPool; }
-    EnemyCollisionEvent& Spawn(float position, Zarnith::Enemy& enemy);
 
 protected:
-    EnemyCollisionEvent& Create() override;
     void OnCreated(EnemyCollisionEvent& event) override;
+    void Reinitialize(float position, Zarnith::Enemy& enemy, EnemyCollisionEvent& event) override;
 
 private:
     Zarnith::Enemy::Pool& m_enemyPool;
-    std::vector<std::unique_ptr<EnemyCollisionEvent>> m_owned;
 };
 } // namespace Zarnith

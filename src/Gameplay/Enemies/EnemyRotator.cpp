@@ -1,5 +1,6 @@
 #include "Gameplay/Enemies/EnemyRotator.h"
 
+#include "Platform/Engine/Random/XorShiftRandom.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/Transform.h"
 
@@ -7,7 +8,7 @@ namespace Zarnith
 {
 void EnemyRotator::OnEnable()
 {
-    const double u = m_nextUniform ? m_nextUniform() : 0.0;
+    const double u = m_random != nullptr ? m_random->NextDouble() : 0.0;
     m_speedRotation = static_cast<float>(static_cast<double>(m_minRotationSpeed) +
                                          u * (static_cast<double>(m_maxRotationSpeed) - m_minRotationSpeed));
 }

@@ -1,7 +1,10 @@
 #pragma once
-#include <functional>
-
 #include "Platform/Engine/Component.h"
+
+namespace Engine
+{
+class XorShiftRandom;
+}
 
 namespace Zarnith
 {
@@ -9,8 +12,8 @@ namespace Zarnith
 class EnemyRotator : public Engine::Component
 {
 public:
-    // nextUniform: the game-wide generator's next double in [0, 1).
-    void Initialize(std::function<double()> nextUniform) { m_nextUniform = std::move(nextUniform); }
+    // The game-wide generator.
+    void Initialize(Engine::XorShiftRandom& random) { m_random = &random; }
 
     float MinRotationSpeed() const { return m_minRotationSpeed; }
     void SetMinRotationSpeed(float degreesPerSecond) { m_minRotationSpeed = degreesPerSecond; }
@@ -23,7 +26,7 @@ protected:
     void Update() override;
 
 private:
-    std::function<double()> m_nextUniform;
+    Engine::XorShiftRandom* m_random = nullptr;
     float m_minRotationSpeed = 90.0f;
     float m_maxRotationSpeed = 270.0f;
     float m_speedRotation = 0.0f;

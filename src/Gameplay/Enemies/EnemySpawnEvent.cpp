@@ -28,9 +28,8 @@ Enemy& EnemySpawnEvent::Spawn()
     return enemy;
 }
 
-EnemySpawnEvent& EnemySpawnEvent::Pool::Spawn(int index, Zarnith::SpawnLocation location, EnemyType type)
+void EnemySpawnEvent::Pool::Reinitialize(int index, Zarnith::SpawnLocation location, EnemyType type, EnemySpawnEvent& event)
 {
-    EnemySpawnEvent& event = TakeItem();
     event.m_enemyIndex = index;
     event.SetPosition(GameplayUtility::GetTimePosition(index));
     event.EnemySpawned.Clear();
@@ -40,13 +39,6 @@ EnemySpawnEvent& EnemySpawnEvent::Pool::Spawn(int index, Zarnith::SpawnLocation 
     event.m_plansNextSpawn = false;
     event.m_spawnLocation = location;
     event.m_type = type;
-    return event;
-}
-
-EnemySpawnEvent& EnemySpawnEvent::Pool::Create()
-{
-    m_owned.push_back(std::make_unique<EnemySpawnEvent>());
-    return *m_owned.back();
 }
 
 void EnemySpawnEvent::Pool::OnCreated(EnemySpawnEvent& event)

@@ -1,7 +1,4 @@
 #pragma once
-#include <memory>
-#include <vector>
-
 #include "Gameplay/Core/BaseEvent.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Enemies/Enemy.h"
@@ -49,23 +46,19 @@ private:
     bool m_plansNextSpawn = false;
 };
 
-class EnemySpawnEvent::Pool : public RecyclingPool<EnemySpawnEvent>
+// Hands out events at the time of their beat slot, without subscribers.
+class EnemySpawnEvent::Pool : public Engine::MemoryPool<EnemySpawnEvent, int, Zarnith::SpawnLocation, EnemyType>
 {
 public:
     explicit Pool(Enemy::Pool& enemyPool) : m_enemyPool(enemyPool) {}
-    Pool(const Pool&) = delete;
-    Pool& operator=(const Pool&) = delete;
 
     Enemy::Pool& EnemyPool() const { return m_enemyPool; }
-    // An event at the time of beat slot index, without subscribers.
-    EnemySpawnEvent& Spawn(int index, Zarnith::SpawnLocation location, EnemyType type);
 
 protected:
-    EnemySpawnEvent& Create() override;
     void OnCreated(EnemySpawnEvent& event) override;
+    void Reinitialize(int index, Zarnith::SpawnLocation location, EnemyType type, EnemySpawnEvent& event) override;
 
 private:
     Enemy::Pool& m_enemyPool;
-    std::vector<std::unique_ptr<EnemySpawnEvent>> m_owned;
 };
 } // namespace Zarnith

@@ -35,16 +35,4 @@ bool Encounter::Contains(SpawnLocation location) const
     return false;
 }
 
-Encounter& Encounter::Pool::Spawn()
-{
-    Encounter& encounter = TakeItem();
-    encounter.Clear();
-    return encounter;
-}
-
-Encounter& Encounter::Pool::Create()
-{
-    m_owned.push_back(std::make_unique<Encounter>());
-    return *m_owned.back();
-}
 } // namespace Zarnith

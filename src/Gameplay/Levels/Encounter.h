@@ -1,11 +1,9 @@
 #pragma once
 #include <array>
-#include <memory>
-#include <vector>
 #include <utility>
 
 #include "Gameplay/Core/GameplayTypes.h"
-#include "Gameplay/Core/RecyclingPool.h"
+#include "Platform/Engine/Injection/MemoryPool.h"
 
 namespace Zarnith
 {
@@ -29,20 +27,10 @@ private:
     int m_count = 0;
 };
 
-class Encounter::Pool : public RecyclingPool<Encounter>
+// Hands encounters out with no births.
+class Encounter::Pool : public Engine::MemoryPool<Encounter>
 {
-public:
-    Pool() = default;
-    Pool(const Pool&) = delete;
-    Pool& operator=(const Pool&) = delete;
-
-    // An encounter with no births.
-    Encounter& Spawn();
-
 protected:
-    Encounter& Create() override;
-
-private:
-    std::vector<std::unique_ptr<Encounter>> m_owned;
+    void Reinitialize(Encounter& encounter) override { encounter.Clear(); }
 };
 } // namespace Zarnith

@@ -1,5 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
+
+#include "Platform/Engine/Math.h"
+
+namespace Engine
+{
+class Sprite;
+}
 
 namespace Zarnith
 {
@@ -9,6 +17,33 @@ class Quest;
 class Level
 {
 public:
+    enum class Difficulty
+    {
+        Easy,
+        Hard,
+        Impossible
+    };
+
+    // Presentation of the level list, from the game's settings.
+    struct Settings
+    {
+        int FirstHardId = 3;
+        int FirstImpossibleId = 16;
+        std::shared_ptr<const Engine::Sprite> Easy;
+        std::shared_ptr<const Engine::Sprite> Hard;
+        std::shared_ptr<const Engine::Sprite> Impossible;
+        Engine::Color CompleteColor{0, 1, 0, 1};
+        bool ScrollOnCategorySelection = false;
+
+        // The icon of the level button at a list index.
+        Difficulty DifficultyAt(int listIndex) const
+        {
+            if (listIndex < FirstHardId)
+                return Difficulty::Easy;
+            return listIndex < FirstImpossibleId ? Difficulty::Hard : Difficulty::Impossible;
+        }
+    };
+
     int Id() const { return m_id; }
     void SetId(int id) { m_id = id; }
     const std::string& Description() const { return m_description; }

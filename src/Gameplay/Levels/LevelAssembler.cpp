@@ -42,7 +42,7 @@ std::vector<unsigned> CodePoints(std::string_view text)
 }
 } // namespace
 
-LevelAssembler::LevelAssembler(std::string_view fileString)
+LevelAssembler::LevelAssembler(const std::string& fileString)
 {
     std::size_t start = 0;
     while (start < fileString.size())
@@ -53,7 +53,7 @@ LevelAssembler::LevelAssembler(std::string_view fileString)
         while (end < fileString.size() && !IsSeparator(fileString[end]))
             ++end;
         if (end > start)
-            m_moves.emplace_back(fileString.substr(start, end - start));
+            m_moves.push_back(fileString.substr(start, end - start));
         start = end;
     }
 }

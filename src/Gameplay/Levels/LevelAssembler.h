@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "Gameplay/Levels/IGameplayAssembler.h"
@@ -13,7 +12,7 @@ class LevelAssembler : public IGameplayAssembler
 public:
     static constexpr char kSeparators[3] = {' ', '\n', '\r'};
 
-    explicit LevelAssembler(std::string_view fileString);
+    explicit LevelAssembler(const std::string& fileString);
 
     // Throws InvalidDataException for a move with a character that is neither a corner nor a type
     // digit, and std::invalid_argument for a corner named twice. A move that yields no birth is

@@ -31,6 +31,8 @@ public:
     double UnscaledTime() const { return m_unscaledTime; }
     double UnscaledDeltaTime() const { return m_unscaledDeltaTime; }
     double FixedTime() const { return m_fixedTime; }
+    // The frame's scaled time, also inside a fixed step (where Time() is the step's).
+    double FrameTime() const { return m_time; }
     double FixedDeltaTime() const { return m_fixedDeltaTime; }
     double RealtimeSinceStartup() const { return m_realNow - m_realStart; }
     double TimeScale() const { return m_timeScale; }

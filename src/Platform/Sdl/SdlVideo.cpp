@@ -18,7 +18,11 @@ bool SdlVideo::HasDisplay()
 SdlVideo::SdlVideo(const SdlVideoOptions& options)
 {
     if (options.offscreen)
+    {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The picture stays in plain memory: no GL context behind the window's surface.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     // Touch is handled as touch; SDL must not also fake mouse presses from it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -36,9 +40,11 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
     // Offscreen there is nothing to wait for; a real display paces frames with vsync when it can.
     const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
                            SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0;
-    if (!offscreen)
+    if (offscreen)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else
     {
-        const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0u);
+        const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
         m_renderer = SDL_CreateRenderer(m_window, -1, flags);
         m_vsync = m_renderer && options.vsync;
     }

@@ -26,7 +26,6 @@ public:
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys, Interpolation interpolation = Interpolation::Linear);
 
-    static AnimationCurve Constant(float value) { return AnimationCurve({{0.0f, value}}); }
     static AnimationCurve Linear(float fromTime, float fromValue, float toTime, float toValue)
     {
         return AnimationCurve({{fromTime, fromValue}, {toTime, toValue}});

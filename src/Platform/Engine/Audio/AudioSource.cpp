@@ -60,7 +60,7 @@ void AudioSource::PlayScheduled(std::uint64_t startFrame)
     m_main = m_mixer.Play(m_clip, settings);
 }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale)
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale, std::uint64_t startFrame)
 {
     if (!clip)
         return;
@@ -83,6 +83,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, floa
     settings.pitch = m_pitch;
     settings.pan = m_pan;
     settings.bus = m_bus;
+    settings.startFrame = startFrame;
     m_oneShots[slot] = m_mixer.Play(clip, settings);
     m_oneShotScales[slot] = std::max(0.0f, volumeScale);
     if (m_paused)

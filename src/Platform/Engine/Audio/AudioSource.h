@@ -40,7 +40,9 @@ public:
     // Plays Clip() with its first sample at that absolute mixer frame (see Mixer::CurrentFrame).
     void PlayScheduled(std::uint64_t startFrame);
     // Adds an instance of the clip at Volume() × volumeScale; it never loops and never cuts another.
-    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f);
+    // A start frame (see Mixer::CurrentFrame) places its first sample exactly; 0 is at once.
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.0f,
+                     std::uint64_t startFrame = 0);
     // Stops the clip and every one-shot.
     void Stop();
     void Pause();

@@ -30,6 +30,8 @@ const std::array<KindInfo, 7> kKinds{{
     {"RoundedRect", ShapeKind::RoundedRect, {"Size", "CornerRadius"}},
     {"Line", ShapeKind::Line, {"Points", "Width"}},
 }};
+constexpr std::size_t kMaxOutlinePoints = 256;
+constexpr std::size_t kMaxLinePoints = 4096;
 constexpr std::array<const char*, 6> kCommonKeys{"Shape", "Color", "Offset", "Rotation", "Scale", "Segments"};
 
 // Reads one shape object; every error names where it is.
@@ -55,8 +57,9 @@ public:
             Fail("Shape", "has unknown value \"" + shapeKey->get<std::string>() +
                               "\" (Circle, Ring, Arc, Polygon, Star, RoundedRect or Line)");
 
-        for (const auto& [key, value] : m_object.items())
+        for (const auto& item : m_object.items())
         {
+            const std::string& key = item.key();
             bool known = std::find_if(kCommonKeys.begin(), kCommonKeys.end(),
                                       [&](const char* k) { return key == k; }) != kCommonKeys.end();
             for (const char* k : info->keys)
@@ -93,6 +96,10 @@ public:
             const Json& points = m_object["Points"];
             if (!points.is_array())
                 Fail("Points", "must be an array of [x, y] points");
+            // Outlines are cut into triangles in quadratic-to-cubic time: keep them to hand-made sizes.
+            const std::size_t limit = shape.kind == ShapeKind::Polygon ? kMaxOutlinePoints : kMaxLinePoints;
+            if (points.size() > limit)
+                Fail("Points", Debug::Format("has more than {0} points", limit));
             for (const Json& point : points)
                 shape.points.push_back(ReadPoint("Points", point));
         }
@@ -151,7 +158,10 @@ private:
     {
         if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
             Fail(key, "must be [x, y] numbers");
-        return {value[0].get<float>(), value[1].get<float>()};
+        const Vector2 point{value[0].get<float>(), value[1].get<float>()};
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            Fail(key, "must be finite numbers");
+        return point;
     }
     Color ReadColor(const char* key) const
     {
@@ -192,7 +202,7 @@ Sprite SpriteJson::Parse(std::string_view text)
     {
         description = Json::parse(text);
     }
-    catch (const Json::parse_error& error)
+    catch (const Json::exception& error) // syntax, and numbers too large for a double
     {
         throw SpriteFormatError(std::string("Sprite: not valid JSON: ") + error.what());
     }

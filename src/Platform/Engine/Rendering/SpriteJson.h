@@ -26,10 +26,11 @@ public:
 //   Circle       Radius
 //   Ring         Radius (outer), Width
 //   Arc          Radius (outer), Width, StartAngle, Sweep (degrees from +x, counter-clockwise)
-//   Polygon      Sides + Radius (regular, a vertex up), or Points [[x, y], ...] (any simple outline)
+//   Polygon      Sides + Radius (regular, a vertex up), or Points [[x, y], ...] (any simple outline,
+//                at most 256 points)
 //   Star         Tips (default 5), Radius, InnerRadius
 //   RoundedRect  Size [w, h], CornerRadius
-//   Line         Points [[x, y], ...] (a polyline), Width
+//   Line         Points [[x, y], ...] (a polyline, at most 4096 points), Width
 // Units are the sprite's own (world units when drawn at scale 1). A key that the kind does not
 // take, a value of the wrong type or out of range, or a shape that cannot be drawn is an error.
 class SpriteJson

@@ -8,17 +8,22 @@
 
 namespace Engine
 {
+// Arguments are kept by value, except objects that cannot be copied (a Scene&), kept by reference.
+template <class Arg>
+using EventArgument = std::conditional_t<std::is_copy_constructible_v<std::decay_t<Arg>>, std::decay_t<Arg>, Arg>;
+
 // co_await WaitFor(event): resumes when the event is next raised and yields its arguments
-// (nothing, the one argument, or a tuple). Main thread only. The event must outlive the wait
-// unless it belongs to the waiting task's owner: a dropped wait leaves the event alone once that
-// owner has ended.
+// (nothing, the one argument, or a tuple). Main thread only. The event must outlive the wait; an
+// event of the waiting task's own owner does, since the wait is dropped when the owner ends.
 template <class... Args>
 class EventWait final : public WaitNode
 {
 public:
+    using Arguments = std::tuple<EventArgument<Args>...>;
     using Result = std::conditional_t<sizeof...(Args) == 0, void,
-                                      std::conditional_t<sizeof...(Args) == 1, std::tuple_element_t<0, std::tuple<std::decay_t<Args>..., void>>,
-                                                         std::tuple<std::decay_t<Args>...>>>;
+                                      std::conditional_t<sizeof...(Args) == 1,
+                                                         std::tuple_element_t<0, std::tuple<EventArgument<Args>..., void>>,
+                                                         Arguments>>;
 
     explicit EventWait(Event<Args...>& event) : m_event(event) {}
     ~EventWait() override { Unsubscribe(); }
@@ -28,7 +33,6 @@ public:
     void await_suspend(std::coroutine_handle<Promise> handle)
     {
         SetWaiter(handle);
-        m_owner = handle.promise().Owner();
         m_token = m_event.Add([this](Args... args) {
             m_arguments.emplace(args...);
             Unsubscribe();
@@ -39,7 +43,7 @@ public:
     Result await_resume()
     {
         if constexpr (sizeof...(Args) == 1)
-            return std::move(std::get<0>(*m_arguments));
+            return static_cast<Result>(std::get<0>(*m_arguments));
         else if constexpr (sizeof...(Args) > 1)
             return std::move(*m_arguments);
     }
@@ -47,15 +51,14 @@ public:
 private:
     void Unsubscribe()
     {
-        if (m_token.IsValid() && m_owner.IsAlive())
+        if (m_token.IsValid())
             m_event.Remove(m_token);
         m_token = {};
     }
 
     Event<Args...>& m_event;
     EventToken m_token;
-    LifetimeToken m_owner;
-    std::optional<std::tuple<std::decay_t<Args>...>> m_arguments;
+    std::optional<Arguments> m_arguments;
 };
 
 template <class... Args>

@@ -12,7 +12,11 @@ struct Registry
     std::vector<std::uint32_t> freeSlots;
     Lifetime::EndObserver observer = nullptr;
     // Slot 0 is never handed out: tokens of lifetimes that ended before asking point at it.
-    Registry() : generations{1} {}
+    Registry() : generations{1}
+    {
+        generations.reserve(4096);
+        freeSlots.reserve(4096);
+    }
 };
 
 Registry& GetRegistry()

@@ -25,7 +25,9 @@ private:
 // waits hold its tokens and stop when it ends, so nothing runs into a destroyed owner. It ends when
 // End() is called (game objects and components call it when they are marked destroyed) or when it
 // is destroyed. Slots are recycled with generation counters, so tokens never allocate after
-// warm-up. Main thread only.
+// warm-up. Main thread only. An owner that is not a component ends its lifetime first thing in
+// its destructor (or declares it as its last member), so that what is tied to it stops while its
+// other members still exist.
 class Lifetime
 {
 public:

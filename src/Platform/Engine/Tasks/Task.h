@@ -59,8 +59,9 @@ public:
 // and rethrows its exception; an exception that nobody observes is logged through Debug when the
 // task is released.
 //
-// Owner: a member coroutine of an object with GetLifetime() (every Component and GameObject), or
-// a coroutine with a Lifetime / LifetimeToken parameter, is tied to that owner. When the owner
+// Owner: a coroutine is tied to its first argument that is a Lifetime, a LifetimeToken or an
+// object with GetLifetime() (every Component and GameObject); for a member coroutine the object
+// itself comes first. A lambda coroutine is tied only through such a parameter. When the owner
 // ends the task is dropped at its next wait instead of resuming (waits on the scheduler are
 // dropped at once), its locals are destroyed with its frame, and a task awaiting it is dropped
 // too. Handles may be copied; they are main-thread objects.

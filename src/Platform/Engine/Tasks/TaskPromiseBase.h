@@ -29,8 +29,7 @@ public:
         Dropped // its owner ended while it waited: it never resumed and never will
     };
 
-    // A member coroutine of a class that has GetLifetime() (every component) is tied to that
-    // object; so is a coroutine taking a LifetimeToken argument.
+    // Ties the coroutine to its first argument that names an owner (see Task).
     template <class... Args>
     explicit TaskPromiseBase(const Args&... args)
     {

@@ -26,12 +26,21 @@ TaskScheduler::~TaskScheduler()
 {
     m_application.RemoveListener(FrameStage::NextFrame, *this);
     m_application.RemoveListener(FrameStage::EndOfFrame, *this);
-    // Parked frames stay suspended for good; detach them so their nodes do not point here.
-    for (WaitNode& head : m_queues)
+    // Nothing will resume what is parked: drop it, which frees the frames nobody holds.
+    auto dropAll = [](WaitNode& head) {
         while (head.IsLinked())
-            head.Next()->Unlink();
-    while (m_sweeping.IsLinked())
-        m_sweeping.Next()->Unlink();
+        {
+            WaitNode* node = head.Next();
+            TaskPromiseBase* waiter = node->Waiter();
+            node->Unlink();
+            node->m_waiter = nullptr;
+            if (waiter)
+                waiter->Drop();
+        }
+    };
+    for (WaitNode& head : m_queues)
+        dropAll(head);
+    dropAll(m_sweeping);
 }
 
 TaskScheduler& TaskScheduler::Current() { return Application::Current().GetService<TaskScheduler>(); }

@@ -76,6 +76,20 @@ Tween& Tween::OnUpdate(TweenCallback callback)
     return *this;
 }
 
+Tween& Tween::OnStart(TweenCallback callback)
+{
+    if (TweenCore* core = Core())
+        core->m_onStart = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnKill(TweenCallback callback)
+{
+    if (TweenCore* core = Core())
+        core->m_onKill = std::move(callback);
+    return *this;
+}
+
 void Tween::Pause()
 {
     if (TweenCore* core = Core())

@@ -32,9 +32,13 @@ public:
     // Ties the tween to an owner: it is killed, without completing, once the owner ends. Kill by
     // target finds it under the key.
     Tween& SetTarget(const void* key, LifetimeToken owner = {});
-    // One slot each: setting a callback replaces the previous one.
+    // One slot each: setting a callback replaces the previous one. OnStart runs when it starts
+    // after its delay; OnKill whenever it ends, after OnComplete when it completed. None of them
+    // runs once the tween's target object is destroyed.
     Tween& OnComplete(TweenCallback callback);
     Tween& OnUpdate(TweenCallback callback);
+    Tween& OnStart(TweenCallback callback);
+    Tween& OnKill(TweenCallback callback);
 
     void Pause();
     void Play();

@@ -56,6 +56,8 @@ void TweenCore::Reset()
     m_callback.Reset();
     m_onComplete.Reset();
     m_onUpdate.Reset();
+    m_onStart.Reset();
+    m_onKill.Reset();
 }
 
 float TweenCore::LoopedDuration() const { return m_duration * static_cast<float>(std::max(m_loops, 1)); }
@@ -109,22 +111,35 @@ void TweenCore::Finish(bool runCompletion)
 {
     if (!m_alive)
         return;
-    if (TargetAlive())
+    const bool targetAlive = TargetAlive();
+    if (targetAlive)
     {
         if (!m_started)
             Start();
         m_position = LoopedDuration();
         Goto(m_position, true);
-        if (runCompletion)
-            RunCompletion();
     }
-    Kill();
+    // Ended before its callbacks run, so a callback that throws cannot make it finish again.
+    MarkEnded();
+    if (!targetAlive)
+        return;
+    if (runCompletion)
+        RunCompletion();
+    Invoke(m_onKill);
 }
 
 void TweenCore::Kill()
 {
     if (!m_alive)
         return;
+    MarkEnded();
+    // A tween whose target is gone ends silently: its callbacks may belong to that target.
+    if (TargetAlive())
+        Invoke(m_onKill);
+}
+
+void TweenCore::MarkEnded()
+{
     m_alive = false;
     ++m_generation;
 }
@@ -176,6 +191,7 @@ void TweenCore::Start()
         m_previousLoop = 0;
         break;
     }
+    Invoke(m_onStart);
 }
 
 void TweenCore::Goto(float position, bool atEnd)

@@ -101,6 +101,8 @@ public:
     TweenCallback m_callback; // delayed calls and sequence callbacks
     TweenCallback m_onComplete;
     TweenCallback m_onUpdate;
+    TweenCallback m_onStart;
+    TweenCallback m_onKill;
 
 private:
     friend class TweenManager;
@@ -113,5 +115,6 @@ private:
     void RenderChild(TweenCore& child, float from, float to);
     bool TargetAlive() const { return m_targetLifetime.IsAlive(); }
     void RunCompletion();
+    void MarkEnded();
 };
 } // namespace Engine

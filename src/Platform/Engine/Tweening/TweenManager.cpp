@@ -76,19 +76,6 @@ int TweenManager::Kill(const void* targetKey, bool complete)
     return killed;
 }
 
-void TweenManager::KillAll(bool complete)
-{
-    const std::size_t count = m_active.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (!m_active[i]->m_parent)
-        {
-            if (complete)
-                m_active[i]->Finish(true);
-            else
-                m_active[i]->Kill();
-        }
-}
-
 std::size_t TweenManager::ActiveCount() const
 {
     return static_cast<std::size_t>(
@@ -132,6 +119,8 @@ void TweenManager::Release(TweenCore& core)
     core.m_callback.Reset();
     core.m_onComplete.Reset();
     core.m_onUpdate.Reset();
+    core.m_onStart.Reset();
+    core.m_onKill.Reset();
     core.m_getter.Reset();
     core.m_setter.Reset();
     core.m_manager = nullptr;

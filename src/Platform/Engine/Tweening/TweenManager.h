@@ -25,7 +25,6 @@ public:
 
     // Ends the top-level tweens under the key; answers how many.
     int Kill(const void* targetKey, bool complete = false);
-    void KillAll(bool complete = false);
 
     std::size_t ActiveCount() const;
     // Grows the pool so that this many tweens can run without allocating.

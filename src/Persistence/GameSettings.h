@@ -1,0 +1,60 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Gameplay/Enemies/EnemySystem.h"
+#include "Gameplay/Levels/Level.h"
+#include "Gameplay/Scoring/ComboViewSystem.h"
+#include "Gameplay/Scoring/ScoreSystem.h"
+#include "Platform/Engine/Injection/Installer.h"
+#include "Progression/Quest.h"
+#include "Progression/SkinDatabase.h"
+
+namespace Zarnith
+{
+// The designer's settings file "GameSettings.json": the tuning records of the subsystems (one
+// member per record, named after the class that owns it), the privacy-policy address, the quests,
+// the levels and the skins. Loading is strict: an unknown key, a missing one or a wrong type
+// throws SettingsError naming the file and the key.
+class GameSettings final : public Engine::IInstaller
+{
+public:
+    static constexpr const char* kFileName = "GameSettings.json";
+
+    static GameSettings Load(const std::filesystem::path& file);
+    static GameSettings LoadFromResources();
+    static GameSettings Parse(std::string_view text, const std::string& fileName);
+
+    GameSettings(GameSettings&&) noexcept = default;
+    GameSettings& operator=(GameSettings&&) noexcept = default;
+    ~GameSettings() override;
+
+    // Records itself as the static instance and binds the tuning records as instances.
+    void InstallBindings(Engine::Container& container) override;
+
+    ScoreSystem::Settings& ScoreSystemSettings() { return m_scoreSystem; }
+    EnemySystem::Settings& EnemySystemSettings() { return m_enemySystem; }
+    ComboViewSystem::Settings& ComboViewSystemSettings() { return m_comboViewSystem; }
+    const std::vector<Level>& Levels() const { return m_levels; }
+    SkinDatabase& Skins() { return m_skins; }
+
+    // Through the last installed instance; throws std::logic_error before any installed.
+    static const std::string& PrivacyUrl();
+
+private:
+    GameSettings() = default;
+    friend class GameSettingsReader;
+
+    std::string m_privacyUrl;
+    ScoreSystem::Settings m_scoreSystem;
+    EnemySystem::Settings m_enemySystem;
+    ComboViewSystem::Settings m_comboViewSystem;
+    std::vector<std::unique_ptr<Quest>> m_quests;
+    std::vector<Level> m_levels;
+    SkinDatabase m_skins;
+
+    static inline GameSettings* s_instance = nullptr;
+};
+} // namespace Zarnith

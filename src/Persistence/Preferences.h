@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+
+#include "Common/Event.h"
+
+namespace Engine
+{
+class PreferenceStore;
+}
+
+namespace Zarnith
+{
+enum class AudioType : std::int32_t
+{
+    Sfx = 0,
+    Music = 1
+};
+
+enum class DataConsent : std::int32_t
+{
+    Unset = -1,
+    Declined = 0,
+    Accepted = 1
+};
+
+// The player's per-device choices, kept as integers in the engine's preference store and never
+// cached: "AUDIO", "AUDIO_TYPE", "DATA_CONSENT", "TUTORIAL_SEEN". Setting a value equal to the
+// stored one does nothing.
+class Preferences
+{
+public:
+    static bool Audio();
+    static void SetAudio(bool value);
+    static Zarnith::AudioType AudioType();
+    static void SetAudioType(Zarnith::AudioType value);
+    // Flips between Sfx and Music and always raises AudioTypeToggled.
+    static void ToggleAudioType();
+    static Zarnith::DataConsent DataConsent();
+    static void SetDataConsent(Zarnith::DataConsent value);
+    static bool TutorialSeen();
+    static void SetTutorialSeen(bool value);
+
+    // The store used; by default the running application's.
+    static void SetStore(Engine::PreferenceStore* store) { s_store = store; }
+
+    static inline Moltrask::Event<> AudioToggled;
+    static inline Moltrask::Event<> AudioTypeToggled;
+    static inline Moltrask::Event<> DataConsentChanged;
+
+private:
+    static Engine::PreferenceStore& Store();
+    // Stores the value and answers true when it differs from the stored one (or its default).
+    static bool Change(const char* key, int defaultValue, int value);
+
+    static inline Engine::PreferenceStore* s_store = nullptr;
+};
+} // namespace Zarnith

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "Persistence/Preferences.h"
+#include "Persistence/TemporaryDataFolder.h"
+#include "Platform/Engine/Preferences/PreferenceStore.h"
+
+using namespace Zarnith;
+
+namespace
+{
+class PreferencesTest : public ::testing::Test
+{
+protected:
+    PreferencesTest()
+    {
+        Preferences::SetStore(&m_store);
+        m_tokens[0] = Preferences::AudioToggled.Add([this] { ++m_audioToggled; });
+        m_tokens[1] = Preferences::AudioTypeToggled.Add([this] { ++m_typeToggled; });
+        m_tokens[2] = Preferences::DataConsentChanged.Add([this] { ++m_consentChanged; });
+    }
+    ~PreferencesTest() override
+    {
+        Preferences::SetStore(nullptr);
+        Preferences::AudioToggled.Remove(m_tokens[0]);
+        Preferences::AudioTypeToggled.Remove(m_tokens[1]);
+        Preferences::DataConsentChanged.Remove(m_tokens[2]);
+    }
+
+    TestSupport::TemporaryDataFolder m_folder;
+    Engine::FileSystem m_files;
+    Engine::PreferenceStore m_store{m_folder.Data() / "preferences.json", m_files};
+    int m_audioToggled = 0, m_typeToggled = 0, m_consentChanged = 0;
+    Moltrask::EventToken m_tokens[3];
+};
+} // namespace
+
+TEST_F(PreferencesTest, ANewDeviceHasTheDefaults)
+{
+    EXPECT_TRUE(Preferences::Audio());
+    EXPECT_EQ(Preferences::AudioType(), AudioType::Sfx);
+    EXPECT_EQ(Preferences::DataConsent(), DataConsent::Unset);
+    EXPECT_FALSE(Preferences::TutorialSeen());
+    EXPECT_FALSE(m_store.HasKey("AUDIO"));
+}
+
+TEST_F(PreferencesTest, SettersRaiseOnlyOnAChange)
+{
+    Preferences::SetAudio(true);
+    EXPECT_EQ(m_audioToggled, 0);
+    EXPECT_FALSE(m_store.HasKey("AUDIO")) << "an unchanged value is not even stored";
+    Preferences::SetAudio(false);
+    EXPECT_EQ(m_audioToggled, 1);
+    EXPECT_EQ(m_store.GetInt("AUDIO"), 0);
+
+    Preferences::SetDataConsent(DataConsent::Declined);
+    Preferences::SetDataConsent(DataConsent::Declined);
+    EXPECT_EQ(m_consentChanged, 1);
+    EXPECT_EQ(m_store.GetInt("DATA_CONSENT", -5), 0);
+
+    Preferences::SetTutorialSeen(true);
+    EXPECT_TRUE(Preferences::TutorialSeen());
+}
+
+TEST_F(PreferencesTest, ToggleAudioTypeAlwaysRaisesAndTwiceReturns)
+{
+    Preferences::ToggleAudioType();
+    EXPECT_EQ(Preferences::AudioType(), AudioType::Music);
+    Preferences::ToggleAudioType();
+    EXPECT_EQ(Preferences::AudioType(), AudioType::Sfx);
+    EXPECT_EQ(m_typeToggled, 2);
+    Preferences::SetAudioType(AudioType::Sfx);
+    EXPECT_EQ(m_typeToggled, 2);
+}
+
+TEST_F(PreferencesTest, ValuesPersistInTheStoreFile)
+{
+    Preferences::SetAudio(false);
+    Preferences::SetDataConsent(DataConsent::Accepted);
+    Engine::PreferenceStore reopened(m_folder.Data() / "preferences.json", m_files);
+    Preferences::SetStore(&reopened);
+    EXPECT_FALSE(Preferences::Audio());
+    EXPECT_EQ(Preferences::DataConsent(), DataConsent::Accepted);
+}
