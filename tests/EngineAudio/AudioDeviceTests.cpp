@@ -44,8 +44,7 @@ TEST(SdlAudioDevice, PullsTheMixerFromItsThreadUntilClosed)
 
 TEST(AudioOutCommand, HeadlessRunWritesWhatWasMixed)
 {
-    const std::filesystem::path out = std::filesystem::path(::testing::TempDir()) / "zarnith_audio_out.wav";
-    std::filesystem::remove(out);
+    const std::filesystem::path out = AudioTestSupport::FreshFolder("zarnith_audio_out") / "out.wav";
     const std::string command = std::string(ZARNITH_BINARY_DIR) + "/zarnith --headless --frames 31 --audio-out " +
                                 out.string() + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);

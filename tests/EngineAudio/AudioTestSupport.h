@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "Platform/Engine/Audio/AudioClip.h"
@@ -40,6 +41,17 @@ inline std::vector<float> Sine(double seconds, double hertz, int rate, int chann
             samples[i * channels + c] =
                 amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * hertz * static_cast<double>(i) / rate));
     return samples;
+}
+
+// A fresh folder of this test's own: the suite runs tests in parallel processes.
+inline std::filesystem::path FreshFolder(const std::string& tag)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) /
+        (tag + "_" + (test ? test->name() : "none") + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 inline void WriteFile(const std::filesystem::path& path, const std::string& bytes)

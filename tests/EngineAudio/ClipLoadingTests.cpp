@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "EngineAudio/AudioTestSupport.h"
 #include "Platform/Engine/Audio/AudioClipLoader.h"
@@ -21,6 +23,12 @@ std::string FormatChunk(std::uint16_t format, std::uint16_t channels, std::uint3
 {
     return "fmt " + U32(16) + U16(format) + U16(channels) + U32(rate) + U32(rate * channels * bits / 8) +
            U16(static_cast<std::uint16_t>(channels * bits / 8)) + U16(bits);
+}
+std::size_t ReadVendorLength(const std::string& bytes, std::size_t comment)
+{
+    std::uint32_t length = 0;
+    std::memcpy(&length, bytes.data() + comment + 7, 4);
+    return length;
 }
 std::string Riff(const std::string& chunks) { return "RIFF" + U32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
 
@@ -92,7 +100,10 @@ TEST(ClipLoading, MalformedFilesGiveAClearError)
         {"no channels", Riff(FormatChunk(1, 0, 48000, 16) + "data" + U32(2) + "ab"), "unsupported channel count 0"},
         {"rate 0", Riff(FormatChunk(1, 1, 0, 16) + "data" + U32(2) + "ab"), "unsupported sample rate 0"},
         {"no samples", Riff(format + "data" + U32(0)), "no samples"},
-        {"ogg garbage", "OggS" + std::string(200, '\x7f'), "not a readable Ogg Vorbis stream"},
+        {"rate too high", Riff(FormatChunk(1, 1, 1000000, 16) + "data" + U32(2) + "ab"), "unsupported sample rate 1000000"},
+        {"less than a frame", Riff(FormatChunk(1, 1, 384000, 16) + "data" + U32(2) + "ab"), "no samples"},
+        {"too long", Riff(FormatChunk(1, 1, 1000, 8) + "data" + U32(700000) + std::string(700000, '\x80')), "longer than 600 seconds"},
+        {"ogg garbage", "OggS" + std::string(200, '\x7f'), "truncated Ogg page"},
     };
     for (const Case& c : cases)
     {
@@ -113,6 +124,21 @@ TEST(ClipLoading, GeneratedOggMusicDecodes)
     EXPECT_NEAR(result.clip->Length(), 8.0, 1e-3); // four bars at 120 bpm
     EXPECT_GT(result.clip->Peak(), 0.05f);
     EXPECT_LE(result.clip->Peak(), 1.0f);
+
+    // The same file with lying lengths in its comment header is refused before it is decoded.
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t comment = bytes.find("\x03vorbis");
+    ASSERT_NE(comment, std::string::npos);
+    for (std::size_t field : {comment + 7, comment + 11 + ReadVendorLength(bytes, comment)})
+    {
+        std::string broken = bytes;
+        broken.replace(field, 4, "\xff\xff\xff\x7f");
+        const ClipLoadResult refused = AudioClipLoader::Decode("broken", broken);
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(refused.error, "malformed Vorbis comment header");
+    }
+    EXPECT_FALSE(AudioClipLoader::Decode("cut", bytes.substr(0, comment + 10)));
 }
 
 class ClipLibraryTest : public ::testing::Test
@@ -120,8 +146,7 @@ class ClipLibraryTest : public ::testing::Test
 protected:
     ClipLibraryTest()
     {
-        m_root = std::filesystem::path(::testing::TempDir()) / "zarnith_clip_library";
-        std::filesystem::remove_all(m_root);
+        m_root = AudioTestSupport::FreshFolder("zarnith_clip_library");
         Paths::SetGeneratedFolder(m_root / "generated");
         Paths::SetAssetsFolder(m_root / "assets");
     }

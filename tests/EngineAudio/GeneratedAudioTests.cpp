@@ -100,8 +100,7 @@ TEST(GeneratedAudio, CatalogSongsLoopCleanly)
 TEST(GeneratedAudio, SynthesizerRejectsFaultyDescriptions)
 {
     const fs::path synth = fs::path(ZARNITH_BINARY_DIR) / "tools" / "zarnith_synth";
-    const fs::path folder = fs::path(::testing::TempDir()) / "zarnith_synth_errors";
-    fs::remove_all(folder);
+    const fs::path folder = AudioTestSupport::FreshFolder("zarnith_synth_errors");
     fs::create_directories(folder / "out");
     AudioTestSupport::WriteFile(folder / "out" / "keep.wav", "previous");
     struct Case

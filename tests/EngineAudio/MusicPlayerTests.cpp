@@ -21,8 +21,7 @@ class MusicPlayerTest : public AudioTest
 protected:
     MusicPlayerTest()
     {
-        m_folder = std::filesystem::path(::testing::TempDir()) / "zarnith_music_player";
-        std::filesystem::remove_all(m_folder);
+        m_folder = AudioTestSupport::FreshFolder("zarnith_music_player");
         WriteConstant("left_0", 2.0, 0.5f, 0.0f);
         WriteConstant("left_1", 2.0, 0.25f, 0.0f);
         WriteConstant("right_0", 2.0, 0.0f, 0.5f);

@@ -41,6 +41,8 @@ protected:
         m_state.Restart();
         m_state.SetPhase(GameplayPhase::Play);
     }
+    // The labels and the score view subscribe to the systems declared below.
+    ~ComboViewSystemTest() override { m_scenes.UnloadAllNow(); }
 
     // The label that started playing since the last call.
     Engine::TextLabel& Shown()

@@ -26,7 +26,12 @@ protected:
         Zarnith::GameplayUtility::SetConfiguration(&m_configuration);
         m_stats.Reset();
     }
-    ~ScoringRig() { Zarnith::GameplayUtility::SetConfiguration(nullptr); }
+    ~ScoringRig()
+    {
+        // Scene objects hold subscriptions to the services declared after the scene manager.
+        m_scenes.UnloadAllNow();
+        Zarnith::GameplayUtility::SetConfiguration(nullptr);
+    }
 
     // Raises the enemy system's outcome for a fresh enemy of the type.
     void Collect(Zarnith::EnemyType type) { m_enemySystem.EnemyCollected.Raise(MakeEnemy(type)); }

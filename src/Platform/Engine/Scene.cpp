@@ -39,10 +39,14 @@ GameObject* Scene::Find(const std::string& name) const
 
 void Scene::PurgeDestroyed()
 {
-    // Indexed: an OnDestroy may create objects or components.
-    for (std::size_t i = 0; i < m_objects.size(); ++i)
+    // Last made first, as a container disposes: the scene's composition root is usually made
+    // first, so the services it owns outlive the components that subscribed to them. Indexed,
+    // because an OnDestroy may create objects or components.
+    for (std::size_t i = m_objects.size(); i-- > 0;)
         m_objects[i]->FinalizeDestroyedComponents();
-    std::erase_if(m_objects, [](const auto& o) { return o->IsDestroyed(); });
+    for (std::size_t i = m_objects.size(); i-- > 0;)
+        if (m_objects[i]->IsDestroyed())
+            m_objects.erase(m_objects.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 void Scene::DestroyAllNow()

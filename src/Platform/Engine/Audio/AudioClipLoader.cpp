@@ -1,5 +1,6 @@
 #include "Platform/Engine/Audio/AudioClipLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Engine/Audio/DecodedAudio.h"
@@ -11,6 +12,12 @@ namespace Engine
 {
 namespace
 {
+constexpr float kSampleLimit = 8.0f; // beyond any sane headroom of a float file
+constexpr int kMaxChannels = 16;
+constexpr int kMinSampleRate = 1000;
+constexpr int kMaxSampleRate = 384000;
+constexpr double kMaxSeconds = 600.0; // music loops are seconds long; this bounds the memory
+
 // Stereo at the file's rate: mono is doubled, more channels keep their first two.
 std::vector<float> ToStereo(const DecodedAudio& audio)
 {
@@ -77,9 +84,21 @@ ClipLoadResult AudioClipLoader::Decode(std::string name, std::string_view bytes)
         error = "neither WAV nor Ogg Vorbis";
     if (!decoded)
         return {nullptr, error};
+    if (audio.channels < 1 || audio.channels > kMaxChannels)
+        return {nullptr, "unsupported channel count " + std::to_string(audio.channels)};
+    if (audio.sampleRate < kMinSampleRate || audio.sampleRate > kMaxSampleRate)
+        return {nullptr, "unsupported sample rate " + std::to_string(audio.sampleRate)};
     if (audio.samples.size() < static_cast<std::size_t>(audio.channels))
         return {nullptr, "no samples"};
-    auto clip = std::make_shared<const AudioClip>(std::move(name), Resample(ToStereo(audio), audio.sampleRate));
-    return {std::move(clip), {}};
+    const double seconds = static_cast<double>(audio.samples.size() / static_cast<std::size_t>(audio.channels)) / audio.sampleRate;
+    if (seconds > kMaxSeconds)
+        return {nullptr, "longer than " + std::to_string(static_cast<int>(kMaxSeconds)) + " seconds"};
+    // Float files and damaged streams may hold anything; a NaN or an infinity would poison the mix.
+    for (float& sample : audio.samples)
+        sample = std::isfinite(sample) ? std::clamp(sample, -kSampleLimit, kSampleLimit) : 0.0f;
+    std::vector<float> samples = Resample(ToStereo(audio), audio.sampleRate);
+    if (samples.empty())
+        return {nullptr, "no samples"};
+    return {std::make_shared<const AudioClip>(std::move(name), std::move(samples)), {}};
 }
 } // namespace Engine

@@ -1,6 +1,5 @@
 #include "Platform/Engine/Audio/WavDecoder.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -11,7 +10,6 @@ namespace
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatFloat = 3;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
-constexpr int kMaxChannels = 16;
 
 std::uint32_t ReadU32(const char* p)
 {
@@ -125,14 +123,9 @@ bool WavDecoder::Decode(std::string_view bytes, DecodedAudio& audio, std::string
         error = "unsupported sample size of " + std::to_string(bits) + " bits";
         return false;
     }
-    if (channels == 0 || channels > kMaxChannels)
+    if (channels == 0)
     {
-        error = "unsupported channel count " + std::to_string(channels);
-        return false;
-    }
-    if (rate < 1000 || rate > 384000)
-    {
-        error = "unsupported sample rate " + std::to_string(rate);
+        error = "unsupported channel count 0";
         return false;
     }
     const std::size_t sampleBytes = bits / 8u;
@@ -142,11 +135,7 @@ bool WavDecoder::Decode(std::string_view bytes, DecodedAudio& audio, std::string
     audio.channels = channels;
     audio.samples.resize(frames * channels);
     for (std::size_t i = 0; i < frames * channels; ++i)
-    {
-        // Float files may hold anything; a NaN or an infinity would poison the whole mix.
-        const float sample = ReadSample(data.data() + i * sampleBytes, bits, isFloat);
-        audio.samples[i] = std::isfinite(sample) ? sample : 0.0f;
-    }
+        audio.samples[i] = ReadSample(data.data() + i * sampleBytes, bits, isFloat);
     return true;
 }
 } // namespace Engine
