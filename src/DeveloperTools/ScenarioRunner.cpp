@@ -256,6 +256,11 @@ Json ScenarioRunner::Run()
         temporary.emplace();
     const std::filesystem::path dataDir = m_dataDir ? *m_dataDir : temporary->Path();
     std::filesystem::create_directories(dataDir);
+    struct FolderGuard
+    {
+        std::filesystem::path previous = Engine::Paths::PersistentDataFolder();
+        ~FolderGuard() { Engine::Paths::SetPersistentDataFolder(previous); }
+    } folderGuard;
     Engine::Paths::SetPersistentDataFolder(dataDir);
 
     Json errors = Json::array();
