@@ -264,9 +264,16 @@ Json ScenarioRunner::Run()
     Engine::Paths::SetPersistentDataFolder(dataDir);
 
     Json errors = Json::array();
-    const int sink = Engine::Debug::AddSink([&errors](const Engine::LogEntry& entry) {
-        if (entry.type != Engine::LogType::Info)
-            errors.push_back(entry.message);
+    // A temporary folder's random name would make two runs of one scenario differ.
+    const std::string hidden = temporary ? dataDir.string() : std::string();
+    const int sink = Engine::Debug::AddSink([&errors, &hidden](const Engine::LogEntry& entry) {
+        if (entry.type == Engine::LogType::Info)
+            return;
+        std::string message = entry.message;
+        for (std::size_t at = hidden.empty() ? std::string::npos : message.find(hidden); at != std::string::npos;
+             at = message.find(hidden, at))
+            message.replace(at, hidden.size(), "<temporary data folder>");
+        errors.push_back(std::move(message));
     });
     struct SinkGuard
     {
