@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -22,13 +23,16 @@ namespace TestSupport
 class PlayableGame
 {
 public:
-    explicit PlayableGame(Zarnith::GameLaunch launch, bool audio = false)
+    // beforeLoad runs once the folders point at the fresh one (to leave a player's file there).
+    explicit PlayableGame(Zarnith::GameLaunch launch, bool audio = false, const std::function<void()>& beforeLoad = {})
     {
         std::random_device random;
         m_folder = std::filesystem::temp_directory_path() / ("zarnith-playable-" + std::to_string(random()));
         std::filesystem::create_directories(m_folder);
         Engine::Paths::SetPersistentDataFolder(m_folder);
         Zarnith::Preferences::SetAudio(audio);
+        if (beforeLoad)
+            beforeLoad();
         Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
         Zarnith::GameScene::Register(scenes, launch);
         Zarnith::GameplayScene::Register(scenes, Zarnith::GameplayScene::Options{launch.autoplay});
