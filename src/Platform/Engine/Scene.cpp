@@ -53,11 +53,8 @@ void Scene::DestroyAllNow()
 {
     for (const auto& object : m_objects)
         object->MarkDestroyed();
-    // Last made, first told: objects made later (pooled ones, made during play) lean on earlier
-    // ones, such as the scene context whose container holds their services. Every OnDestroy runs
-    // before any object goes, so services torn down last still find the components they watch.
-    for (std::size_t i = m_objects.size(); i-- > 0;)
-        m_objects[i]->FinalizeDestroyedComponents();
+    // Every OnDestroy first (last made first), then the objects: the composition root's container
+    // is disposed in its OnDestroy, and its services may still let go of the components they watch.
     PurgeDestroyed();
 }
 } // namespace Engine
