@@ -7,11 +7,6 @@
 
 #include "DeveloperTools/ScenarioRunner.h"
 #include "Gameplay/Enemies/EnemySystem.h"
-#include "Persistence/CryptographyInstaller.h"
-#include "Persistence/GameSettings.h"
-#include "Persistence/JsonStateManager.h"
-#include "Platform/Engine/FileSystem.h"
-#include "Platform/Engine/Resources/Resources.h"
 #include "Playable/PlayableGame.h"
 
 namespace
@@ -44,17 +39,7 @@ void BM_GameplayFrameOnAFullField(benchmark::State& state)
     std::string level;
     for (int i = 0; i < 400; ++i)
         level += (i % 4 == 3) ? "AD0BC1\n" : "AD0BC1 ";
-    const std::string shipped =
-        *Engine::FileSystem::Default().ReadAll(Engine::Resources::Folder() / Zarnith::GameSettings::kFileName);
-    Zarnith::Scenario scenario = Zarnith::Scenario::Parse(R"({"mode": "Level", "level": {"text": "", "id": 99}})");
-    Zarnith::GameLaunch launch;
-    launch.levelId = 99;
-    launch.autoplay = true;
-    launch.settingsText = scenario.SettingsText(shipped);
-    TestSupport::PlayableGame game(launch, false, [&level] {
-        Moltrask::Persistence::CryptographyInstaller().Install();
-        Moltrask::Persistence::JsonStateManager().SavePersistentText("Level99", level);
-    });
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel(level, true);
     game.Driver().RunFor(8.0);
     std::vector<double> frames;
     frames.reserve(1 << 16);

@@ -4,7 +4,13 @@
 #include <random>
 #include <string>
 
+#include "DeveloperTools/Scenario.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Persistence/CryptographyInstaller.h"
+#include "Persistence/GameSettings.h"
+#include "Persistence/JsonStateManager.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Resources/Resources.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/StateManagerConfiguration.h"
 #include "Platform/Engine/Injection/SceneContext.h"
@@ -40,6 +46,9 @@ public:
         for (int i = 0; i < 5 && Gameplay() == nullptr; ++i)
             m_driver.Frame();
     }
+    // A level of the given text, played through the player's-file fallback of the level lookup.
+    static PlayableGame WithLevel(const std::string& text, bool autoplay);
+
     ~PlayableGame()
     {
         m_driver.App().GetSceneManager().UnloadAllNow();
@@ -77,4 +86,19 @@ private:
     std::filesystem::path m_folder;
     FrameDriver m_driver;
 };
+inline PlayableGame PlayableGame::WithLevel(const std::string& text, bool autoplay)
+{
+    constexpr int kId = 99;
+    const std::string shipped =
+        *Engine::FileSystem::Default().ReadAll(Engine::Resources::Folder() / Zarnith::GameSettings::kFileName);
+    const Zarnith::Scenario scenario = Zarnith::Scenario::Parse(R"({"mode": "Level", "level": {"text": "", "id": 99}})");
+    Zarnith::GameLaunch launch;
+    launch.levelId = kId;
+    launch.autoplay = autoplay;
+    launch.settingsText = scenario.SettingsText(shipped);
+    return PlayableGame(launch, false, [&text] {
+        Moltrask::Persistence::CryptographyInstaller().Install();
+        Moltrask::Persistence::JsonStateManager().SavePersistentText("Level99", text);
+    });
+}
 } // namespace TestSupport
