@@ -189,17 +189,26 @@ TEST_F(ParticleRendererTest, WithoutASystemItSaysSoOnceAndDrawsNothing)
 
 TEST_F(ParticleRendererTest, EmittingAndDrawingDoNotAllocateOnceWarm)
 {
-    GameObject& object = m_scene.CreateObject("Fountain");
-    auto& system = object.AddComponent<ParticleSystem>(300);
-    system.Settings().rateOverTime = 120.0f;
-    system.Settings().startLifetime = {0.3f, 1.2f};
-    system.Settings().startSize = {0.1f, 0.4f};
-    system.Settings().colorOverLifetime = true;
-    system.Settings().colorAtDeath = Color(1, 1, 1, 0);
-    system.Settings().bursts = {{0.5f, 80}};
-    system.Settings().duration = 1.0f;
-    auto& renderer = object.AddComponent<ParticleRenderer>(); // the default dot
-    m_driver.Frames(2);
+    // Two fountains whose counts swing: the second draws after a varying amount of geometry.
+    const auto addFountain = [this](const char* name, float rate, int order) -> ParticleSystem&
+    {
+        GameObject& object = m_scene.CreateObject(name);
+        auto& system = object.AddComponent<ParticleSystem>(300);
+        system.Settings().rateOverTime = rate;
+        system.Settings().startLifetime = {0.3f, 1.2f};
+        system.Settings().startSize = {0.1f, 0.4f};
+        system.Settings().colorOverLifetime = true;
+        system.Settings().colorAtDeath = Color(1, 1, 1, 0);
+        system.Settings().bursts = {{0.5f, 80}};
+        system.Settings().duration = 1.0f;
+        system.SetSortingOrder(order);
+        object.AddComponent<ParticleRenderer>(); // the default dot
+        return system;
+    };
+    addFountain("Before", 40.0f, 0);
+    ParticleSystem& system = addFountain("After", 120.0f, 1);
+    const ParticleRenderer& renderer = *system.GetGameObject().GetComponent<ParticleRenderer>();
+    m_driver.RunFor(1.1); // warm: one cycle, its burst included
 
     TestSupport::AllocationScope scope;
     int least = 1000, most = 0;

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Rendering/ParticleRenderer.h"
 
+#include <algorithm>
+
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -47,6 +49,18 @@ const ParticleSystem* ParticleRenderer::FindSystem()
     return system;
 }
 
+// Room for a full system past what is drawn so far, doubling when short: once warm the list stops
+// growing, however this system's count, or that of the drawables before it, swings.
+void ParticleRenderer::ReserveForFullSystem(RenderList& list, const Mesh& mesh, int maxParticles)
+{
+    const auto particles = static_cast<std::size_t>(maxParticles);
+    const auto ahead = [](std::size_t used, std::size_t capacity, std::size_t more)
+    { return used + more <= capacity ? capacity : std::max(used + more, 2 * capacity); };
+    list.Reserve(ahead(list.Vertices().size(), list.Vertices().capacity(), particles * mesh.vertices.size()),
+                 ahead(list.Indices().size(), list.Indices().capacity(), particles * mesh.indices.size()),
+                 ahead(list.Commands().size(), list.Commands().capacity(), 1));
+}
+
 int ParticleRenderer::SortingOrder() const
 {
     const ParticleSystem* system = GetGameObject().GetComponent<ParticleSystem>();
@@ -60,12 +74,7 @@ void ParticleRenderer::Draw(DrawContext& context)
     if (!system || !context.camera || system->ParticleCount() == 0)
         return;
     const Mesh& mesh = m_sprite ? m_sprite->GetMesh() : DotMesh();
-    // Room for a full system up front: the list then stops growing once warm, however the
-    // particle count swings from frame to frame.
-    const auto capacity = static_cast<std::size_t>(system->MaxParticles());
-    context.list.Reserve(context.list.Vertices().size() + capacity * mesh.vertices.size(),
-                         context.list.Indices().size() + capacity * mesh.indices.size(),
-                         context.list.Commands().size() + 1);
+    ReserveForFullSystem(context.list, mesh, system->MaxParticles());
 
     const bool local = system->Settings().space == SimulationSpace::Local;
     const Affine2D worldToScreen = context.camera->WorldToScreenMatrix();

@@ -39,6 +39,7 @@ protected:
 
 private:
     static const Mesh& DotMesh();
+    static void ReserveForFullSystem(RenderList& list, const Mesh& mesh, int maxParticles);
     const ParticleSystem* FindSystem();
 
     std::shared_ptr<const Sprite> m_sprite;
