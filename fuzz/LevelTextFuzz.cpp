@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "Gameplay/Levels/Encounter.h"
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     catch (const Zarnith::InvalidDataException&)
     {
     }
-    Zarnith::LevelAssembler assembler(text);
+    Zarnith::LevelAssembler assembler{std::string(text)};
     int interval = 0;
     for (int step = 0; step < 100000; ++step)
     {

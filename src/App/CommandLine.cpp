@@ -18,6 +18,13 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--window-width", options.windowWidth, "Window width in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("--compose-levels", options.composeLevels,
                  "Developer tool: compose every LevelNN.txt of the resources from its RhythmNN.txt");
+    app.add_option("--level", options.level, "Play this level (default: survival)")->check(CLI::PositiveNumber);
+    app.add_flag("--survival", [&options](std::int64_t) { options.level = 0; }, "Play survival (the default)");
+    app.add_flag("--spiral", options.spiral, "Play the level in spiral mode");
+    app.add_flag("--autoplay", options.autoplay, "The bot plays: it taps for you");
+    app.add_option("--scenario", options.scenario, "With --headless: run this scenario file and print its JSON report")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--list-levels", options.listLevels, "Print the shipped levels as JSON and quit");
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
 }
 
@@ -25,6 +32,10 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
 {
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
+    if (!options.scenario.empty() && !options.headless)
+        throw CLI::ValidationError("--scenario", "runs only with --headless");
+    if (options.spiral && options.level == 0)
+        throw CLI::ValidationError("--spiral", "needs --level N (survival has no spiral mode)");
     if (options.headless && !options.screenshot.empty())
         throw CLI::ValidationError("--screenshot", "cannot be combined with --headless (nothing is drawn)");
     if (!options.audioOut.empty() && (!options.headless || options.audioOut.extension() != ".wav"))

@@ -6,6 +6,8 @@
 #include "App/ComposeLevelsMode.h"
 #include "App/GameBoot.h"
 #include "App/HeadlessMode.h"
+#include "App/ListLevelsMode.h"
+#include "App/ScenarioMode.h"
 #include "App/ScreenshotMode.h"
 #include "App/WindowMode.h"
 #include "Platform/Engine/Paths.h"
@@ -17,6 +19,10 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
 {
     if (options.composeLevels)
         return std::make_unique<ComposeLevelsMode>();
+    if (options.listLevels)
+        return std::make_unique<ListLevelsMode>();
+    if (options.headless && !options.scenario.empty())
+        return std::make_unique<ScenarioMode>();
     if (options.headless)
         return std::make_unique<HeadlessMode>();
     if (!options.screenshot.empty())
@@ -25,7 +31,8 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
     if (!Engine::SdlVideo::HasDisplay())
     {
         const std::filesystem::path path = Engine::Paths::PersistentDataFolder() / "attract.png";
-        std::printf("No display found (DISPLAY and WAYLAND_DISPLAY are unset): running offscreen.\n");
+        std::printf("No display found (DISPLAY and WAYLAND_DISPLAY are unset): the bot plays offscreen.\n");
+        options.autoplay = true;
         std::fflush(stdout);
         return std::make_unique<ScreenshotMode>(path, options.frames > 0 ? options.frames : kAttractFrames);
     }

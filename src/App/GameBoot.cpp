@@ -18,7 +18,7 @@ void GameBoot::ApplyFolders(const LaunchOptions& options)
 void GameBoot::Start(Engine::Application& application, const LaunchOptions& options)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
-    SceneRegistry::RegisterAll(scenes);
+    SceneRegistry::RegisterAll(scenes, options);
     if (!scenes.IsRegistered(options.scene))
         throw std::runtime_error("Unknown scene \"" + options.scene + "\"; scenes: " + SceneRegistry::Names(scenes));
     scenes.LoadSceneAsync(options.scene);

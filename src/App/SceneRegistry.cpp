@@ -1,11 +1,23 @@
 #include "App/SceneRegistry.h"
 
+#include "App/LaunchOptions.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
 {
-void SceneRegistry::RegisterAll(Engine::SceneManager& scenes) { TestCardScene::Register(scenes); }
+void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
+{
+    TestCardScene::Register(scenes);
+    GameLaunch launch;
+    launch.levelId = options.level;
+    launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
+    launch.autoplay = options.autoplay;
+    GameScene::Register(scenes, launch);
+    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
+}
 
 std::string SceneRegistry::Names(const Engine::SceneManager& scenes)
 {

@@ -51,6 +51,30 @@ void ReadRecord(SettingsReader& reader, EnemySystem::Settings& record)
     reader.Read("WaitAfterLevelFinished", record.WaitAfterLevelFinished);
 }
 
+void ReadRecord(SettingsReader& reader, SurvivalAssembler::Settings& record)
+{
+    reader.Read("BonusProbability", record.BonusProbability);
+    reader.Read("EnemyProbability", record.EnemyProbability);
+    reader.Read("EmptyProbability", record.EmptyProbability);
+    reader.Read("FinalBonusProbability", record.FinalBonusProbability);
+    reader.Read("FinalEnemyProbability", record.FinalEnemyProbability);
+    reader.Read("FinalEmptyProbability", record.FinalEmptyProbability);
+    reader.Read("IntervalsBeforeMaxDifficulty", record.IntervalsBeforeMaxDifficulty);
+    reader.Read("SecondsPerInterval", record.SecondsPerInterval);
+    if (record.IntervalsBeforeMaxDifficulty <= 0.0f)
+        reader.Fail("IntervalsBeforeMaxDifficulty", "must be above 0");
+    if (record.SecondsPerInterval <= 0.0f)
+        reader.Fail("SecondsPerInterval", "must be above 0");
+}
+
+void ReadRecord(SettingsReader& reader, SurvivalTimeScaler::Settings& record)
+{
+    reader.Read("FinalSpeedMultiplier", record.FinalSpeedMultiplier);
+    reader.Read("DurationBeforeMaxDifficulty", record.DurationBeforeMaxDifficulty);
+    if (record.FinalSpeedMultiplier <= 0.0f)
+        reader.Fail("FinalSpeedMultiplier", "must be above 0");
+}
+
 void ReadRecord(SettingsReader& reader, ComboViewSystem::Settings& record)
 {
     reader.Read("FromY", record.FromY);
@@ -88,6 +112,8 @@ public:
         ReadRecord(m_root, "ScoreSystem", m_settings.m_scoreSystem);
         ReadRecord(m_root, "EnemySystem", m_settings.m_enemySystem);
         ReadRecord(m_root, "ComboViewSystem", m_settings.m_comboViewSystem);
+        ReadRecord(m_root, "SurvivalAssembler", m_settings.m_survivalAssembler);
+        ReadRecord(m_root, "SurvivalTimeScaler", m_settings.m_survivalTimeScaler);
         if (m_root.Has("Quests"))
         {
             SettingsReader named = m_root.Object("Quests");
@@ -309,6 +335,8 @@ void GameSettings::InstallBindings(Engine::Container& container)
     container.BindInstance(m_scoreSystem);
     container.BindInstance(m_enemySystem);
     container.BindInstance(m_comboViewSystem);
+    container.BindInstance(m_survivalAssembler);
+    container.BindInstance(m_survivalTimeScaler);
 }
 
 const std::string& GameSettings::PrivacyUrl()

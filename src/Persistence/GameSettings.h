@@ -6,6 +6,8 @@
 
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Levels/Level.h"
+#include "Gameplay/Levels/SurvivalAssembler.h"
+#include "Gameplay/Levels/SurvivalTimeScaler.h"
 #include "Gameplay/Scoring/ComboViewSystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Platform/Engine/Injection/Installer.h"
@@ -37,6 +39,8 @@ public:
     ScoreSystem::Settings& ScoreSystemSettings() { return m_scoreSystem; }
     EnemySystem::Settings& EnemySystemSettings() { return m_enemySystem; }
     ComboViewSystem::Settings& ComboViewSystemSettings() { return m_comboViewSystem; }
+    SurvivalAssembler::Settings& SurvivalAssemblerSettings() { return m_survivalAssembler; }
+    SurvivalTimeScaler::Settings& SurvivalTimeScalerSettings() { return m_survivalTimeScaler; }
     const std::vector<Level>& Levels() const { return m_levels; }
     SkinDatabase& Skins() { return m_skins; }
 
@@ -51,6 +55,8 @@ private:
     ScoreSystem::Settings m_scoreSystem;
     EnemySystem::Settings m_enemySystem;
     ComboViewSystem::Settings m_comboViewSystem;
+    SurvivalAssembler::Settings m_survivalAssembler;
+    SurvivalTimeScaler::Settings m_survivalTimeScaler;
     std::vector<std::unique_ptr<Quest>> m_quests;
     std::vector<Level> m_levels;
     SkinDatabase m_skins;

@@ -17,6 +17,10 @@ const char* kMinimal = R"({
     "EnemySystem": {"WaitIntervalsAfterLevelFinished": 4, "WaitAfterLevelFinished": 1.5},
     "ComboViewSystem": {"FromY": 1, "ToY": 2, "TotalDuration": 1, "FadeDuration": 0.25,
                         "PositiveColor": [0, 1, 0, 1], "NegativeColor": [1, 0, 0, 1], "RecordColor": [1, 1, 0, 1]},
+    "SurvivalAssembler": {"BonusProbability": 0.4, "EnemyProbability": 0.4, "EmptyProbability": 0.2,
+                          "FinalBonusProbability": 0.3, "FinalEnemyProbability": 0.7, "FinalEmptyProbability": 0,
+                          "IntervalsBeforeMaxDifficulty": 200, "SecondsPerInterval": 0.45},
+    "SurvivalTimeScaler": {"FinalSpeedMultiplier": 1.6, "DurationBeforeMaxDifficulty": -90},
     "Quests": {"Ten": {"Kind": "QuantityQuest", "Number": "BonusCollected", "Comparison": "AtLeast", "Quantity": 10}},
     "Levels": [{"Id": 1, "Description": "One", "SecondsPerInterval": 0.5, "Quest": "Ten"}],
     "Skins": {
@@ -104,6 +108,10 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
          "GameSettings.json: Quests.Ten.Quests[0]: the quest \"Ten\" contains itself"},
         {With("\"RecordColor\": [1, 1, 0, 1]", "\"RecordColor\": [1, 1, 0]"),
          "GameSettings.json: ComboViewSystem.RecordColor: expected a colour [r, g, b, a], found [1,1,0]"},
+        {With("\"IntervalsBeforeMaxDifficulty\": 200", "\"IntervalsBeforeMaxDifficulty\": 0"),
+         "GameSettings.json: SurvivalAssembler.IntervalsBeforeMaxDifficulty: must be above 0"},
+        {With("\"FinalSpeedMultiplier\": 1.6", "\"FinalSpeedMultiplier\": -1"),
+         "GameSettings.json: SurvivalTimeScaler.FinalSpeedMultiplier: must be above 0"},
         {"[1]", "GameSettings.json: (root): expected an object"},
         {"{", "GameSettings.json: not valid JSON"},
     };

@@ -53,6 +53,14 @@ void Scene::DestroyAllNow()
 {
     for (const auto& object : m_objects)
         object->MarkDestroyed();
-    PurgeDestroyed();
+    // Last made, first gone, each object whole before the next: objects made later (pooled ones,
+    // made during play) lean on earlier ones, such as the scene context that owns their services.
+    while (!m_objects.empty())
+    {
+        std::unique_ptr<GameObject> object = std::move(m_objects.back());
+        m_objects.pop_back();
+        object->MarkDestroyed();
+        object->FinalizeDestroyedComponents();
+    }
 }
 } // namespace Engine

@@ -1,0 +1,33 @@
+#include "App/ScenarioMode.h"
+
+#include <cstdio>
+
+#include "App/LaunchOptions.h"
+#include "DeveloperTools/ScenarioRunner.h"
+#include "Platform/Engine/FileSystem.h"
+
+namespace Zarnith
+{
+int ScenarioMode::Run(const LaunchOptions& options)
+{
+    ScenarioRunner::Json report;
+    try
+    {
+        const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(options.scenario);
+        if (!text)
+            throw ScenarioError("cannot read the scenario file " + options.scenario.string());
+        std::optional<std::filesystem::path> dataDir;
+        if (!options.dataDir.empty())
+            dataDir = options.dataDir;
+        ScenarioRunner runner(Scenario::Parse(*text), dataDir);
+        report = runner.Run();
+    }
+    catch (const ScenarioError& error)
+    {
+        std::fprintf(stderr, "zarnith: %s: %s\n", options.scenario.string().c_str(), error.what());
+        return kInvalidScenario;
+    }
+    std::printf("%s\n", report.dump(2).c_str());
+    return 0;
+}
+} // namespace Zarnith

@@ -1,0 +1,14 @@
+#pragma once
+#include "App/IAppMode.h"
+
+namespace Zarnith
+{
+// `--headless --scenario FILE`: runs the scenario and prints its report on stdout. Exits 0 when
+// the scenario ran, whatever its result, and 2 with a message on stderr when it is invalid.
+class ScenarioMode final : public IAppMode
+{
+public:
+    static constexpr int kInvalidScenario = 2;
+    int Run(const LaunchOptions& options) override;
+};
+} // namespace Zarnith

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Gameplay/Core/GameplayTypes.h"
+
+namespace Zarnith
+{
+// A scenario file that cannot be run; the message says what is wrong and where.
+class ScenarioError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One headless run: what to play, the generator's seed, the frame rate, the taps (or the bot),
+// the answers to continue offers and overrides of the tuning records.
+struct Scenario
+{
+    using Json = nlohmann::ordered_json;
+
+    struct CustomLevel
+    {
+        std::string text;
+        float secondsPerInterval = 0.5f;
+        Json quest; // null: never complete
+        int id = 0;
+    };
+
+    GameplayType mode = GameplayType::Survival;
+    int levelId = 0;
+    std::optional<CustomLevel> level;
+    GameplayMode gameplayMode = GameplayMode::Normal;
+    std::optional<std::uint32_t> seed;
+    double frameRate = 60.0;
+    std::vector<double> taps; // real seconds from the first frame in Setup, ascending
+    bool autoplay = false;
+    std::vector<RestartAction> continueAnswers;
+    double maxSeconds = 600.0;
+    Json settings = Json::object(); // record -> field -> value
+
+    // Throws ScenarioError for anything that is not a valid scenario.
+    static Scenario Parse(std::string_view text);
+    // The settings file with the overrides applied and a custom level added to its levels.
+    std::string SettingsText(std::string_view shippedSettings) const;
+    // The level the run plays, 0 in survival.
+    int PlayedLevelId() const { return mode == GameplayType::Survival ? 0 : (level ? level->id : levelId); }
+};
+} // namespace Zarnith

@@ -1,0 +1,362 @@
+#include "DeveloperTools/ScenarioRunner.h"
+
+#include <array>
+#include <cstdlib>
+#include <system_error>
+
+#include "Gameplay/Core/EventList.h"
+#include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/GameplayEvents.h"
+#include "Gameplay/Core/GameplayInstaller.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Enemies/Enemy.h"
+#include "Gameplay/Enemies/EnemySpawnEvent.h"
+#include "Gameplay/Enemies/EnemySystem.h"
+#include "Gameplay/Scoring/GameplayStats.h"
+#include "Gameplay/Scoring/ScoreSystem.h"
+#include "Persistence/CryptographyInstaller.h"
+#include "Persistence/GameSettings.h"
+#include "Persistence/JsonStateManager.h"
+#include "Persistence/Preferences.h"
+#include "Persistence/SettingsReader.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Resources/Resources.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Gameplay/GameplayScene.h"
+
+namespace Zarnith
+{
+namespace
+{
+using Json = ScenarioRunner::Json;
+
+const char* CornerName(SpawnLocation location)
+{
+    switch (location)
+    {
+    case SpawnLocation::TopLeft: return "TopLeft";
+    case SpawnLocation::TopRight: return "TopRight";
+    case SpawnLocation::BottomLeft: return "BottomLeft";
+    case SpawnLocation::BottomRight: return "BottomRight";
+    }
+    return "TopLeft";
+}
+
+const char* TypeName(EnemyType type) { return type == EnemyType::Good ? "Good" : "Bad"; }
+
+// A folder of its own for one run, gone when the run is.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zarnith-scenario-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("Cannot make a temporary data folder in " + pattern);
+        m_path = pattern;
+    }
+    ~TemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Follows one run of the play field and writes down what the report needs.
+class RunRecorder
+{
+public:
+    explicit RunRecorder(Engine::ManualClock& clock) : m_clock(clock) { m_events = Json::array(); }
+    ~RunRecorder() { Detach(); }
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    void Attach(Engine::Container& gameplay)
+    {
+        Detach();
+        m_container = &gameplay;
+        m_state = &gameplay.Resolve<GameplayState>();
+        m_timeline = &gameplay.Resolve<GameplayEvents>();
+        m_enemies = &gameplay.Resolve<EnemySystem>();
+        m_eye = &gameplay.Resolve<Orbix>();
+        m_list = &gameplay.Resolve<Moltrask::EventList>();
+        m_state->PhaseChanged.Add(this, &RunRecorder::OnPhaseChanged);
+        m_state->Died.Add(this, &RunRecorder::OnDied);
+        m_state->Continued.Add(this, &RunRecorder::OnContinued);
+        m_state->GameIsOver.Add(this, &RunRecorder::OnGameIsOver);
+        m_enemies->EnemyCollected.Add(this, &RunRecorder::OnCollected);
+        m_enemies->EnemyKilled.Add(this, &RunRecorder::OnKilled);
+        m_enemies->EnemyRemoved.Add(this, &RunRecorder::OnRemoved);
+        m_eye->Rotated.Add(this, &RunRecorder::OnRotated);
+        m_list->EventConsumed.Add(this, &RunRecorder::OnEventConsumed);
+    }
+
+    void Detach()
+    {
+        if (m_state == nullptr)
+            return;
+        m_state->PhaseChanged.RemoveAll(this);
+        m_state->Died.RemoveAll(this);
+        m_state->Continued.RemoveAll(this);
+        m_state->GameIsOver.RemoveAll(this);
+        m_enemies->EnemyCollected.RemoveAll(this);
+        m_enemies->EnemyKilled.RemoveAll(this);
+        m_enemies->EnemyRemoved.RemoveAll(this);
+        m_eye->Rotated.RemoveAll(this);
+        m_list->EventConsumed.RemoveAll(this);
+        m_state = nullptr;
+    }
+
+    GameplayState* State() const { return m_state; }
+    Engine::Container* Container() const { return m_container; }
+    void SetStart(double start) { m_start = start; }
+    bool Started() const { return m_start >= 0.0; }
+    double Elapsed() const { return m_clock.Now() - m_start; }
+    const std::optional<double>& EndTime() const { return m_endTime; }
+    std::optional<double> TakeOffer()
+    {
+        std::optional<double> offer = m_offerTime;
+        m_offerTime.reset();
+        return offer;
+    }
+    Json& Events() { return m_events; }
+
+private:
+    struct Corner
+    {
+        const Enemy* enemy = nullptr;
+        SpawnLocation location = SpawnLocation::TopLeft;
+    };
+
+    Json Entry(const char* event) const { return Json{{"time", m_timeline->Position()}, {"event", event}}; }
+
+    void OnPhaseChanged(GameplayPhase phase)
+    {
+        Json entry = Entry("PhaseChanged");
+        entry["phase"] = ToString(phase);
+        m_events.push_back(std::move(entry));
+        if (phase == GameplayPhase::MaybeContinue)
+            m_offerTime = m_clock.Now();
+    }
+    void OnDied() { m_events.push_back(Entry("Died")); }
+    void OnContinued() { m_events.push_back(Entry("Continued")); }
+    void OnGameIsOver()
+    {
+        m_events.push_back(Entry("GameOver"));
+        m_endTime = Elapsed();
+    }
+    void OnRotated() { m_events.push_back(Entry("Rotated")); }
+    void OnCollected(Enemy& enemy) { RecordEnemy("Collected", enemy); }
+    void OnKilled(Enemy& enemy) { RecordEnemy("Killed", enemy); }
+    void OnRemoved(Enemy& enemy) { RecordEnemy("Removed", enemy); }
+
+    void RecordEnemy(const char* event, const Enemy& enemy)
+    {
+        Json entry = Entry(event);
+        for (auto it = m_corners.rbegin(); it != m_corners.rend(); ++it)
+            if (it->enemy == &enemy)
+            {
+                entry["corner"] = CornerName(it->location);
+                break;
+            }
+        entry["type"] = TypeName(enemy.Type());
+        m_events.push_back(std::move(entry));
+    }
+
+    // The spawn has just put its enemy last among the living ones.
+    void OnEventConsumed(Moltrask::IEvent& event)
+    {
+        const auto* spawn = dynamic_cast<const EnemySpawnEvent*>(&event);
+        if (spawn == nullptr)
+            return;
+        if (!m_enemies->SpawnedEnemies().empty())
+            m_corners.push_back(Corner{m_enemies->SpawnedEnemies().back(), spawn->SpawnLocation()});
+        Json entry = Entry("Spawned");
+        entry["corner"] = CornerName(spawn->SpawnLocation());
+        entry["type"] = TypeName(spawn->Type());
+        m_events.push_back(std::move(entry));
+    }
+
+    Engine::ManualClock& m_clock;
+    Engine::Container* m_container = nullptr;
+    GameplayState* m_state = nullptr;
+    GameplayEvents* m_timeline = nullptr;
+    EnemySystem* m_enemies = nullptr;
+    Orbix* m_eye = nullptr;
+    Moltrask::EventList* m_list = nullptr;
+    std::vector<Corner> m_corners;
+    Json m_events;
+    double m_start = -1.0;
+    std::optional<double> m_endTime;
+    std::optional<double> m_offerTime;
+};
+
+Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
+{
+    Engine::Scene* scene = scenes.GetScene(name);
+    auto* context = scene != nullptr ? scene->FindComponent<Engine::SceneContext>(true) : nullptr;
+    return context != nullptr && context->HasRun() ? &context->GetContainer() : nullptr;
+}
+
+Json StatsOf(const GameplayStats& stats)
+{
+    return Json{{"Score", stats.Score()},
+                {"BonusKilled", stats.BonusKilled()},
+                {"BonusCollected", stats.BonusCollected()},
+                {"EnemiesKilled", stats.EnemiesKilled()},
+                {"Rotations", stats.Rotations()},
+                {"LongestCombo", stats.LongestCombo()},
+                {"LongestChainCollected", stats.LongestChainCollected()},
+                {"LongestChainKilled", stats.LongestChainKilled()},
+                {"Type", stats.Type() == GameplayType::Survival ? "Survival" : "Level"},
+                {"Mode", stats.Mode() == GameplayMode::Spiral ? "Spiral" : "Normal"},
+                {"Deaths", stats.Deaths()}};
+}
+} // namespace
+
+ScenarioRunner::ScenarioRunner(Scenario scenario, std::optional<std::filesystem::path> dataDir)
+    : m_scenario(std::move(scenario)), m_dataDir(std::move(dataDir))
+{
+    const std::filesystem::path shipped = Engine::Resources::Folder() / GameSettings::kFileName;
+    const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(shipped);
+    if (!text)
+        throw ScenarioError("cannot read the settings file " + shipped.string());
+    m_settingsText = m_scenario.SettingsText(*text);
+    try
+    {
+        (void)GameSettings::Parse(m_settingsText, GameSettings::kFileName);
+    }
+    catch (const SettingsError& error)
+    {
+        throw ScenarioError(std::string("invalid scenario: its settings cannot be used: ") + error.what());
+    }
+}
+
+Json ScenarioRunner::Run()
+{
+    std::optional<TemporaryFolder> temporary;
+    if (!m_dataDir)
+        temporary.emplace();
+    const std::filesystem::path dataDir = m_dataDir ? *m_dataDir : temporary->Path();
+    std::filesystem::create_directories(dataDir);
+    Engine::Paths::SetPersistentDataFolder(dataDir);
+
+    Json errors = Json::array();
+    const int sink = Engine::Debug::AddSink([&errors](const Engine::LogEntry& entry) {
+        if (entry.type != Engine::LogType::Info)
+            errors.push_back(entry.message);
+    });
+    struct SinkGuard
+    {
+        int id;
+        ~SinkGuard() { Engine::Debug::RemoveSink(id); }
+    } sinkGuard{sink};
+
+    Engine::ManualClock clock;
+    Engine::Application application(clock);
+    // Headless runs are silent: the play field runs without its sound systems.
+    Preferences::SetAudio(false);
+    if (m_scenario.level)
+    {
+        // Played through the player's-file fallback of the level lookup, written as the game writes files.
+        Moltrask::Persistence::CryptographyInstaller().Install();
+        Moltrask::Persistence::JsonStateManager().SavePersistentText(
+            GameplayInstaller::LevelResourceName(m_scenario.level->id), m_scenario.level->text);
+    }
+
+    GameLaunch launch;
+    launch.levelId = m_scenario.PlayedLevelId();
+    launch.mode = m_scenario.gameplayMode;
+    launch.seed = m_scenario.seed;
+    launch.autoplay = m_scenario.autoplay;
+    launch.settingsText = m_settingsText;
+    Engine::SceneManager& scenes = application.GetSceneManager();
+    GameScene::Register(scenes, launch);
+    GameplayScene::Register(scenes, GameplayScene::Options{m_scenario.autoplay});
+    scenes.LoadSceneAsync(GameScene::kName);
+
+    RunRecorder recorder(clock);
+    std::size_t nextTap = 0;
+    std::size_t nextAnswer = 0;
+    std::optional<double> answerAt;
+    const double frameSeconds = 1.0 / m_scenario.frameRate;
+    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
+    // A play field that never reaches Setup (a broken scene) must not hang the run.
+    constexpr double kStartTimeout = 10.0;
+
+    for (long frame = 0; !application.IsQuitting(); ++frame)
+    {
+        if (frame > 0)
+            clock.Advance(frameSeconds);
+        if (recorder.Started())
+        {
+            const double now = recorder.Elapsed();
+            while (nextTap < m_scenario.taps.size() && m_scenario.taps[nextTap] <= now + 1e-9)
+            {
+                application.GetInput().QueuePointerDown(centre);
+                application.GetInput().QueuePointerUp(centre);
+                ++nextTap;
+            }
+            if (answerAt && clock.Now() >= *answerAt - 1e-9)
+            {
+                const RestartAction answer = nextAnswer < m_scenario.continueAnswers.size()
+                                                 ? m_scenario.continueAnswers[nextAnswer]
+                                                 : RestartAction::Cancel;
+                ++nextAnswer;
+                answerAt.reset();
+                recorder.Container()->Resolve<GameplayController>().Choose(answer);
+            }
+        }
+        application.Step();
+
+        if (recorder.State() == nullptr)
+            if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
+                recorder.Attach(*gameplay);
+        GameplayState* state = recorder.State();
+        if (!recorder.Started() && state != nullptr && state->Phase() == GameplayPhase::Setup)
+            recorder.SetStart(clock.Now());
+        if (const std::optional<double> offer = recorder.TakeOffer())
+            answerAt = *offer + 0.5;
+        if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
+            break;
+        if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)
+            break;
+    }
+
+    Json report;
+    GameplayState* state = recorder.State();
+    report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
+    report["phase"] = state != nullptr ? ToString(state->Phase()) : "None";
+    report["endTime"] = recorder.EndTime() ? Json(*recorder.EndTime()) : Json(nullptr);
+    if (state != nullptr)
+    {
+        report["score"] = recorder.Container()->Resolve<ScoreSystem>().Score();
+        report["stats"] = StatsOf(recorder.Container()->Resolve<GameplayStats>());
+    }
+    else
+    {
+        report["score"] = 0;
+        report["stats"] = StatsOf(GameplayStats());
+    }
+    report["events"] = std::move(recorder.Events());
+    report["errors"] = errors;
+    report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
+    recorder.Detach();
+    scenes.UnloadAllNow();
+    return report;
+}
+} // namespace Zarnith

@@ -1,0 +1,67 @@
+#pragma once
+#include <string>
+
+#include "Gameplay/Core/GameplayConfiguration.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Injection/Installer.h"
+#include "Platform/Engine/Injection/ObjectTemplate.h"
+
+namespace Engine
+{
+class Transform;
+}
+
+namespace Moltrask::Persistence
+{
+class IStateManager;
+}
+
+namespace Zarnith
+{
+class GameController;
+class Orbix;
+class RewardView;
+class ScoreView;
+
+// The composition root of the gameplay scene: fills its container (a child of the "Game" one)
+// with the play field of a level or of survival, and fixes the order in which it restarts.
+class GameplayInstaller final : public Engine::Component, public Engine::IInstaller
+{
+public:
+    // What the scene's author sets up before the scene loads.
+    struct SceneObjects
+    {
+        Engine::ObjectTemplate normalEnemy;
+        Engine::ObjectTemplate spiralEnemy;
+        Engine::Transform* enemiesParent = nullptr;
+        Engine::ObjectTemplate explosion;
+        Engine::Transform* explosionsParent = nullptr;
+        Engine::ObjectTemplate comboView;
+        Engine::Transform* comboViewParent = nullptr;
+        Orbix* eye = nullptr;
+        ScoreView* scoreView = nullptr;
+        RewardView* rewardView = nullptr;
+    };
+
+    void SetSceneObjects(SceneObjects objects) { m_objects = std::move(objects); }
+
+    // The game-wide services it reads; taken from the parent container when the scene installs.
+    void Initialize(GameController& gameController, Moltrask::Persistence::IStateManager& stateManager);
+    void InstallBindings(Engine::Container& container) override;
+
+    bool IsSurvival() const;
+    const GameplayConfiguration& Configuration() const { return m_gameplayConfiguration; }
+    // "Level07" for level 7.
+    static std::string LevelResourceName(int levelId);
+
+private:
+    void BindEnemies(Engine::Container& container);
+    void BindRestartables(Engine::Container& container);
+    std::string LoadLevelText() const;
+
+    GameController* m_gameController = nullptr;
+    Moltrask::Persistence::IStateManager* m_stateManager = nullptr;
+    SceneObjects m_objects;
+    GameplayConfiguration m_gameplayConfiguration;
+};
+} // namespace Zarnith

@@ -1,0 +1,44 @@
+#include "Scenes/Game/GameSceneInstaller.h"
+
+#include "Flow/GameController.h"
+#include "Flow/SceneNavigator.h"
+#include "Gameplay/Core/GameplayHost.h"
+#include "Persistence/GameSettings.h"
+#include "Persistence/JsonSerializer.h"
+#include "Persistence/JsonStateManager.h"
+#include "Persistence/SaveController.h"
+#include "Platform/Engine/Injection/Container.h"
+#include "Platform/Engine/Random/XorShiftRandom.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Progression/QuestResolver.h"
+#include "Progression/SkinResolver.h"
+#include "Scenes/Game/GameplayLauncher.h"
+
+namespace Zarnith
+{
+void GameSceneInstaller::InstallBindings(Engine::Container& c)
+{
+    using namespace Moltrask::Persistence;
+    JsonSerializer::SetReservedKeyPrefix("@");
+    c.Bind<JsonSerializer>();
+    c.Bind<IStateManager>().FromFactory([](Engine::Container& c) {
+        return std::make_shared<JsonStateManager>(c.Resolve<JsonSerializer>());
+    });
+    c.Bind<SaveController>().NonLazy();
+    const std::optional<std::uint32_t> seed = m_launch.seed;
+    c.Bind<Engine::XorShiftRandom>().FromFactory([seed](Engine::Container&) {
+        return seed ? std::make_shared<Engine::XorShiftRandom>(*seed) : std::make_shared<Engine::XorShiftRandom>();
+    });
+    c.Bind<QuestResolver, IGameplayAwarder>().To<QuestResolver>().NonLazy();
+    c.BindInstance(m_settings.Skins());
+    c.Bind<SkinResolver, Enemy::ISkinApplier>().To<SkinResolver>().NonLazy();
+    c.BindInstance(std::make_shared<std::vector<Level>>(m_settings.Levels()));
+    c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
+    c.BindInstance(m_scenes);
+    c.Bind<SceneNavigator>().NonLazy();
+    c.QueueForInject([launcher = &m_launcher](Engine::Container& c) {
+        launcher->Initialize(c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
+                             c.Resolve<Engine::SceneManager>());
+    });
+}
+} // namespace Zarnith

@@ -1,0 +1,347 @@
+#include "Scenes/Gameplay/GameplayScene.h"
+
+#include <cmath>
+#include <memory>
+
+#include "Common/CameraFitter.h"
+#include "Effects/EyeSkinChanger.h"
+#include "Flow/InfoScreen.h"
+#include "Gameplay/Core/ClickableArea.h"
+#include "Gameplay/Core/GameplayInstaller.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/InputSystem.h"
+#include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/PhaseDependent.h"
+#include "Gameplay/Core/Timeout.h"
+#include "Gameplay/Enemies/Enemy.h"
+#include "Gameplay/Enemies/EnemyRotator.h"
+#include "Gameplay/Enemies/LinearMovement.h"
+#include "Gameplay/Enemies/SpiralMovement.h"
+#include "Gameplay/Scoring/ComboView.h"
+#include "Gameplay/Scoring/ComboViewSettings.h"
+#include "Gameplay/Scoring/RewardView.h"
+#include "Gameplay/Scoring/ScoreView.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Random/XorShiftRandom.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/SpriteJson.h"
+#include "Platform/Engine/Rendering/SpriteRenderer.h"
+#include "Platform/Engine/Rendering/TextLabel.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiFactory.h"
+#include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Gameplay/AutoplayBot.h"
+#include "Scenes/Gameplay/ExplosionBurst.h"
+#include "Scenes/Gameplay/GameOverOverlay.h"
+#include "Scenes/Gameplay/GameplaySceneInstaller.h"
+#include "Scenes/Gameplay/KeyboardTap.h"
+
+namespace Zarnith
+{
+namespace
+{
+using Engine::Color;
+
+constexpr Color kBackground = Color::FromHex(0x0B0E17);
+constexpr Color kText = Color::FromHex(0xE8ECF4);
+constexpr Color kDimText = Color::FromHex(0x8A93A8);
+constexpr Color kButton = Color::FromHex(0x222A3D);
+constexpr Color kAccentButton = Color::FromHex(0x2F7DF6);
+// Sorting orders of the world: field, enemies, eye, thorns, explosions, labels.
+constexpr int kFieldOrder = 0;
+constexpr int kEnemyOrder = 2;
+constexpr int kEyeOrder = 4;
+constexpr int kThornOrder = 5;
+constexpr int kExplosionOrder = 6;
+constexpr int kLabelOrder = 8;
+// The eye at rest is open towards 45 and 225 degrees; thorns guard the other diagonal.
+constexpr float kClosedSides[] = {135.0f, 315.0f};
+constexpr float kThornSpread = 24.0f;
+constexpr float kThornBase = 1.18f;
+
+// The square the enemies cross, its diagonals (their roads) and soft marks at the four corners.
+constexpr const char* kFieldSprite = R"({
+    "Name": "Field",
+    "Shapes": [
+        {"Shape": "RoundedRect", "Size": [9.2, 9.2], "CornerRadius": 0.35, "Color": "#121827"},
+        {"Shape": "Line", "Width": 0.05, "Color": "#1E2740",
+         "Points": [[-4.45, 4.45], [4.45, -4.45]]},
+        {"Shape": "Line", "Width": 0.05, "Color": "#1E2740",
+         "Points": [[4.45, 4.45], [-4.45, -4.45]]},
+        {"Shape": "Ring", "Radius": 2.1, "Width": 0.04, "Color": "#1E2740"},
+        {"Shape": "Ring", "Radius": 3.4, "Width": 0.03, "Color": "#18203A"},
+        {"Shape": "Line", "Width": 0.07, "Color": "#2A3556",
+         "Points": [[-4.6, -4.2], [-4.6, 4.2], [-4.2, 4.6], [4.2, 4.6], [4.6, 4.2], [4.6, -4.2], [4.2, -4.6], [-4.2, -4.6], [-4.6, -4.2]]}
+    ]})";
+
+// Chevrons outside the eye on its open diagonal: they turn with it and point where things get in.
+constexpr const char* kGateSprite = R"({
+    "Name": "Gates",
+    "Shapes": [
+        {"Shape": "Arc", "Radius": 1.62, "Width": 0.12, "StartAngle": 25, "Sweep": 40, "Color": [1, 1, 1, 0.85]},
+        {"Shape": "Arc", "Radius": 1.62, "Width": 0.12, "StartAngle": 205, "Sweep": 40, "Color": [1, 1, 1, 0.85]},
+        {"Shape": "Arc", "Radius": 1.9, "Width": 0.06, "StartAngle": 32, "Sweep": 26, "Color": [1, 1, 1, 0.4]},
+        {"Shape": "Arc", "Radius": 1.9, "Width": 0.06, "StartAngle": 212, "Sweep": 26, "Color": [1, 1, 1, 0.4]}
+    ]})";
+
+constexpr const char* kShardSprite = R"({
+    "Shapes": [{"Shape": "Polygon", "Points": [[-0.07, -0.05], [0.16, 0], [-0.07, 0.05]], "Color": "#FFFFFF"}]
+})";
+
+std::shared_ptr<const Engine::Sprite> SpriteFrom(const char* json)
+{
+    return std::make_shared<Engine::Sprite>(Engine::SpriteJson::Parse(json));
+}
+
+Engine::RectTransform& PlaceAt(Engine::RectTransform& rect, float x, float y, float width, float height)
+{
+    rect.Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height});
+    return rect;
+}
+
+Engine::Text& AddText(Engine::Scene& scene, Engine::RectTransform& parent, const char* name, std::string_view content,
+                      float size, const Color& color)
+{
+    Engine::RectTransform& rect = Engine::UiFactory::CreateRect(scene, name, parent);
+    rect.Stretch();
+    Engine::Text& text = rect.GetGameObject().AddComponent<Engine::Text>();
+    text.SetText(content);
+    text.SetFontSize(size);
+    text.SetColor(color);
+    text.SetAlignment(Engine::TextAlignment::Center);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+Engine::Button& AddButton(Engine::Scene& scene, Engine::RectTransform& parent, const char* name, std::string_view label,
+                          float x, float y, float width, float height, const Color& color)
+{
+    Engine::Button& button = Engine::UiFactory::CreateButton(scene, name, parent, {width, height}, color);
+    PlaceAt(button.GetGameObject().GetTransformAs<Engine::RectTransform>(), x, y, width, height);
+    AddText(scene, button.GetGameObject().GetTransformAs<Engine::RectTransform>(), "Label", label, height * 0.42f, kText);
+    return button;
+}
+
+PhaseDependent& DependOnPhase(Engine::GameObject& object, GameplayPhase phases,
+                              std::vector<PhaseDependent*>& dependents)
+{
+    PhaseDependent& dependent = object.AddComponent<PhaseDependent>();
+    dependent.SetActivePhases(phases);
+    dependents.push_back(&dependent);
+    // Authored as the first phase, Setup, would show it.
+    object.SetActive(Intersects(phases, GameplayPhase::Setup));
+    return dependent;
+}
+
+void AddCamera(Engine::Scene& scene)
+{
+    Engine::GameObject& object = scene.CreateObject("Main Camera");
+    object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Engine::Camera& camera = object.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(GameplayScene::kVisibleWidth * 0.5f / Moltrask::CameraFitter::kAspect9x16);
+    camera.SetBackgroundColor(kBackground);
+    object.AddComponent<Moltrask::CameraFitter>().SetAspect(Moltrask::ScreenAspect::Aspect9x16);
+}
+
+// The eye, the chevrons of its open diagonal and the thorns of its closed one, all turning with it.
+Orbix& AddEye(Engine::Scene& scene, std::vector<EyeSkinChanger*>& skinChangers)
+{
+    Engine::GameObject& eyeObject = scene.CreateObject("Orbix");
+    Orbix& eye = eyeObject.AddComponent<Orbix>();
+    auto& body = eyeObject.AddComponent<Engine::SpriteRenderer>();
+    body.SetSortingOrder(kEyeOrder);
+    auto& bodySkin = eyeObject.AddComponent<EyeSkinChanger>();
+    bodySkin.SetRenderer(&body);
+    bodySkin.SetSkinnable(Skinnable::Eye);
+    skinChangers.push_back(&bodySkin);
+
+    Engine::GameObject& gates = scene.CreateObject("Gates", &eyeObject.GetTransform());
+    gates.AddComponent<Engine::SpriteRenderer>(SpriteFrom(kGateSprite)).SetSortingOrder(kEyeOrder);
+
+    for (float side : kClosedSides)
+        for (float offset : {-kThornSpread, 0.0f, kThornSpread})
+        {
+            const float angle = side + offset;
+            const float radians = angle * 0.0174533f;
+            Engine::GameObject& thorn = scene.CreateObject("Thorn", &eyeObject.GetTransform());
+            thorn.GetTransform().SetLocalPosition(
+                {std::cos(radians) * kThornBase, std::sin(radians) * kThornBase, 0.0f});
+            // Thorn sprites point up (+y); turn each to point away from the centre.
+            thorn.GetTransform().SetLocalEulerZ(angle - 90.0f);
+            const float scale = offset == 0.0f ? 1.15f : 0.9f;
+            thorn.GetTransform().SetLocalScale({scale, scale, 1.0f});
+            auto& renderer = thorn.AddComponent<Engine::SpriteRenderer>();
+            renderer.SetSortingOrder(kThornOrder);
+            auto& thornSkin = thorn.AddComponent<EyeSkinChanger>();
+            thornSkin.SetRenderer(&renderer);
+            thornSkin.SetSkinnable(Skinnable::Thorn);
+            skinChangers.push_back(&thornSkin);
+        }
+    return eye;
+}
+
+Engine::ObjectTemplate EnemyTemplate(Engine::SceneContext& context, bool spiral)
+{
+    return Engine::ObjectTemplate(spiral ? "SpiralEnemy" : "Enemy", [&context, spiral](Engine::GameObject& object) {
+        Engine::Container& c = context.GetContainer();
+        Enemy& enemy = object.AddComponent<Enemy>();
+        EnemyMovement* movement = nullptr;
+        if (spiral)
+            movement = &object.AddComponent<SpiralMovement>();
+        else
+            movement = &object.AddComponent<LinearMovement>();
+        movement->Initialize(c.Resolve<GameplayState>());
+        enemy.SetMovement(movement);
+        auto& rotator = object.AddComponent<EnemyRotator>();
+        rotator.Initialize(c.Resolve<Engine::XorShiftRandom>());
+        enemy.SetRotator(&rotator);
+        object.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(kEnemyOrder);
+    });
+}
+
+Engine::ObjectTemplate ExplosionTemplate()
+{
+    return Engine::ObjectTemplate("Explosion", [](Engine::GameObject& object) {
+        object.AddComponent<Timeout>().SetDuration(0.45f);
+        ExplosionBurst& burst = object.AddComponent<ExplosionBurst>();
+        const std::shared_ptr<const Engine::Sprite> shard = SpriteFrom(kShardSprite);
+        constexpr Color kShardColors[] = {Color::FromHex(0xFFB347), Color::FromHex(0xFF6B5B), Color::FromHex(0xFFE08A)};
+        for (int i = 0; i < ExplosionBurst::kShardCount; ++i)
+        {
+            Engine::GameObject& child = object.GetScene().CreateObject("Shard", &object.GetTransform());
+            auto& renderer = child.AddComponent<Engine::SpriteRenderer>(shard);
+            renderer.SetSortingOrder(kExplosionOrder);
+            renderer.SetColor(kShardColors[i % 3]);
+            burst.SetShard(i, renderer);
+        }
+    });
+}
+
+Engine::ObjectTemplate ComboTemplate(Engine::SceneContext& context)
+{
+    return Engine::ObjectTemplate("ComboLabel", [&context](Engine::GameObject& object) {
+        auto& label = object.AddComponent<Engine::TextLabel>();
+        label.SetCharacterSize(0.55f);
+        label.SetSortingOrder(kLabelOrder);
+        label.Block().SetBold(true);
+        object.AddComponent<ComboView>(label).Initialize(context.GetContainer().Resolve<ComboViewSettings>());
+    });
+}
+} // namespace
+
+void GameplayScene::Register(Engine::SceneManager& scenes, Options options)
+{
+    scenes.Register(kName, [options](Engine::Scene& scene) { Build(scene, options); });
+}
+
+void GameplayScene::Build(Engine::Scene& scene, Options options)
+{
+    Engine::GameObject& root = scene.CreateObject("GameplayContext");
+    auto& context = root.AddComponent<Engine::SceneContext>();
+    auto& installer = root.AddComponent<GameplayInstaller>();
+    GameplaySceneInstaller::Components components;
+
+    AddCamera(scene);
+    scene.CreateObject("Field").AddComponent<Engine::SpriteRenderer>(SpriteFrom(kFieldSprite)).SetSortingOrder(kFieldOrder);
+    Orbix& eye = AddEye(scene, components.skinChangers);
+    Engine::GameObject& enemies = scene.CreateObject("Enemies");
+    Engine::GameObject& explosions = scene.CreateObject("Explosions");
+    Engine::GameObject& comboLabels = scene.CreateObject("ComboLabels");
+
+    // The touch surface under the whole field; the canvas's buttons take their presses first.
+    Engine::GameObject& surface = scene.CreateObject("ClickableArea");
+    components.input = &surface.AddComponent<InputSystem>();
+    components.clickableArea = &surface.AddComponent<ClickableArea>();
+    surface.AddComponent<KeyboardTap>().SetInputSystem(components.input);
+
+    Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "Hud", 10);
+    Engine::RectTransform& hud = canvas.Root();
+    components.infoScreen = &canvas.GetGameObject().AddComponent<InfoScreen>();
+    InfoScreen* info = components.infoScreen;
+
+    Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1760, 600, 120);
+    Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);
+    scoreText.SetBold(true);
+    ScoreView& scoreView = scoreRect.GetGameObject().AddComponent<ScoreView>(scoreText);
+
+    Engine::Button& pause = AddButton(scene, hud, "Pause", "II", 110, 1790, 140, 140, kButton);
+    pause.OnClick.Add([info] { info->Pause(); });
+    DependOnPhase(pause.GetGameObject(), GameplayPhase::Setup | GameplayPhase::Play, components.phaseDependents);
+    Engine::Button& play = AddButton(scene, hud, "Play", "\xE2\x96\xB6", 110, 1790, 140, 140, kAccentButton);
+    play.OnClick.Add([info] { info->Play(); });
+    DependOnPhase(play.GetGameObject(), GameplayPhase::Pause, components.phaseDependents);
+    Engine::Button& sound = AddButton(scene, hud, "MusicSfx", "\xE2\x99\xAB", 970, 1790, 140, 140, kButton);
+    sound.OnClick.Add([info] { info->ToggleMusicSfx(); });
+
+    Engine::RectTransform& hintRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", hud), 540, 250, 1000, 200);
+    AddText(scene, hintRect, "HintText", "Tap to start\nEvery tap turns the eye: let the gold in, keep the red out", 44,
+            kDimText);
+    DependOnPhase(hintRect.GetGameObject(), GameplayPhase::Setup, components.phaseDependents);
+    Engine::RectTransform& pausedRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Paused", hud), 540, 250, 1000, 160);
+    AddText(scene, pausedRect, "PausedText", "Paused", 72, kText);
+    DependOnPhase(pausedRect.GetGameObject(), GameplayPhase::Pause, components.phaseDependents);
+
+    // The reward view waits for the game-over screen to show what was unlocked.
+    Engine::UiImage& rewardImage = Engine::UiFactory::CreateImage(scene, "Reward", hud, {360, 360}, Color::White());
+    PlaceAt(rewardImage.GetRectTransform(), 540, 1200, 360, 360);
+    RewardView& rewardView = rewardImage.GetGameObject().AddComponent<RewardView>(rewardImage);
+    rewardImage.GetGameObject().SetActive(false);
+
+    GameOverOverlay::Widgets widgets;
+    Engine::UiImage& over = Engine::UiFactory::CreateImage(scene, "GameOver", hud, {}, kBackground.WithAlpha(0.82f));
+    over.GetRectTransform().Stretch();
+    widgets.gameOverPanel = &over.GetGameObject();
+    Engine::RectTransform& titleRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", over.GetRectTransform()),
+                                               540, 1180, 1000, 160);
+    widgets.title = &AddText(scene, titleRect, "TitleText", "Game over", 96, kText);
+    widgets.title->SetBold(true);
+    Engine::RectTransform& detailRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Detail", over.GetRectTransform()),
+                                                540, 1000, 1000, 200);
+    widgets.detail = &AddText(scene, detailRect, "DetailText", "", 48, kDimText);
+    widgets.detail->SetWrap(true);
+    widgets.restart = &AddButton(scene, over.GetRectTransform(), "Restart", "Restart", 540, 760, 560, 150, kAccentButton);
+    widgets.exit = &AddButton(scene, over.GetRectTransform(), "Exit", "Exit", 540, 570, 560, 150, kButton);
+
+    Engine::UiImage& offer = Engine::UiFactory::CreateImage(scene, "ContinueOffer", hud, {}, kBackground.WithAlpha(0.82f));
+    offer.GetRectTransform().Stretch();
+    widgets.continuePanel = &offer.GetGameObject();
+    Engine::RectTransform& offerRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Question", offer.GetRectTransform()),
+                                               540, 1180, 1000, 200);
+    AddText(scene, offerRect, "QuestionText", "Continue?\nOne second chance per run", 72, kText);
+    widgets.continueRun =
+        &AddButton(scene, offer.GetRectTransform(), "Continue", "Continue", 540, 760, 560, 150, kAccentButton);
+    widgets.cancel = &AddButton(scene, offer.GetRectTransform(), "Cancel", "No thanks", 540, 570, 560, 150, kButton);
+    auto& overlay = canvas.GetGameObject().AddComponent<GameOverOverlay>();
+    overlay.SetWidgets(widgets);
+    components.gameOverOverlay = &overlay;
+    over.GetGameObject().SetActive(false);
+    offer.GetGameObject().SetActive(false);
+
+    if (options.autoplay)
+        components.bot = &scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+
+    GameplayInstaller::SceneObjects objects;
+    objects.normalEnemy = EnemyTemplate(context, false);
+    objects.spiralEnemy = EnemyTemplate(context, true);
+    objects.enemiesParent = &enemies.GetTransform();
+    objects.explosion = ExplosionTemplate();
+    objects.explosionsParent = &explosions.GetTransform();
+    objects.comboView = ComboTemplate(context);
+    objects.comboViewParent = &comboLabels.GetTransform();
+    objects.eye = &eye;
+    objects.scoreView = &scoreView;
+    objects.rewardView = &rewardView;
+    installer.SetSceneObjects(std::move(objects));
+    components.scoreView = &scoreView;
+    components.rewardView = &rewardView;
+    context.AddInstaller(installer);
+    context.AddInstaller(std::make_unique<GameplaySceneInstaller>(std::move(components)));
+}
+} // namespace Zarnith

@@ -1,0 +1,47 @@
+#include "Scenes/Gameplay/GameplaySceneInstaller.h"
+
+#include "Effects/EyeSkinChanger.h"
+#include "Flow/InfoScreen.h"
+#include "Gameplay/Core/ClickableArea.h"
+#include "Gameplay/Core/EventList.h"
+#include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/InputSystem.h"
+#include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/PauseController.h"
+#include "Gameplay/Core/PhaseDependent.h"
+#include "Gameplay/Enemies/EnemySystem.h"
+#include "Gameplay/Scoring/RewardView.h"
+#include "Gameplay/Scoring/ScoreSystem.h"
+#include "Gameplay/Scoring/ScoreView.h"
+#include "Persistence/SaveController.h"
+#include "Progression/SkinDatabase.h"
+#include "Platform/Engine/Injection/Container.h"
+#include "Progression/SkinResolver.h"
+#include "Scenes/Gameplay/AutoplayBot.h"
+#include "Scenes/Gameplay/GameOverOverlay.h"
+
+namespace Zarnith
+{
+void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
+{
+    c.QueueForInject([components = m_components](Engine::Container& c) {
+        // The views first: making the controller restarts the field, and they restart with it.
+        components.scoreView->Initialize(c.Resolve<ScoreSystem>());
+        components.rewardView->Initialize(c.Resolve<SaveController>(), c.Resolve<SkinDatabase>());
+        GameplayController& controller = c.Resolve<GameplayController>();
+        GameplayState& state = c.Resolve<GameplayState>();
+        components.input->Initialize(controller, state);
+        components.clickableArea->SetInputSystem(components.input);
+        for (EyeSkinChanger* changer : components.skinChangers)
+            changer->Initialize(c.Resolve<SkinResolver>(), c.Resolve<SaveController>());
+        for (PhaseDependent* dependent : components.phaseDependents)
+            dependent->Initialize(state);
+        components.gameOverOverlay->Initialize(controller, state, c.Resolve<EnemySystem>());
+        components.infoScreen->Initialize(c.Resolve<PauseController>());
+        if (components.bot != nullptr)
+            components.bot->Initialize(c.Resolve<Moltrask::EventList>(), c.Resolve<EnemySystem>(), c.Resolve<Orbix>(),
+                                       state);
+    });
+}
+} // namespace Zarnith

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "Platform/Engine/Injection/Installer.h"
+
+namespace Zarnith
+{
+class AutoplayBot;
+class ClickableArea;
+class EyeSkinChanger;
+class GameOverOverlay;
+class InfoScreen;
+class InputSystem;
+class PhaseDependent;
+class RewardView;
+class ScoreView;
+
+// Hands the gameplay scene's own components their services once the container is built, and
+// dresses enemies in the selected skins.
+class GameplaySceneInstaller final : public Engine::IInstaller
+{
+public:
+    struct Components
+    {
+        ScoreView* scoreView = nullptr;
+        RewardView* rewardView = nullptr;
+        InputSystem* input = nullptr;
+        ClickableArea* clickableArea = nullptr;
+        std::vector<EyeSkinChanger*> skinChangers;
+        std::vector<PhaseDependent*> phaseDependents;
+        GameOverOverlay* gameOverOverlay = nullptr;
+        InfoScreen* infoScreen = nullptr;
+        AutoplayBot* bot = nullptr; // only when the game plays itself
+    };
+
+    explicit GameplaySceneInstaller(Components components) : m_components(std::move(components)) {}
+
+    void InstallBindings(Engine::Container& container) override;
+
+private:
+    Components m_components;
+};
+} // namespace Zarnith
