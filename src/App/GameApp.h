@@ -12,7 +12,7 @@ class GameApp
 {
 public:
     static constexpr int kScreenshotFrames = 60;
-    static constexpr int kAttractFrames = 120;
+    static constexpr int kAttractFrames = 900; // fifteen seconds of the bot playing
 
     static int Run(LaunchOptions options);
     static std::unique_ptr<IAppMode> SelectMode(LaunchOptions& options);

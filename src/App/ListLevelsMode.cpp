@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "DeveloperTools/Scenario.h"
 #include "Persistence/GameSettings.h"
 
 namespace Zarnith
@@ -15,7 +16,7 @@ int ListLevelsMode::Run(const LaunchOptions&)
     for (const Level& level : settings.Levels())
         levels.push_back({{"id", level.Id()},
                           {"description", level.Description()},
-                          {"secondsPerInterval", level.SecondsPerInterval()}});
+                          {"secondsPerInterval", Scenario::ReportNumber(level.SecondsPerInterval())}});
     std::printf("%s\n", levels.dump(2).c_str());
     return 0;
 }

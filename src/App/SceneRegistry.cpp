@@ -12,7 +12,8 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
 {
     TestCardScene::Register(scenes);
     GameLaunch launch;
-    launch.levelId = options.level;
+    if (options.level > 0)
+        launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
     GameScene::Register(scenes, launch);

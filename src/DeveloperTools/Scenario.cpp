@@ -5,6 +5,8 @@
 #include <limits>
 #include <set>
 
+#include <fmt/format.h>
+
 namespace Zarnith
 {
 namespace
@@ -167,6 +169,8 @@ Scenario Scenario::Parse(std::string_view text)
     }
     return scenario;
 }
+
+double Scenario::ReportNumber(float value) { return std::stod(fmt::format("{}", value)); }
 
 std::string Scenario::SettingsText(std::string_view shippedSettings) const
 {

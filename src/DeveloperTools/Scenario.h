@@ -49,7 +49,14 @@ struct Scenario
     static Scenario Parse(std::string_view text);
     // The settings file with the overrides applied and a custom level added to its levels.
     std::string SettingsText(std::string_view shippedSettings) const;
-    // The level the run plays, 0 in survival.
-    int PlayedLevelId() const { return mode == GameplayType::Survival ? 0 : (level ? level->id : levelId); }
+    // A float as the shortest decimal that reads back as it ("0.6", not 0.6000000238418579).
+    static double ReportNumber(float value);
+    // The level the run plays; none in survival.
+    std::optional<int> PlayedLevelId() const
+    {
+        if (mode == GameplayType::Survival)
+            return std::nullopt;
+        return level ? level->id : levelId;
+    }
 };
 } // namespace Zarnith

@@ -142,7 +142,10 @@ private:
         SpawnLocation location = SpawnLocation::TopLeft;
     };
 
-    Json Entry(const char* event) const { return Json{{"time", m_timeline->Position()}, {"event", event}}; }
+    Json Entry(const char* event) const
+    {
+        return Json{{"time", Scenario::ReportNumber(m_timeline->Position())}, {"event", event}};
+    }
 
     void OnPhaseChanged(GameplayPhase phase)
     {
@@ -253,12 +256,24 @@ Json ScenarioRunner::Run()
         temporary.emplace();
     const std::filesystem::path dataDir = m_dataDir ? *m_dataDir : temporary->Path();
     std::filesystem::create_directories(dataDir);
+    struct FolderGuard
+    {
+        std::filesystem::path previous = Engine::Paths::PersistentDataFolder();
+        ~FolderGuard() { Engine::Paths::SetPersistentDataFolder(previous); }
+    } folderGuard;
     Engine::Paths::SetPersistentDataFolder(dataDir);
 
     Json errors = Json::array();
-    const int sink = Engine::Debug::AddSink([&errors](const Engine::LogEntry& entry) {
-        if (entry.type != Engine::LogType::Info)
-            errors.push_back(entry.message);
+    // A temporary folder's random name would make two runs of one scenario differ.
+    const std::string hidden = temporary ? dataDir.string() : std::string();
+    const int sink = Engine::Debug::AddSink([&errors, &hidden](const Engine::LogEntry& entry) {
+        if (entry.type == Engine::LogType::Info)
+            return;
+        std::string message = entry.message;
+        for (std::size_t at = hidden.empty() ? std::string::npos : message.find(hidden); at != std::string::npos;
+             at = message.find(hidden, at))
+            message.replace(at, hidden.size(), "<temporary data folder>");
+        errors.push_back(std::move(message));
     });
     struct SinkGuard
     {

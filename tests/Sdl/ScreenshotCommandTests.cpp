@@ -77,7 +77,7 @@ protected:
 TEST_F(ScreenshotCommandTest, TestCardScreenshotShowsTheCornerMarkers)
 {
     const fs::path shot = m_folder / "card.png";
-    const CommandResult result = RunGame("--screenshot " + shot.string() + " --frames 5 --data-dir " + m_folder.string());
+    const CommandResult result = RunGame("--scene TestCard --screenshot " + shot.string() + " --frames 5 --data-dir " + m_folder.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_NE(result.output.find("Screenshot saved: " + shot.string()), std::string::npos) << result.output;
     const Picture picture = Load(shot);
@@ -94,7 +94,7 @@ TEST_F(ScreenshotCommandTest, TestCardScreenshotShowsTheCornerMarkers)
 TEST_F(ScreenshotCommandTest, LandscapeWindowIsPillarboxed)
 {
     const fs::path shot = m_folder / "wide.png";
-    const CommandResult result = RunGame("--screenshot " + shot.string() +
+    const CommandResult result = RunGame("--scene TestCard --screenshot " + shot.string() +
                                          " --frames 2 --window-width 960 --window-height 540 --data-dir " +
                                          m_folder.string());
     ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -113,7 +113,7 @@ TEST_F(ScreenshotCommandTest, BadCommandLinesFailWithAReason)
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"--scene Nowhere --headless", "Unknown scene \"Nowhere\"; scenes: TestCard"},
+        {"--scene Nowhere --headless", "Unknown scene \"Nowhere\"; scenes: Game, Gameplay, TestCard"},
         {"--screenshot picture.jpg", "must end in .png"},
         {"--frames 0 --headless", "--frames"},
         {"--headless --screenshot x.png", "cannot be combined with --headless"},

@@ -7,10 +7,11 @@
 
 namespace Zarnith
 {
-ScoreView::~ScoreView()
+void ScoreView::OnDestroy()
 {
     if (m_scoreSystem != nullptr)
         m_scoreSystem->ScoreChanged.Remove(this, &ScoreView::UpdateScore);
+    m_scoreSystem = nullptr;
 }
 
 void ScoreView::Initialize(ScoreSystem& scoreSystem)

@@ -53,14 +53,8 @@ void Scene::DestroyAllNow()
 {
     for (const auto& object : m_objects)
         object->MarkDestroyed();
-    // Last made, first gone, each object whole before the next: objects made later (pooled ones,
-    // made during play) lean on earlier ones, such as the scene context that owns their services.
-    while (!m_objects.empty())
-    {
-        std::unique_ptr<GameObject> object = std::move(m_objects.back());
-        m_objects.pop_back();
-        object->MarkDestroyed();
-        object->FinalizeDestroyedComponents();
-    }
+    // Every OnDestroy first (last made first), then the objects: the composition root's container
+    // is disposed in its OnDestroy, and its services may still let go of the components they watch.
+    PurgeDestroyed();
 }
 } // namespace Engine

@@ -10,7 +10,7 @@ namespace Zarnith
 // What the game opens straight into while it has no menus: survival, or a level in a mode.
 struct GameLaunch
 {
-    int levelId = 0; // 0: survival
+    std::optional<int> levelId; // none: survival
     GameplayMode mode = GameplayMode::Normal;
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default
     bool autoplay = false;            // the bot plays

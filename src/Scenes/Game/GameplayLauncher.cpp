@@ -36,15 +36,15 @@ void GameplayLauncher::Start()
 {
     if (m_gameController == nullptr)
         return;
-    if (m_launch.levelId == 0)
+    if (!m_launch.levelId)
     {
         m_gameController->PlaySurvival();
         return;
     }
-    const Level* level = FindLevel(*m_levels, m_launch.levelId);
+    const Level* level = FindLevel(*m_levels, *m_launch.levelId);
     if (level == nullptr)
     {
-        Engine::Debug::LogError("There is no level {0}", m_launch.levelId);
+        Engine::Debug::LogError("There is no level {0}", *m_launch.levelId);
         Engine::Application::Current().Quit(1);
         return;
     }

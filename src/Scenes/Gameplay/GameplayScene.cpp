@@ -42,6 +42,7 @@
 #include "Scenes/Gameplay/GameOverOverlay.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
+#include "Scenes/Gameplay/RunTitle.h"
 
 namespace Zarnith
 {
@@ -70,15 +71,15 @@ constexpr float kThornBase = 1.18f;
 constexpr const char* kFieldSprite = R"({
     "Name": "Field",
     "Shapes": [
-        {"Shape": "RoundedRect", "Size": [9.2, 9.2], "CornerRadius": 0.35, "Color": "#121827"},
+        {"Shape": "RoundedRect", "Size": [9.8, 9.8], "CornerRadius": 0.35, "Color": "#121827"},
         {"Shape": "Line", "Width": 0.05, "Color": "#1E2740",
-         "Points": [[-4.45, 4.45], [4.45, -4.45]]},
+         "Points": [[-4.75, 4.75], [4.75, -4.75]]},
         {"Shape": "Line", "Width": 0.05, "Color": "#1E2740",
-         "Points": [[4.45, 4.45], [-4.45, -4.45]]},
+         "Points": [[4.75, 4.75], [-4.75, -4.75]]},
         {"Shape": "Ring", "Radius": 2.1, "Width": 0.04, "Color": "#1E2740"},
         {"Shape": "Ring", "Radius": 3.4, "Width": 0.03, "Color": "#18203A"},
         {"Shape": "Line", "Width": 0.07, "Color": "#2A3556",
-         "Points": [[-4.6, -4.2], [-4.6, 4.2], [-4.2, 4.6], [4.2, 4.6], [4.6, 4.2], [4.6, -4.2], [4.2, -4.6], [-4.2, -4.6], [-4.6, -4.2]]}
+         "Points": [[-4.9, -4.5], [-4.9, 4.5], [-4.5, 4.9], [4.5, 4.9], [4.9, 4.5], [4.9, -4.5], [4.5, -4.9], [-4.5, -4.9], [-4.9, -4.5]]}
     ]})";
 
 // Chevrons outside the eye on its open diagonal: they turn with it and point where things get in.
@@ -270,6 +271,8 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);
     scoreText.SetBold(true);
     ScoreView& scoreView = scoreRect.GetGameObject().AddComponent<ScoreView>(scoreText);
+    Engine::RectTransform& titleRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", hud), 540, 1660, 800, 70);
+    components.title = &titleRect.GetGameObject().AddComponent<RunTitle>(AddText(scene, titleRect, "TitleText", "", 40, kDimText));
 
     Engine::Button& pause = AddButton(scene, hud, "Pause", "II", 110, 1790, 140, 140, kButton);
     pause.OnClick.Add([info] { info->Pause(); });
@@ -298,9 +301,9 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     Engine::UiImage& over = Engine::UiFactory::CreateImage(scene, "GameOver", hud, {}, kBackground.WithAlpha(0.82f));
     over.GetRectTransform().Stretch();
     widgets.gameOverPanel = &over.GetGameObject();
-    Engine::RectTransform& titleRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", over.GetRectTransform()),
-                                               540, 1180, 1000, 160);
-    widgets.title = &AddText(scene, titleRect, "TitleText", "Game over", 96, kText);
+    Engine::RectTransform& resultRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Result", over.GetRectTransform()),
+                                                540, 1180, 1000, 160);
+    widgets.title = &AddText(scene, resultRect, "ResultText", "Game over", 96, kText);
     widgets.title->SetBold(true);
     Engine::RectTransform& detailRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Detail", over.GetRectTransform()),
                                                 540, 1000, 1000, 200);

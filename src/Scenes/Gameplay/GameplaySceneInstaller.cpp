@@ -20,6 +20,8 @@
 #include "Progression/SkinResolver.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
+#include "Scenes/Gameplay/RunTitle.h"
+#include "Flow/GameController.h"
 
 namespace Zarnith
 {
@@ -39,6 +41,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
             dependent->Initialize(state);
         components.gameOverOverlay->Initialize(controller, state, c.Resolve<EnemySystem>());
         components.infoScreen->Initialize(c.Resolve<PauseController>());
+        components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
         if (components.bot != nullptr)
             components.bot->Initialize(c.Resolve<Moltrask::EventList>(), c.Resolve<EnemySystem>(), c.Resolve<Orbix>(),
                                        state);

@@ -13,6 +13,7 @@ class InfoScreen;
 class InputSystem;
 class PhaseDependent;
 class RewardView;
+class RunTitle;
 class ScoreView;
 
 // Hands the gameplay scene's own components their services once the container is built, and
@@ -30,6 +31,7 @@ public:
         std::vector<PhaseDependent*> phaseDependents;
         GameOverOverlay* gameOverOverlay = nullptr;
         InfoScreen* infoScreen = nullptr;
+        RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
     };
 

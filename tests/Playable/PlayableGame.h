@@ -1,0 +1,80 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "Gameplay/Core/GameplayState.h"
+#include "Persistence/Preferences.h"
+#include "Persistence/StateManagerConfiguration.h"
+#include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Time.h"
+#include "Scenes/Game/GameScene.h"
+#include "Scenes/Gameplay/GameplayScene.h"
+#include "Support/FrameDriver.h"
+
+namespace TestSupport
+{
+// The real "Game" and "Gameplay" scenes on a manual clock, with a save of their own in a fresh
+// folder, opened straight into the play field the launch names.
+class PlayableGame
+{
+public:
+    // beforeLoad runs once the folders point at the fresh one (to leave a player's file there).
+    explicit PlayableGame(Zarnith::GameLaunch launch, bool audio = false, const std::function<void()>& beforeLoad = {})
+    {
+        std::random_device random;
+        m_folder = std::filesystem::temp_directory_path() / ("zarnith-playable-" + std::to_string(random()));
+        std::filesystem::create_directories(m_folder);
+        Engine::Paths::SetPersistentDataFolder(m_folder);
+        Zarnith::Preferences::SetAudio(audio);
+        if (beforeLoad)
+            beforeLoad();
+        Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
+        Zarnith::GameScene::Register(scenes, launch);
+        Zarnith::GameplayScene::Register(scenes, Zarnith::GameplayScene::Options{launch.autoplay});
+        scenes.LoadSceneAsync(Zarnith::GameScene::kName);
+        for (int i = 0; i < 5 && Gameplay() == nullptr; ++i)
+            m_driver.Frame();
+    }
+    ~PlayableGame()
+    {
+        m_driver.App().GetSceneManager().UnloadAllNow();
+        Engine::Paths::Reset();
+        Moltrask::Persistence::StateManagerConfiguration::Reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+    PlayableGame(const PlayableGame&) = delete;
+    PlayableGame& operator=(const PlayableGame&) = delete;
+
+    // The gameplay scene's container once it has run, else none.
+    Engine::Container* Gameplay() { return ContainerOf(Zarnith::GameplayScene::kName); }
+    Engine::Container* Game() { return ContainerOf(Zarnith::GameScene::kName); }
+    Zarnith::GameplayState& State() { return Gameplay()->Resolve<Zarnith::GameplayState>(); }
+    Engine::Scene& GameplayScene() { return *m_driver.App().GetSceneManager().GetScene(Zarnith::GameplayScene::kName); }
+    FrameDriver& Driver() { return m_driver; }
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+    void Tap()
+    {
+        m_driver.App().GetInput().QueuePointerDown({270.0f, 480.0f});
+        m_driver.App().GetInput().QueuePointerUp({270.0f, 480.0f});
+        m_driver.Frame();
+    }
+
+private:
+    Engine::Container* ContainerOf(const char* name)
+    {
+        Engine::Scene* scene = m_driver.App().GetSceneManager().GetScene(name);
+        auto* context = scene != nullptr ? scene->FindComponent<Engine::SceneContext>(true) : nullptr;
+        return context != nullptr && context->HasRun() ? &context->GetContainer() : nullptr;
+    }
+
+    std::filesystem::path m_folder;
+    FrameDriver m_driver;
+};
+} // namespace TestSupport
