@@ -3,14 +3,21 @@
 #include <memory>
 
 #include "Common/CameraFitter.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Audio/MusicPlayer.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
+#include "Platform/Engine/Rendering/ParticleRenderer.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/SpriteJson.h"
 #include "Platform/Engine/Rendering/SpriteRenderer.h"
 #include "Platform/Engine/Rendering/TextLabel.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Scenes/TestCard/FrameRateLabel.h"
 #include "Scenes/TestCard/QuarterTurner.h"
 #include "Scenes/TestCard/QuitOnBackKey.h"
+#include "Scenes/TestCard/TapBurst.h"
+#include "Scenes/TestCard/TestCardSound.h"
 #include "Scenes/TestCard/TestCardWidgets.h"
 
 namespace Zarnith
@@ -42,6 +49,75 @@ std::shared_ptr<const Engine::Sprite> Square(unsigned rgb)
     shape.cornerRadius = 0.15f;
     shape.color = Engine::Color::FromHex(rgb);
     return std::make_shared<Engine::Sprite>(std::vector<Engine::SpriteShape>{shape});
+}
+
+// A soft dot one unit across: a faint halo round a bright core.
+std::shared_ptr<const Engine::Sprite> GlowDot()
+{
+    Engine::SpriteShape halo;
+    halo.kind = Engine::ShapeKind::Circle;
+    halo.radius = 0.5f;
+    halo.segments = 16;
+    halo.color = Engine::Color(1, 1, 1, 0.3f);
+    Engine::SpriteShape core = halo;
+    core.radius = 0.26f;
+    core.segments = 12;
+    core.color = Engine::Color::White();
+    return std::make_shared<Engine::Sprite>(std::vector<Engine::SpriteShape>{halo, core}, "GlowDot");
+}
+
+Engine::ParticleSettings FadingSparks()
+{
+    Engine::ParticleSettings settings;
+    settings.colorOverLifetime = true;
+    settings.colorAtDeath = Engine::Color(1, 1, 1, 0);
+    settings.sizeOverLifetime = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 0.2f);
+    settings.shape = Engine::EmissionShape::Circle;
+    return settings;
+}
+
+// Sparks drifting off the rim of the shape, under it; short-lived, so they keep clear of the
+// widgets around it.
+void AddSparkRing(Engine::Scene& scene, const std::shared_ptr<const Engine::Sprite>& dot)
+{
+    Engine::GameObject& object = scene.CreateObject("Spark ring");
+    auto& system = object.AddComponent<Engine::ParticleSystem>(TestCardScene::kRingParticles);
+    Engine::ParticleSettings& settings = system.Settings() = FadingSparks();
+    settings.rateOverTime = 90.0f;
+    settings.startLifetime = {0.7f, 1.3f};
+    settings.startSpeed = {0.2f, 0.7f};
+    settings.startSize = {0.2f, 0.45f};
+    settings.startColor = {Engine::Color::FromHex(0x33D6FF), Engine::Color::FromHex(0xC8F4FF)};
+    settings.radius = 2.35f;
+    settings.radiusThickness = 0.0f;
+    object.AddComponent<Engine::ParticleRenderer>(dot);
+}
+
+// A burst of hot sparks wherever the player taps, over everything in the field.
+void AddTapSparks(Engine::Scene& scene, const std::shared_ptr<const Engine::Sprite>& dot)
+{
+    Engine::GameObject& object = scene.CreateObject("Tap sparks");
+    auto& system = object.AddComponent<Engine::ParticleSystem>(TestCardScene::kTapParticles);
+    Engine::ParticleSettings& settings = system.Settings() = FadingSparks();
+    settings.rateOverTime = 0.0f;
+    settings.startLifetime = {0.35f, 0.8f};
+    settings.startSpeed = {2.0f, 6.0f};
+    settings.startSize = {0.15f, 0.4f};
+    settings.startColor = {Engine::Color::FromHex(0xFF9F0A), Engine::Color::FromHex(0xFF375F)};
+    settings.angularVelocity = {-180.0f, 180.0f};
+    settings.radius = 0.3f;
+    settings.space = Engine::SimulationSpace::World;
+    system.SetSortingOrder(2);
+    object.AddComponent<Engine::ParticleRenderer>(dot);
+    object.AddComponent<TapBurst>(system, TestCardScene::kTapBurstCount);
+}
+
+TestCardSound& AddSound(Engine::Scene& scene)
+{
+    Engine::GameObject& object = scene.CreateObject("Sound");
+    auto& music = object.AddComponent<Engine::MusicPlayer>();
+    auto& effects = object.AddComponent<Engine::AudioSource>();
+    return object.AddComponent<TestCardSound>(music, effects);
 }
 
 Engine::TextLabel& AddLabel(Engine::Scene& scene, const char* name, const char* text, float y, float size)
@@ -77,6 +153,10 @@ void TestCardScene::Build(Engine::Scene& scene)
         .SetSortingOrder(1);
     turner.AddComponent<QuarterTurner>();
 
+    const std::shared_ptr<const Engine::Sprite> dot = GlowDot();
+    AddSparkRing(scene, dot);
+    AddTapSparks(scene, dot);
+
     // Corner markers: which way is up and whether the picture is letterboxed show at a glance.
     const float x = kVisibleWidth * 0.5f - 0.8f;
     const float y = camera.OrthographicSize() - 0.8f;
@@ -101,6 +181,10 @@ void TestCardScene::Build(Engine::Scene& scene)
     Engine::TextLabel& rate = AddLabel(scene, "Frame rate", "-- FPS", -6.2f, 0.4f);
     rate.GetGameObject().AddComponent<FrameRateLabel>(rate);
 
+    // Made before the widgets, so the button goes first when the scene is freed.
+    TestCardSound& sound = AddSound(scene);
     TestCardWidgets::Build(scene);
+    scene.Find(TestCardWidgets::kClickButtonName)->GetComponent<Engine::Button>()->OnClick.Add(
+        &sound, &TestCardSound::PlayClick);
 }
 } // namespace Zarnith

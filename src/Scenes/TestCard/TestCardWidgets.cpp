@@ -47,7 +47,7 @@ Text& AddLabel(Scene& scene, RectTransform& parent, const std::string& content, 
 
 void AddClickCounter(Scene& scene, RectTransform& root)
 {
-    Button& button = UiFactory::CreateButton(scene, "ClickButton", root, {}, TestCardWidgets::kButtonColor);
+    Button& button = UiFactory::CreateButton(scene, TestCardWidgets::kClickButtonName, root, {}, TestCardWidgets::kButtonColor);
     PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), 40, 1480, 360, 100);
     Text& label = AddLabel(scene, button.GetGameObject().GetTransformAs<RectTransform>(), "Clicks: 0", 48,
                            TextAlignment::Center);

@@ -26,6 +26,7 @@ public:
     static constexpr Engine::Color kEvenItemColor = Engine::Color::FromHex(0x8E44AD);
     static constexpr Engine::Color kOddItemColor = Engine::Color::FromHex(0x16A085);
     static constexpr Engine::Color kFadingColor = Engine::Color::FromHex(0xE74C3C);
+    static constexpr const char* kClickButtonName = "ClickButton";
     static constexpr int kListItems = 20;
     static constexpr int kSwatches = 12;
     static Engine::Color SwatchColor(int index);
