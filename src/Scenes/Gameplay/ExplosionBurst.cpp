@@ -1,39 +1,39 @@
 #include "Scenes/Gameplay/ExplosionBurst.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "Gameplay/Core/Timeout.h"
 #include "Platform/Engine/GameObject.h"
-#include "Platform/Engine/Rendering/SpriteRenderer.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
 
 namespace Zarnith
 {
-void ExplosionBurst::Awake() { m_timeout = GetGameObject().GetComponent<Timeout>(); }
-
-void ExplosionBurst::LateUpdate()
+void ExplosionBurst::Configure(Engine::ParticleSystem& particles)
 {
-    if (m_timeout == nullptr || m_timeout->Duration() <= 0.0f)
+    Engine::ParticleSettings& settings = particles.Settings();
+    settings.duration = 0.5f;
+    settings.looping = false;
+    settings.playOnAwake = false;
+    settings.rateOverTime = 0.0f;
+    settings.bursts = {Engine::ParticleBurst{0.0f, 18}};
+    settings.startLifetime = {0.25f, 0.5f};
+    settings.startSpeed = {2.5f, 6.0f};
+    settings.startSize = {0.18f, 0.36f};
+    settings.startRotation = {0.0f, 360.0f};
+    settings.angularVelocity = {-360.0f, 360.0f};
+    settings.startColor = {Engine::Color::FromHex(0xFFB347), Engine::Color::FromHex(0xFFE08A)};
+    settings.colorOverLifetime = true;
+    settings.colorAtBirth = Engine::Color::White();
+    settings.colorAtDeath = Engine::Color(1.0f, 0.45f, 0.3f, 0.15f);
+    settings.shape = Engine::EmissionShape::Circle;
+    settings.radius = 0.25f;
+    settings.space = Engine::SimulationSpace::World;
+}
+
+void ExplosionBurst::Awake() { m_particles = GetGameObject().GetComponent<Engine::ParticleSystem>(); }
+
+void ExplosionBurst::OnEnable()
+{
+    if (m_particles == nullptr)
         return;
-    const float p = std::clamp(m_timeout->Elapsed() / m_timeout->Duration(), 0.0f, 1.0f);
-    const float eased = 1.0f - (1.0f - p) * (1.0f - p);
-    const float radius = m_fromRadius + (m_toRadius - m_fromRadius) * eased;
-    const float size = 1.0f - 0.7f * p;
-    for (int i = 0; i < kShardCount; ++i)
-    {
-        Engine::SpriteRenderer* shard = m_shards[static_cast<std::size_t>(i)];
-        if (shard == nullptr)
-            continue;
-        // Uneven spokes and lengths read as debris rather than as a ring.
-        const float angle = (static_cast<float>(i) * 36.0f + static_cast<float>((i * 7) % 5) * 6.0f) * 0.0174533f;
-        const float reach = radius * (0.75f + 0.08f * static_cast<float>((i * 3) % 4));
-        Engine::Transform& transform = shard->GetTransform();
-        transform.SetLocalPosition({std::cos(angle) * reach, std::sin(angle) * reach, 0.0f});
-        transform.SetLocalEulerZ(angle * 57.29578f + 360.0f * p);
-        transform.SetLocalScale({size, size, 1.0f});
-        Engine::Color color = shard->GetColor();
-        color.a = 1.0f - p * p;
-        shard->SetColor(color);
-    }
+    m_particles->Stop(true, true);
+    m_particles->Play();
 }
 } // namespace Zarnith

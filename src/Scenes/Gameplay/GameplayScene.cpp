@@ -25,7 +25,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/ParticleRenderer.h"
 #include "Platform/Engine/Rendering/SpriteJson.h"
 #include "Platform/Engine/Rendering/SpriteRenderer.h"
 #include "Platform/Engine/Rendering/TextLabel.h"
@@ -92,8 +94,9 @@ constexpr const char* kGateSprite = R"({
         {"Shape": "Arc", "Radius": 1.9, "Width": 0.06, "StartAngle": 212, "Sweep": 26, "Color": [1, 1, 1, 0.4]}
     ]})";
 
+// A shard one unit long, as particle pictures are drawn at their size in units.
 constexpr const char* kShardSprite = R"({
-    "Shapes": [{"Shape": "Polygon", "Points": [[-0.07, -0.05], [0.16, 0], [-0.07, 0.05]], "Color": "#FFFFFF"}]
+    "Shapes": [{"Shape": "Polygon", "Points": [[-0.4, -0.3], [0.5, 0], [-0.4, 0.3]], "Color": "#FFFFFF"}]
 })";
 
 std::shared_ptr<const Engine::Sprite> SpriteFrom(const char* json)
@@ -210,18 +213,12 @@ Engine::ObjectTemplate EnemyTemplate(Engine::SceneContext& context, bool spiral)
 Engine::ObjectTemplate ExplosionTemplate()
 {
     return Engine::ObjectTemplate("Explosion", [](Engine::GameObject& object) {
-        object.AddComponent<Timeout>().SetDuration(0.45f);
-        ExplosionBurst& burst = object.AddComponent<ExplosionBurst>();
-        const std::shared_ptr<const Engine::Sprite> shard = SpriteFrom(kShardSprite);
-        constexpr Color kShardColors[] = {Color::FromHex(0xFFB347), Color::FromHex(0xFF6B5B), Color::FromHex(0xFFE08A)};
-        for (int i = 0; i < ExplosionBurst::kShardCount; ++i)
-        {
-            Engine::GameObject& child = object.GetScene().CreateObject("Shard", &object.GetTransform());
-            auto& renderer = child.AddComponent<Engine::SpriteRenderer>(shard);
-            renderer.SetSortingOrder(kExplosionOrder);
-            renderer.SetColor(kShardColors[i % 3]);
-            burst.SetShard(i, renderer);
-        }
+        object.AddComponent<Timeout>().SetDuration(0.55f);
+        auto& particles = object.AddComponent<Engine::ParticleSystem>(ExplosionBurst::kMaxParticles);
+        ExplosionBurst::Configure(particles);
+        particles.SetSortingOrder(kExplosionOrder);
+        object.AddComponent<Engine::ParticleRenderer>(SpriteFrom(kShardSprite));
+        object.AddComponent<ExplosionBurst>();
     });
 }
 
