@@ -20,12 +20,19 @@ int ScenarioMode::Run(const LaunchOptions& options)
         if (!options.dataDir.empty())
             dataDir = options.dataDir;
         ScenarioRunner runner(Scenario::Parse(*text), dataDir);
+        if (!options.audioOut.empty())
+            runner.CaptureAudioTo(options.audioOut);
         report = runner.Run();
     }
     catch (const ScenarioError& error)
     {
         std::fprintf(stderr, "zarnith: %s: %s\n", options.scenario.string().c_str(), error.what());
         return kInvalidScenario;
+    }
+    catch (const ScenarioAudioError& error)
+    {
+        std::fprintf(stderr, "zarnith: %s\n", error.what());
+        return 1;
     }
     std::printf("%s\n", report.dump(2).c_str());
     return 0;

@@ -88,6 +88,62 @@ Moltrask::SoundEffectSettings ParseEffect(const Json& json, const std::string& w
     return effect;
 }
 
+Moltrask::Playlist ParsePlaylist(const Json& json, const std::string& name)
+{
+    const std::string where = "Playlists." + name;
+    if (!json.is_object())
+        Fail(where, "must be an object");
+    RejectUnknownKeys(json, where, {"Tracks", "RestartWhenOver"});
+    Moltrask::Playlist playlist;
+    playlist.Name = name;
+    const Json& tracks = Member(json, where, "Tracks");
+    if (!tracks.is_array())
+        Fail(where + ".Tracks", "must be an array of song names");
+    for (const Json& track : tracks)
+    {
+        if (!track.is_string() || track.get<std::string>().empty())
+            Fail(where + ".Tracks", "must be an array of song names");
+        playlist.Tracks.push_back(track.get<std::string>());
+    }
+    const Json& restart = Member(json, where, "RestartWhenOver");
+    if (!restart.is_boolean())
+        Fail(where + ".RestartWhenOver", "must be true or false");
+    playlist.RestartWhenOver = restart.get<bool>();
+    return playlist;
+}
+
+BgmController::Settings ParsePlaylists(const Json& json)
+{
+    if (!json.is_object())
+        Fail("Playlists", "must be an object");
+    RejectUnknownKeys(json, "Playlists", {"Credits", "MainMenu", "SkinSelection", "LevelSelection", "Gameplay"});
+    BgmController::Settings settings;
+    const std::pair<const char*, Moltrask::Playlist*> slots[] = {
+        {"Credits", &settings.CreditsPlaylist},
+        {"MainMenu", &settings.MainMenuPlaylist},
+        {"SkinSelection", &settings.SkinSelectionPlaylist},
+        {"LevelSelection", &settings.LevelSelectionPlaylist},
+        {"Gameplay", &settings.GameplayPlaylist}};
+    for (const auto& [name, playlist] : slots)
+        if (json.contains(name))
+            *playlist = ParsePlaylist(json.at(name), name);
+    return settings;
+}
+
+DrumSystem::Settings ParseDrum(const Json& json)
+{
+    if (!json.is_object())
+        Fail("Drum", "must be an object");
+    RejectUnknownKeys(json, "Drum", {"Anticipation", "Metre"});
+    DrumSystem::Settings drum;
+    drum.Anticipation = Number(json, "Drum", "Anticipation", 0.0f, 1.0f);
+    const Json& metre = Member(json, "Drum", "Metre");
+    if (!metre.is_number_integer() || metre.get<int>() < 1 || metre.get<int>() > 64)
+        Fail("Drum.Metre", "must be an integer in [1, 64]");
+    drum.Metre = metre.get<int>();
+    return drum;
+}
+
 template <std::size_t N>
 int IndexOf(const std::array<std::string_view, N>& names, std::string_view name)
 {
@@ -109,7 +165,7 @@ AudioSettings AudioSettings::Parse(std::string_view text)
     }
     if (!json.is_object())
         Fail("top level", "must be an object");
-    RejectUnknownKeys(json, "top level", {"CommonSfx", "EffectsSet"});
+    RejectUnknownKeys(json, "top level", {"CommonSfx", "EffectsSet", "Playlists", "Drum"});
 
     AudioSettings settings;
     const Json& common = Member(json, "top level", "CommonSfx");
@@ -138,6 +194,10 @@ AudioSettings AudioSettings::Parse(std::string_view text)
             Fail("EffectsSet", Engine::Debug::Format("unknown effect '{0}'", key));
         settings.Gameplay[static_cast<std::size_t>(index)] = ParseEffect(value, "EffectsSet." + key);
     }
+    if (json.contains("Playlists"))
+        settings.Playlists = ParsePlaylists(json.at("Playlists"));
+    if (json.contains("Drum"))
+        settings.Drum = ParseDrum(json.at("Drum"));
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include "Audio/BgmController.h"
 #include "Audio/CommonSfx.h"
+#include "Audio/DrumSystem.h"
 #include "Audio/EffectsSet.h"
 #include "Audio/SoundEffectSettings.h"
 #include <array>
@@ -24,7 +26,10 @@ public:
 
 // The designer's sound effects, read from Resources/AudioSettings.json:
 //   { "CommonSfx":  { "<event>": EFFECT, ... every one of the nine events },
-//     "EffectsSet": { "<slot>": EFFECT, ... any of the gameplay slots } }
+//     "EffectsSet": { "<slot>": EFFECT, ... any of the gameplay slots },
+//     "Playlists":  { "Credits" | "MainMenu" | "SkinSelection" | "LevelSelection" | "Gameplay":
+//                     { "Tracks": [ "<song>", ... ], "RestartWhenOver": bool } } (optional, each one too),
+//     "Drum":       { "Anticipation": seconds, "Metre": beats per bar } (optional) }
 //   EFFECT = { "MasterDelay": seconds (optional), "Clips": [ CLIP, ... ] }
 //   CLIP   = { "Clip": "<name>", "MinVolume", "MaxVolume", "MinPitch", "MaxPitch", "HardCap", "Delay" }
 // Every key of a clip is required; an unknown key, a wrong type or a value out of range is an
@@ -36,6 +41,8 @@ public:
 
     std::array<Moltrask::SoundEffectSettings, CommonSfx::kEventCount> Common;
     std::array<std::optional<Moltrask::SoundEffectSettings>, EffectsSet::kSlotCount> Gameplay;
+    BgmController::Settings Playlists;
+    DrumSystem::Settings Drum;
 
     // Throws AudioSettingsError.
     static AudioSettings Parse(std::string_view json);

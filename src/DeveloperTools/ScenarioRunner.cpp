@@ -1,5 +1,6 @@
 #include "DeveloperTools/ScenarioRunner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -21,6 +22,8 @@
 #include "Persistence/Preferences.h"
 #include "Persistence/SettingsReader.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Audio/Mixer.h"
+#include "Platform/Engine/Audio/WavWriter.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
@@ -36,6 +39,9 @@ namespace Zarnith
 {
 namespace
 {
+// Room kept up front for a recorded run; a longer one grows the buffer as it goes.
+constexpr double kCaptureReserveSeconds = 300.0;
+
 using Json = ScenarioRunner::Json;
 
 const char* CornerName(SpawnLocation location)
@@ -283,8 +289,11 @@ Json ScenarioRunner::Run()
 
     Engine::ManualClock clock;
     Engine::Application application(clock);
-    // Headless runs are silent: the play field runs without its sound systems.
-    Preferences::SetAudio(false);
+    // Headless runs are silent unless their sound is recorded: the play field then runs without
+    // its sound systems.
+    if (!m_audioOut)
+        Preferences::SetAudio(false);
+    Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
     if (m_scenario.level)
     {
         // Played through the player's-file fallback of the level lookup, written as the game writes files.
@@ -343,7 +352,12 @@ Json ScenarioRunner::Run()
                 recorder.Attach(*gameplay);
         GameplayState* state = recorder.State();
         if (!recorder.Started() && state != nullptr && state->Phase() == GameplayPhase::Setup)
+        {
             recorder.SetStart(clock.Now());
+            // Sample 0 is the scenario's t = 0: what this frame started is rendered from here on.
+            if (m_audioOut)
+                mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
+        }
         if (const std::optional<double> offer = recorder.TakeOffer())
             answerAt = *offer + 0.5;
         if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
@@ -371,7 +385,21 @@ Json ScenarioRunner::Run()
     report["errors"] = errors;
     report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
     recorder.Detach();
+    if (m_audioOut)
+        WriteAudio(mixer, frameSeconds);
     scenes.UnloadAllNow();
     return report;
+}
+
+void ScenarioRunner::WriteAudio(Engine::Mixer& mixer, double frameSeconds) const
+{
+    // The last frame's sounds are rendered one frame on, as a next frame would.
+    mixer.Render(static_cast<int>(frameSeconds * Engine::Mixer::kSampleRate + 0.5));
+    const std::string wav =
+        Engine::WavWriter::Encode16(mixer.Captured(), Engine::Mixer::kChannels, Engine::Mixer::kSampleRate);
+    mixer.StopCapture();
+    if (const Engine::WriteResult written = Engine::FileSystem::Default().WriteAtomic(*m_audioOut, wav); !written)
+        throw ScenarioAudioError(Engine::Debug::Format("cannot write the audio to {0}: {1}", m_audioOut->string(),
+                                                       written.error));
 }
 } // namespace Zarnith

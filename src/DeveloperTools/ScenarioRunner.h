@@ -1,11 +1,23 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "DeveloperTools/Scenario.h"
 
+namespace Engine
+{
+class Mixer;
+}
+
 namespace Zarnith
 {
+class ScenarioAudioError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Runs a scenario on the real scenes and frame loop, driven by a manual clock (no window, no
 // audio device), and reports what happened as JSON. Without a data folder it plays in a fresh
 // temporary one, removed afterwards, so a scenario never touches a player's save.
@@ -17,11 +29,20 @@ public:
     // Throws ScenarioError when the scenario's settings or level cannot be used.
     ScenarioRunner(Scenario scenario, std::optional<std::filesystem::path> dataDir);
 
+    // Also writes the mixer's output from the first frame in Setup to the end of the run to this
+    // WAV file (48 kHz, 16-bit stereo), atomically. The play field then has its sound when the
+    // data folder's "AUDIO" preference is on; without a capture it is always silent.
+    void CaptureAudioTo(std::filesystem::path wavFile) { m_audioOut = std::move(wavFile); }
+
+    // Throws ScenarioAudioError when the audio file cannot be written.
     Json Run();
 
 private:
+    void WriteAudio(Engine::Mixer& mixer, double frameSeconds) const;
+
     Scenario m_scenario;
     std::optional<std::filesystem::path> m_dataDir;
+    std::optional<std::filesystem::path> m_audioOut;
     std::string m_settingsText;
 };
 } // namespace Zarnith

@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "Audio/DrumSystem.h"
+#include "Audio/EffectsSet.h"
+#include "Audio/GameplayAudioInstaller.h"
 #include "Flow/GameController.h"
 #include "Gameplay/Core/EventList.h"
 #include "Gameplay/Core/GameplayController.h"
@@ -35,6 +38,8 @@
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
 #include "Persistence/PersistenceErrors.h"
+#include "Persistence/Preferences.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Injection/ResolveException.h"
@@ -61,6 +66,9 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
         m_objects.scoreView == nullptr || m_objects.rewardView == nullptr)
         throw Engine::ResolveException("The gameplay scene needs the \"Game\" scene and its own objects");
     Initialize(c.Parent()->Resolve<GameController>(), c.Parent()->Resolve<Moltrask::Persistence::IStateManager>());
+    m_audioOn = Preferences::Audio();
+    if (m_audioOn && m_objects.sfxContainer == nullptr)
+        throw Engine::ResolveException("The gameplay scene plays sound but has no effects parent");
 
     if (IsSurvival())
     {
@@ -91,6 +99,8 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
     c.Bind<Moltrask::EventList>();
     c.Bind<GameplayEvents>();
     c.BindInterfacesAndSelfTo<LevelStreamer>();
+    if (m_audioOn)
+        BindAudio(c);
     BindEnemies(c);
     c.Bind<GameplayStats, IGameplayStats>().To<GameplayStats>();
     c.Bind<GameplayTracker>().NonLazy();
@@ -102,6 +112,15 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
     c.Bind<PauseController>();
     c.BindInstance(*m_objects.rewardView);
     BindRestartables(c);
+}
+
+void GameplayInstaller::BindAudio(Engine::Container& c)
+{
+    Engine::GameObject& object = m_objects.normalEffects.Instantiate(*m_objects.sfxContainer);
+    auto* effects = object.GetComponent<EffectsSet>();
+    if (effects == nullptr)
+        throw Engine::ResolveException("The gameplay effects template makes no EffectsSet");
+    GameplayAudioInstaller(*effects, IsSurvival()).InstallBindings(c);
 }
 
 void GameplayInstaller::BindEnemies(Engine::Container& c)
@@ -132,6 +151,8 @@ void GameplayInstaller::BindRestartables(Engine::Container& c)
     c.Bind<IRestartable>().FromInstance(*m_objects.scoreView);
     c.Bind<IRestartable>().To<ComboViewSystem>();
     c.Bind<IRestartable>().To<GameplayEvents>();
+    if (m_audioOn)
+        c.Bind<IRestartable>().To<DrumSystem>();
     c.Bind<IRestartable>().To<EnemySystem>();
     c.Bind<IRestartable>().To<Orbix>();
     c.Bind<IRestartable>().To<GameplayState>();

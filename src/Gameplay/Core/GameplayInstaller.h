@@ -41,6 +41,9 @@ public:
         Orbix* eye = nullptr;
         ScoreView* scoreView = nullptr;
         RewardView* rewardView = nullptr;
+        // The gameplay effects set and its parent, used only when audio is on.
+        Engine::ObjectTemplate normalEffects;
+        Engine::Transform* sfxContainer = nullptr;
     };
 
     void SetSceneObjects(SceneObjects objects) { m_objects = std::move(objects); }
@@ -55,6 +58,7 @@ public:
     static std::string LevelResourceName(int levelId);
 
 private:
+    void BindAudio(Engine::Container& container);
     void BindEnemies(Engine::Container& container);
     void BindRestartables(Engine::Container& container);
     std::string LoadLevelText() const;
@@ -63,5 +67,6 @@ private:
     Moltrask::Persistence::IStateManager* m_stateManager = nullptr;
     SceneObjects m_objects;
     GameplayConfiguration m_gameplayConfiguration;
+    bool m_audioOn = false;
 };
 } // namespace Zarnith

@@ -10,6 +10,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameSceneInstaller.h"
+#include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 
 namespace Zarnith
@@ -32,5 +33,6 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    context.AddInstaller(std::make_unique<GameSoundInstaller>(scene));
 }
 } // namespace Zarnith

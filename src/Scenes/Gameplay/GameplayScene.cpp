@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include "Audio/AudioSettings.h"
+#include "Audio/EffectsSet.h"
 #include "Common/CameraFitter.h"
 #include "Effects/EyeSkinChanger.h"
 #include "Flow/InfoScreen.h"
@@ -22,6 +24,7 @@
 #include "Gameplay/Scoring/RewardView.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Audio/ClipLibrary.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
@@ -222,6 +225,17 @@ Engine::ObjectTemplate ExplosionTemplate()
     });
 }
 
+// The gameplay effects as the designer's audio settings give them.
+Engine::ObjectTemplate EffectsTemplate(Engine::Scene& scene, Engine::SceneContext& context)
+{
+    return Engine::ObjectTemplate("NormalEffects", [&scene, &context](Engine::GameObject& object) {
+        EffectsSet& effects = object.AddComponent<EffectsSet>();
+        Engine::ClipLibrary& clips = Engine::Application::Current().GetService<Engine::ClipLibrary>();
+        context.GetContainer().Resolve<AudioSettings>().Populate(
+            effects, scene, [&clips](std::string_view name) { return clips.Get(name); });
+    });
+}
+
 Engine::ObjectTemplate ComboTemplate(Engine::SceneContext& context)
 {
     return Engine::ObjectTemplate("ComboLabel", [&context](Engine::GameObject& object) {
@@ -252,6 +266,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     Engine::GameObject& enemies = scene.CreateObject("Enemies");
     Engine::GameObject& explosions = scene.CreateObject("Explosions");
     Engine::GameObject& comboLabels = scene.CreateObject("ComboLabels");
+    Engine::GameObject& sfx = scene.CreateObject("Sfx");
 
     // The touch surface under the whole field; the canvas's buttons take their presses first.
     Engine::GameObject& surface = scene.CreateObject("ClickableArea");
@@ -338,6 +353,8 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     objects.eye = &eye;
     objects.scoreView = &scoreView;
     objects.rewardView = &rewardView;
+    objects.normalEffects = EffectsTemplate(scene, context);
+    objects.sfxContainer = &sfx.GetTransform();
     installer.SetSceneObjects(std::move(objects));
     components.scoreView = &scoreView;
     components.rewardView = &rewardView;
