@@ -3,6 +3,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "Audio/DrumSystem.h"
+#include "Audio/MusicSystem.h"
+#include "Audio/SurvivalBgmSystem.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayMetrics.h"
@@ -112,6 +115,28 @@ TEST(GameplayScene, ComposesLevelsAndSurvivalInTheirRestartOrder)
     }
 }
 
+// With sound on the drum restarts right after the timeline, before the enemies plan on it.
+TEST(GameplayScene, SoundOnPutsTheDrumAfterTheTimeline)
+{
+    for (bool survival : {true, false})
+    {
+        SCOPED_TRACE(survival ? "survival" : "level 1");
+        TestSupport::PlayableGame game(survival ? GameLaunch{} : LevelLaunch(1), /*audio*/ true);
+        ASSERT_NE(game.Gameplay(), nullptr);
+        const std::vector<IRestartable*> order = game.Gameplay()->ResolveAll<IRestartable>();
+        ASSERT_EQ(order.size(), survival ? 9u : 8u);
+        const std::size_t timeline = survival ? 4 : 3;
+        EXPECT_TRUE(Is<GameplayEvents>(order[timeline]));
+        EXPECT_TRUE(Is<DrumSystem>(order[timeline + 1]));
+        EXPECT_TRUE(Is<EnemySystem>(order[timeline + 2]));
+        EXPECT_NE(game.Gameplay()->TryResolve<MusicSystem>(), nullptr);
+        EXPECT_EQ(game.Gameplay()->TryResolve<SurvivalBgmSystem>() != nullptr, survival);
+        game.Tap();
+        game.Driver().RunFor(3.0);
+        EXPECT_EQ(game.State().Phase(), GameplayPhase::Play);
+    }
+}
+
 TEST(GameplayScene, LevelResourceNamesHaveAtLeastTwoDigits)
 {
     EXPECT_EQ(GameplayInstaller::LevelResourceName(3), "Level03");
@@ -133,17 +158,22 @@ TEST(GameplayScene, LeavingSurvivalResetsTheTimeScale)
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
-// Once a survival run has warmed up, a frame of play makes no heap allocation.
+// Once a survival run has warmed up, a frame of play makes no heap allocation, with or without
+// its sound.
 TEST(GameplayScene, SurvivalFramesAllocateNothingAfterWarmUp)
 {
-    GameLaunch launch;
-    launch.autoplay = true;
-    launch.seed = 11u;
-    TestSupport::PlayableGame game(launch);
-    game.Driver().RunFor(90.0);
-    ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
-    TestSupport::AllocationScope allocations;
-    game.Driver().Frames(1200);
-    EXPECT_EQ(allocations.Count(), 0u);
-    EXPECT_EQ(game.State().Phase(), GameplayPhase::Play);
+    for (bool audio : {false, true})
+    {
+        SCOPED_TRACE(audio ? "sound on" : "sound off");
+        GameLaunch launch;
+        launch.autoplay = true;
+        launch.seed = 11u;
+        TestSupport::PlayableGame game(launch, audio);
+        game.Driver().RunFor(90.0);
+        ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
+        TestSupport::AllocationScope allocations;
+        game.Driver().Frames(1200);
+        EXPECT_EQ(allocations.Count(), 0u);
+        EXPECT_EQ(game.State().Phase(), GameplayPhase::Play);
+    }
 }
