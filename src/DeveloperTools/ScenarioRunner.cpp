@@ -291,6 +291,12 @@ Json ScenarioRunner::Run()
     Engine::Application application(clock);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
     // its sound systems.
+    // The player's own choice comes back after the run, should the data folder be theirs.
+    struct AudioPreferenceGuard
+    {
+        bool before = Preferences::Audio();
+        ~AudioPreferenceGuard() { Preferences::SetAudio(before); }
+    } audioPreference;
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
