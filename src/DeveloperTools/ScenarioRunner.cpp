@@ -184,6 +184,8 @@ private:
             }
         entry["type"] = TypeName(enemy.Type());
         m_events.push_back(std::move(entry));
+        // Each of these ends a life: the pooled enemy's next one gets a corner of its own.
+        std::erase_if(m_corners, [&enemy](const Corner& corner) { return corner.enemy == &enemy; });
     }
 
     // The spawn has just put its enemy last among the living ones.
