@@ -34,9 +34,12 @@ const Json* Optional(const Json& object, const char* key, bool (Json::*is)() con
 
 void RejectUnknown(const Json& object, std::initializer_list<const char*> known, const std::string& where)
 {
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items())
+    {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
             Fail("unknown field \"" + key + "\"" + where);
+    }
 }
 
 double PositiveNumber(const Json& value, const char* key)
