@@ -177,3 +177,16 @@ TEST(Scenario, TheBotSurvivesTenMinutesOfGameplay)
     ASSERT_FALSE(report["events"].empty());
     EXPECT_GE(report["events"].back()["time"].get<double>(), 600.0); // the game speeds up past real time
 }
+
+// A level with no text at all plays as an empty level: it ends right after the first tap, and a
+// quest that asks for nothing is met.
+TEST(Scenario, AnEmptyLevelEndsRightAway)
+{
+    const Json report = RunScenario(R"({"mode": "Level", "level": {"text": "",
+        "quest": {"Kind": "GameplayQuantityQuest", "Number": "BonusKilled", "Comparison": "AtMost", "Quantity": 0, "Type": "Level"}},
+        "taps": [0]})");
+    EXPECT_EQ(report["result"], "LevelCompleted");
+    ASSERT_TRUE(report["endTime"].is_number());
+    EXPECT_LT(report["endTime"].get<double>(), 5.0);
+    EXPECT_EQ(Count(report, "Spawned"), 0);
+}

@@ -296,7 +296,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     sound.OnClick.Add([info] { info->ToggleMusicSfx(); });
 
     Engine::RectTransform& hintRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", hud), 540, 250, 1000, 200);
-    AddText(scene, hintRect, "HintText", "Tap to start\nEvery tap turns the eye: let the gold in, keep the red out", 44,
+    AddText(scene, hintRect, "HintText", "Tap to start\nEach tap turns the eye\nlet the gold in, keep the red out", 44,
             kDimText);
     DependOnPhase(hintRect.GetGameObject(), GameplayPhase::Setup, components.phaseDependents);
     Engine::RectTransform& pausedRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Paused", hud), 540, 250, 1000, 160);
