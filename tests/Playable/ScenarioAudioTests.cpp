@@ -90,9 +90,10 @@ struct Recording
     }
 };
 
-Recording Record(const std::filesystem::path& dataDir, const std::filesystem::path& wav)
+Recording Record(const std::filesystem::path& dataDir, const std::filesystem::path& wav,
+                 const std::string& scenario = kLevelScenario)
 {
-    ScenarioRunner runner(Scenario::Parse(kLevelScenario), dataDir);
+    ScenarioRunner runner(Scenario::Parse(scenario), dataDir);
     runner.CaptureAudioTo(wav);
     Recording recording;
     recording.report = runner.Run();
@@ -132,30 +133,46 @@ struct PathsGuard
 } // namespace
 
 // The whole run as heard: 48 kHz stereo from the first frame in Setup, a stroke on every beat
-// after the first tap, and no sample at full scale.
+// after the first tap, and no sample at full scale; at 30 frames a second too, where a frame is
+// longer than a stroke's usual way ahead.
 TEST(ScenarioAudio, DrumStrokesSitOnTheBeatGrid)
 {
-    TemporaryFolder folder;
-    const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav");
-    ASSERT_EQ(run.report["result"], "LevelCompleted");
-    EXPECT_EQ(run.audio.sampleRate, kRate);
-    EXPECT_EQ(run.audio.channels, 2);
-    const double end = run.report["endTime"].get<double>();
-    // Sample 0 is t = 0, and the capture goes on to the last frame.
-    EXPECT_NEAR(static_cast<double>(run.audio.samples.size()) / 2.0 / kRate, end + kFrame, 2.0 * kFrame);
-    EXPECT_LT(run.Peak(), 1.0);
-
-    const double zero = run.report["timelineStart"].get<double>();
-    int beats = 0;
-    // Beat 0 is the tap itself, heard as soon as the tap is taken; every later one is planned.
-    for (int k = 1; zero + k * kBeat < end - 0.3; ++k, ++beats)
+    const struct
     {
-        const double beat = zero + k * kBeat;
-        const std::optional<double> onset = run.OnsetBetween(beat - 0.03, beat + 0.03);
-        ASSERT_TRUE(onset.has_value()) << "no stroke at beat " << k;
-        EXPECT_NEAR(*onset, beat, 0.010) << "beat " << k;
+        int levelId;
+        double beat;
+        int frameRate;
+    } cases[] = {{1, kBeat, 60}, {3, 0.58, 30}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "level " << c.levelId << " at " << c.frameRate << " fps");
+        const double frame = 1.0 / c.frameRate;
+        TemporaryFolder folder;
+        const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav",
+                                     "{\"mode\": \"Level\", \"levelId\": " + std::to_string(c.levelId) +
+                                         ", \"autoplay\": true, \"seed\": 7, \"maxSeconds\": 40, \"frameRate\": " +
+                                         std::to_string(c.frameRate) + "}");
+        ASSERT_EQ(run.report["result"], "LevelCompleted");
+        EXPECT_EQ(run.audio.sampleRate, kRate);
+        EXPECT_EQ(run.audio.channels, 2);
+        const double end = run.report["endTime"].get<double>();
+        // Sample 0 is t = 0, and the capture goes on to the last frame.
+        EXPECT_NEAR(static_cast<double>(run.audio.samples.size()) / 2.0 / kRate, end + frame, 2.0 * frame);
+        EXPECT_LT(run.Peak(), 1.0);
+
+        const double zero = run.report["timelineStart"].get<double>();
+        int beats = 0;
+        // Beat 0 is the tap itself, heard as soon as the tap is taken; every later one is planned.
+        for (int k = 1; zero + k * c.beat < end - 0.3; ++k, ++beats)
+        {
+            const double beat = zero + k * c.beat;
+            const std::optional<double> onset = run.OnsetBetween(beat - 0.03, beat + 0.03);
+            ASSERT_TRUE(onset.has_value()) << "no stroke at beat " << k;
+            // Well inside the 10 ms that still sound on the beat; the 1 ms windows cost one.
+            EXPECT_NEAR(*onset, beat, 0.002) << "beat " << k;
+        }
+        EXPECT_GT(beats, 30);
     }
-    EXPECT_GT(beats, 30);
 }
 
 // With only the catch effects left in the set (a bad enemy's and a bonus's), each catch is heard where the report puts it and
