@@ -194,6 +194,8 @@ private:
             }
         entry["type"] = TypeName(enemy.Type());
         m_events.push_back(std::move(entry));
+        // Each of these ends a life: the pooled enemy's next one gets a corner of its own.
+        std::erase_if(m_corners, [&enemy](const Corner& corner) { return corner.enemy == &enemy; });
     }
 
     // The spawn has just put its enemy last among the living ones.
@@ -301,7 +303,13 @@ Json ScenarioRunner::Run()
     Engine::ManualClock clock;
     Engine::Application application(clock);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
-    // its sound systems.
+    // its sound systems. The player's own choice comes back after the run, should the data
+    // folder be theirs.
+    struct AudioPreferenceGuard
+    {
+        bool before = Preferences::Audio();
+        ~AudioPreferenceGuard() { Preferences::SetAudio(before); }
+    } audioPreference;
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();

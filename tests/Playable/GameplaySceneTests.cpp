@@ -140,6 +140,28 @@ TEST(GameplayScene, ComposesLevelsAndSurvivalInTheirRestartOrder)
     }
 }
 
+// With sound on the drum restarts right after the timeline, before the enemies plan on it.
+TEST(GameplayScene, SoundOnPutsTheDrumAfterTheTimeline)
+{
+    for (bool survival : {true, false})
+    {
+        SCOPED_TRACE(survival ? "survival" : "level 1");
+        TestSupport::PlayableGame game(survival ? GameLaunch{} : LevelLaunch(1), /*audio*/ true);
+        ASSERT_NE(game.Gameplay(), nullptr);
+        const std::vector<IRestartable*> order = game.Gameplay()->ResolveAll<IRestartable>();
+        ASSERT_EQ(order.size(), survival ? 9u : 8u);
+        const std::size_t timeline = survival ? 4 : 3;
+        EXPECT_TRUE(Is<GameplayEvents>(order[timeline]));
+        EXPECT_TRUE(Is<DrumSystem>(order[timeline + 1]));
+        EXPECT_TRUE(Is<EnemySystem>(order[timeline + 2]));
+        EXPECT_NE(game.Gameplay()->TryResolve<MusicSystem>(), nullptr);
+        EXPECT_EQ(game.Gameplay()->TryResolve<SurvivalBgmSystem>() != nullptr, survival);
+        game.Tap();
+        game.Driver().RunFor(3.0);
+        EXPECT_EQ(game.State().Phase(), GameplayPhase::Play);
+    }
+}
+
 TEST(GameplayScene, LevelResourceNamesHaveAtLeastTwoDigits)
 {
     EXPECT_EQ(GameplayInstaller::LevelResourceName(3), "Level03");

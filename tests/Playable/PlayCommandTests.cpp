@@ -83,7 +83,7 @@ TEST(PlayCommand, ScenarioRunsPrintOneReportAndInvalidOnesExitWithTwo)
     fs::remove(invalid);
 }
 
-// With a data folder of its own the run keeps its save there.
+// With a data folder of its own the run keeps its save there, and leaves the sound choice found.
 TEST(PlayCommand, AScenarioWithADataFolderSavesThere)
 {
     const fs::path folder = fs::temp_directory_path() / ("zarnith-play-data-" + std::to_string(::getpid()));
@@ -93,6 +93,9 @@ TEST(PlayCommand, AScenarioWithADataFolderSavesThere)
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(nlohmann::json::parse(run.out)["dataDir"], folder.string());
     EXPECT_TRUE(fs::exists(folder / "Save"));
+    std::ifstream preferences(folder / "config" / "preferences.json");
+    const std::string stored((std::istreambuf_iterator<char>(preferences)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored.find("\"AUDIO\": 0"), std::string::npos) << stored;
     fs::remove_all(folder);
     fs::remove(scenario);
 }

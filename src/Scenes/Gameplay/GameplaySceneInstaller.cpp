@@ -1,6 +1,7 @@
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 
 #include "Effects/EyeSkinChanger.h"
+#include "Flow/GameController.h"
 #include "Flow/InfoScreen.h"
 #include "Gameplay/Core/ClickableArea.h"
 #include "Gameplay/Core/EventList.h"
@@ -21,7 +22,6 @@
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
 #include "Scenes/Gameplay/RunTitle.h"
-#include "Flow/GameController.h"
 
 namespace Zarnith
 {
