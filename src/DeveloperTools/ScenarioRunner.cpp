@@ -133,6 +133,9 @@ public:
     bool Started() const { return m_start >= 0.0; }
     double Elapsed() const { return m_clock.Now() - m_start; }
     const std::optional<double>& EndTime() const { return m_endTime; }
+    // The scenario time at which the timeline stood at 0: its events and the drum's beats are
+    // heard at this plus their position.
+    const std::optional<double>& TimelineStart() const { return m_timelineStart; }
     std::optional<double> TakeOffer()
     {
         std::optional<double> offer = m_offerTime;
@@ -160,6 +163,13 @@ private:
         m_events.push_back(std::move(entry));
         if (phase == GameplayPhase::MaybeContinue)
             m_offerTime = m_clock.Now();
+        if (phase == GameplayPhase::Play && !m_timelineStart)
+        {
+            // The timeline moves in fixed steps, which run behind the frame's time.
+            const Engine::TimeState& time = Engine::Application::Current().GetTime();
+            m_timelineStart = Elapsed() - (time.FrameTime() - time.FixedTime()) / std::max(time.TimeScale(), 1e-6) -
+                              m_timeline->Position();
+        }
     }
     void OnDied() { m_events.push_back(Entry("Died")); }
     void OnContinued() { m_events.push_back(Entry("Continued")); }
@@ -213,6 +223,7 @@ private:
     Json m_events;
     double m_start = -1.0;
     std::optional<double> m_endTime;
+    std::optional<double> m_timelineStart;
     std::optional<double> m_offerTime;
 };
 
@@ -292,8 +303,8 @@ Json ScenarioRunner::Run()
     Engine::ManualClock clock;
     Engine::Application application(clock);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
-    // its sound systems.
-    // The player's own choice comes back after the run, should the data folder be theirs.
+    // its sound systems. The player's own choice comes back after the run, should the data
+    // folder be theirs.
     struct AudioPreferenceGuard
     {
         bool before = Preferences::Audio();
@@ -379,6 +390,7 @@ Json ScenarioRunner::Run()
     report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
     report["phase"] = state != nullptr ? ToString(state->Phase()) : "None";
     report["endTime"] = recorder.EndTime() ? Json(*recorder.EndTime()) : Json(nullptr);
+    report["timelineStart"] = recorder.TimelineStart() ? Json(*recorder.TimelineStart()) : Json(nullptr);
     if (state != nullptr)
     {
         report["score"] = recorder.Container()->Resolve<ScoreSystem>().Score();

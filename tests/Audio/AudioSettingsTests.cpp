@@ -1,6 +1,8 @@
 #include "Audio/AudioSettings.h"
 #include "Audio/SoundEffect.h"
 #include "Platform/Engine/Audio/ClipLibrary.h"
+#include "Platform/Engine/Audio/MusicPlayer.h"
+#include <algorithm>
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Support/FrameDriver.h"
@@ -17,14 +19,17 @@ std::string Clip(const std::string& extra = "")
            extra + "}";
 }
 
-// A file whose every common event has the given effect, and the gameplay effects as given.
-std::string File(const std::string& effect, const std::string& gameplay = "{}")
+// A file whose every common event has the given effect, the gameplay effects as given and any
+// further top-level members.
+std::string File(const std::string& effect, const std::string& gameplay = "{}", const std::string& more = "")
 {
     std::string common;
     for (const std::string_view name : Zarnith::CommonSfx::kEventNames)
         common += (common.empty() ? "" : ", ") + ("\"" + std::string(name) + "\": " + effect);
-    return R"({"CommonSfx": {)" + common + R"(}, "EffectsSet": )" + gameplay + "}";
+    return R"({"CommonSfx": {)" + common + R"(}, "EffectsSet": )" + gameplay + (more.empty() ? "" : ", " + more) + "}";
 }
+
+const std::string kEffect = R"({"Clips": [)" + Clip() + "]}";
 } // namespace
 
 TEST(AudioSettingsTests, ReadsEffectsAndVariants)
@@ -42,6 +47,28 @@ TEST(AudioSettingsTests, ReadsEffectsAndVariants)
     ASSERT_TRUE(chain.has_value());
     EXPECT_EQ(chain->Clips.size(), 2u);
     EXPECT_FALSE(settings.Gameplay[static_cast<std::size_t>(Zarnith::EffectsSet::Slot::Lost)].has_value());
+}
+
+// The background playlists and the drum's timing; a file without them keeps the defaults.
+TEST(AudioSettingsTests, ReadsPlaylistsAndTheDrum)
+{
+    const AudioSettings settings = AudioSettings::Parse(
+        File(kEffect, "{}",
+             R"("Playlists": {"MainMenu": {"Tracks": ["menu_a", "menu_b"], "RestartWhenOver": true},
+                              "Gameplay": {"Tracks": ["play"], "RestartWhenOver": false}},
+                "Drum": {"Anticipation": 0.035, "Metre": 3})"));
+    EXPECT_EQ(settings.Playlists.MainMenuPlaylist.Name, "MainMenu");
+    EXPECT_EQ(settings.Playlists.MainMenuPlaylist.Tracks, (std::vector<std::string>{"menu_a", "menu_b"}));
+    EXPECT_TRUE(settings.Playlists.MainMenuPlaylist.RestartWhenOver);
+    EXPECT_EQ(settings.Playlists.GameplayPlaylist.Tracks, std::vector<std::string>{"play"});
+    EXPECT_FALSE(settings.Playlists.GameplayPlaylist.RestartWhenOver);
+    EXPECT_TRUE(settings.Playlists.CreditsPlaylist.Tracks.empty());
+    EXPECT_FLOAT_EQ(settings.Drum.Anticipation, 0.035f);
+    EXPECT_EQ(settings.Drum.Metre, 3);
+
+    const AudioSettings defaults = AudioSettings::Parse(File(kEffect));
+    EXPECT_FLOAT_EQ(defaults.Drum.Anticipation, 0.02f);
+    EXPECT_EQ(defaults.Drum.Metre, 4);
 }
 
 TEST(AudioSettingsTests, MalformedFilesAreRejectedWithThePlaceNamed)
@@ -67,6 +94,14 @@ TEST(AudioSettingsTests, MalformedFilesAreRejectedWithThePlaceNamed)
          "CommonSfx.ButtonSfx.Clips[0]: MinVolume is above MaxVolume"},
         {File(R"({"Clips": [{"Clip": "c", "MinVolume": 1, "MaxVolume": 1, "MinPitch": 1, "MaxPitch": 1, "HardCap": 1.5, "Delay": 0}]})"),
          "CommonSfx.ButtonSfx.Clips[0].HardCap: must be an integer"},
+        {File(kEffect, "{}", R"("Playlists": {"Intro": {"Tracks": [], "RestartWhenOver": true}})"),
+         "Playlists: unknown key 'Intro'"},
+        {File(kEffect, "{}", R"("Playlists": {"Credits": {"Tracks": ["a", 2], "RestartWhenOver": true}})"),
+         "Playlists.Credits.Tracks: must be an array of song names"},
+        {File(kEffect, "{}", R"("Playlists": {"Credits": {"Tracks": ["a"]}})"),
+         "Playlists.Credits: missing key 'RestartWhenOver'"},
+        {File(kEffect, "{}", R"("Drum": {"Anticipation": -0.01, "Metre": 4})"), "Drum.Anticipation: -0.01 is outside"},
+        {File(kEffect, "{}", R"("Drum": {"Anticipation": 0.02, "Metre": 0})"), "Drum.Metre: must be an integer in [1, 64]"},
     };
     for (const Case& c : cases)
     {
@@ -105,4 +140,19 @@ TEST(AudioSettingsTests, ShippedSettingsResolveEveryClip)
     EXPECT_EQ(set.IntervalSfx()->Clips().size(), 2u);
     EXPECT_EQ(set.ChainEffects()->Clips().size(), 8u);
     EXPECT_EQ(set.ChainEffects()->Clips()[7].Clip->Name(), "chain_08");
+
+    // Every playlist plays songs of the music player's catalog.
+    Engine::MusicPlayer& player = scene.CreateObject("music").AddComponent<Engine::MusicPlayer>();
+    ASSERT_TRUE(player.LoadCatalog());
+    const auto& playlists = settings.Playlists;
+    for (const Moltrask::Playlist* playlist :
+         {&playlists.CreditsPlaylist, &playlists.MainMenuPlaylist, &playlists.SkinSelectionPlaylist,
+          &playlists.LevelSelectionPlaylist, &playlists.GameplayPlaylist})
+    {
+        ASSERT_FALSE(playlist->Tracks.empty()) << playlist->Name;
+        for (const std::string& track : playlist->Tracks)
+            EXPECT_TRUE(std::any_of(player.Catalog().songs.begin(), player.Catalog().songs.end(),
+                                    [&track](const auto& song) { return song.name == track; }))
+                << playlist->Name << ": " << track;
+    }
 }

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "Audio/DrumSystem.h"
+#include "Audio/EffectsSet.h"
 #include "Audio/MusicSystem.h"
+#include "Audio/PlaySfxEvent.h"
+#include "Audio/SoundEffect.h"
 #include "Audio/SurvivalBgmSystem.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayInstaller.h"
@@ -54,15 +57,18 @@ TEST(GameplayScene, ComposesLevelsAndSurvivalInTheirRestartOrder)
         GameplayType type;
         GameplayMode mode;
         float secondsPerInterval; // 0: the survival settings
+        bool audio;
     } cases[] = {
-        {"survival", GameLaunch{}, GameplayType::Survival, GameplayMode::Normal, 0.0f},
-        {"level 3", LevelLaunch(3), GameplayType::Level, GameplayMode::Normal, 0.58f},
-        {"level 12 spiral", LevelLaunch(12, GameplayMode::Spiral), GameplayType::Level, GameplayMode::Spiral, 0.5f},
+        {"survival", GameLaunch{}, GameplayType::Survival, GameplayMode::Normal, 0.0f, false},
+        {"level 3", LevelLaunch(3), GameplayType::Level, GameplayMode::Normal, 0.58f, false},
+        {"level 12 spiral", LevelLaunch(12, GameplayMode::Spiral), GameplayType::Level, GameplayMode::Spiral, 0.5f, false},
+        {"survival with audio", GameLaunch{}, GameplayType::Survival, GameplayMode::Normal, 0.0f, true},
+        {"level 3 with audio", LevelLaunch(3), GameplayType::Level, GameplayMode::Normal, 0.58f, true},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        TestSupport::PlayableGame game(c.launch);
+        TestSupport::PlayableGame game(c.launch, c.audio);
         Engine::Container* gameplay = game.Gameplay();
         ASSERT_NE(gameplay, nullptr);
         EXPECT_EQ(game.State().Phase(), GameplayPhase::Setup);
@@ -79,20 +85,39 @@ TEST(GameplayScene, ComposesLevelsAndSurvivalInTheirRestartOrder)
         EXPECT_FLOAT_EQ(GameplayMetrics::EnemySide(), 0.75f);
         EXPECT_FLOAT_EQ(GameplayMetrics::SpawnToDeathDuration(), 5.0f * expected);
 
-        // Audio is off: no drum among the restartables.
+        // The drum restarts after the timeline it plans on, and only when audio is on.
         std::vector<IRestartable*> order = gameplay->ResolveAll<IRestartable>();
         const bool survival = c.type == GameplayType::Survival;
-        ASSERT_EQ(order.size(), survival ? 8u : 7u);
+        ASSERT_EQ(order.size(), (survival ? 8u : 7u) + (c.audio ? 1u : 0u));
         std::size_t i = 0;
         if (survival)
+        {
             EXPECT_TRUE(Is<SurvivalTimeScaler>(order[i++]));
+        }
         EXPECT_TRUE(Is<ScoreSystem>(order[i++]));
         EXPECT_TRUE(Is<ScoreView>(order[i++]));
         EXPECT_TRUE(Is<ComboViewSystem>(order[i++]));
         EXPECT_TRUE(Is<GameplayEvents>(order[i++]));
+        if (c.audio)
+        {
+            EXPECT_TRUE(Is<DrumSystem>(order[i++]));
+        }
         EXPECT_TRUE(Is<EnemySystem>(order[i++]));
         EXPECT_TRUE(Is<Orbix>(order[i++]));
         EXPECT_TRUE(Is<GameplayState>(order[i++]));
+
+        // With audio off none of the scene's sound exists; with it on, the set carries the drum.
+        EXPECT_EQ(gameplay->TryResolve<MusicSystem>() != nullptr, c.audio);
+        EXPECT_EQ(gameplay->TryResolve<DrumSystem>() != nullptr, c.audio);
+        EXPECT_EQ(gameplay->TryResolve<PlaySfxEvent::Pool>() != nullptr, c.audio);
+        EXPECT_EQ(gameplay->TryResolve<SurvivalBgmSystem>() != nullptr, c.audio && survival);
+        EffectsSet* effects = gameplay->TryResolve<EffectsSet>();
+        ASSERT_EQ(effects != nullptr, c.audio);
+        if (effects != nullptr)
+        {
+            ASSERT_NE(effects->IntervalSfx(), nullptr);
+            EXPECT_EQ(effects->IntervalSfx()->Clips().size(), 2u); // downbeat and beat
+        }
 
         // Only the combo labels are made ahead; every other pool waits to be asked.
         auto& combo = gameplay->Resolve<ComboView::Pool>();
@@ -158,17 +183,22 @@ TEST(GameplayScene, LeavingSurvivalResetsTheTimeScale)
     EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
 
-// Once a survival run has warmed up, a frame of play makes no heap allocation, with or without
-// its sound.
+// Once a survival run has warmed up, a frame of play makes no heap allocation, silent or with
+// the drum, the effects and the music.
 TEST(GameplayScene, SurvivalFramesAllocateNothingAfterWarmUp)
 {
-    for (bool audio : {false, true})
+    const struct
     {
-        SCOPED_TRACE(audio ? "sound on" : "sound off");
+        bool audio;
+        AudioType type;
+    } cases[] = {{false, AudioType::Sfx}, {true, AudioType::Sfx}, {true, AudioType::Music}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "audio " << c.audio << " music " << (c.type == AudioType::Music));
         GameLaunch launch;
         launch.autoplay = true;
         launch.seed = 11u;
-        TestSupport::PlayableGame game(launch, audio);
+        TestSupport::PlayableGame game(launch, c.audio, [&c] { Preferences::SetAudioType(c.type); });
         game.Driver().RunFor(90.0);
         ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
         TestSupport::AllocationScope allocations;

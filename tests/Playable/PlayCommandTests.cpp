@@ -99,3 +99,51 @@ TEST(PlayCommand, AScenarioWithADataFolderSavesThere)
     fs::remove_all(folder);
     fs::remove(scenario);
 }
+
+// --audio-out records a scenario from its t = 0 to its end, and without a scenario still records
+// the plain headless frames; a file that cannot be written fails the run.
+TEST(PlayCommand, AudioOutWritesTheMixerAsAWavFile)
+{
+    const auto header = [](const fs::path& wav) {
+        std::ifstream stream(wav, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        struct
+        {
+            int channels = 0, rate = 0, bits = 0;
+            double seconds = 0.0;
+        } format;
+        if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0)
+            return format;
+        const auto u16 = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8; };
+        format.channels = u16(22);
+        format.rate = u16(24) | u16(26) << 16;
+        format.bits = u16(34);
+        format.seconds = static_cast<double>(bytes.size() - 44) / (format.channels * 2.0 * format.rate);
+        return format;
+    };
+    const fs::path scenario = WriteScenario("audio", R"({"mode": "Level", "levelId": 1, "autoplay": true, "seed": 2})");
+    const fs::path wav = fs::temp_directory_path() / ("zarnith-audio-" + std::to_string(::getpid()) + ".wav");
+    const CommandResult run = RunGame("--headless --scenario " + scenario.string() + " --audio-out " + wav.string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    const auto recorded = header(wav);
+    EXPECT_EQ(recorded.channels, 2);
+    EXPECT_EQ(recorded.rate, 48000);
+    EXPECT_EQ(recorded.bits, 16);
+    EXPECT_NEAR(recorded.seconds, report["endTime"].get<double>(), 0.05);
+
+    const CommandResult frames = RunGame("--headless --frames 30 --audio-out " + wav.string());
+    ASSERT_EQ(frames.exitCode, 0) << frames.err;
+    EXPECT_EQ(header(wav).rate, 48000);
+
+    // A plain file stands where the folder would be.
+    const fs::path blocker = fs::temp_directory_path() / ("zarnith-audio-blocker-" + std::to_string(::getpid()));
+    std::ofstream(blocker) << "x";
+    const fs::path unwritable = blocker / "run.wav";
+    const CommandResult failed = RunGame("--headless --scenario " + scenario.string() + " --audio-out " + unwritable.string());
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_NE(failed.err.find(unwritable.string()), std::string::npos) << failed.err;
+    fs::remove(wav);
+    fs::remove(blocker);
+    fs::remove(scenario);
+}
