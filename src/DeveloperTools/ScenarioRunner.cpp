@@ -29,6 +29,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -313,6 +314,8 @@ Json ScenarioRunner::Run()
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
+    // Nobody sees a scenario: the frames skip building their picture.
+    application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
     if (m_scenario.level)
     {
         // Played through the player's-file fallback of the level lookup, written as the game writes files.

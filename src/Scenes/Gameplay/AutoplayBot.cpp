@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "Gameplay/Core/EventList.h"
+#include "Gameplay/Core/GameplayEvents.h"
+#include "Gameplay/Core/GameplayMetrics.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/GameplayUtility.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Enemies/Enemy.h"
-#include "Gameplay/Enemies/EnemyCollisionEvent.h"
 #include "Gameplay/Enemies/EnemySpawnEvent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Platform/Engine/Application.h"
@@ -29,8 +30,10 @@ Moltrask::Angle CornerAngle(SpawnLocation location)
 }
 } // namespace
 
-void AutoplayBot::Initialize(Moltrask::EventList& events, EnemySystem& enemySystem, Orbix& eye, GameplayState& state)
+void AutoplayBot::Initialize(GameplayEvents& timeline, Moltrask::EventList& events, EnemySystem& enemySystem,
+                             Orbix& eye, GameplayState& state)
 {
+    m_timeline = &timeline;
     m_events = &events;
     m_enemySystem = &enemySystem;
     m_eye = &eye;
@@ -50,32 +53,30 @@ bool AutoplayBot::IsOpenAt(int orientation, Moltrask::Angle arrival)
     return (-45.0f <= d && d < 45.0f) || (135.0f <= d && d < 225.0f);
 }
 
-// A spawn has just put its enemy last on the field: remember where it will arrive.
+// A spawn has just put its enemy last on the field: note when and where it will arrive.
 void AutoplayBot::OnEventConsumed(Moltrask::IEvent& event)
 {
     const auto* spawn = dynamic_cast<const EnemySpawnEvent*>(&event);
     if (spawn == nullptr || m_enemySystem->SpawnedEnemies().empty())
         return;
+    const Enemy& enemy = *m_enemySystem->SpawnedEnemies().back();
     const bool spiral = GameplayUtility::Configuration() != nullptr &&
                         GameplayUtility::Configuration()->GameplayMode() == GameplayMode::Spiral;
     // A spiral path ends a quarter turn counter-clockwise of its corner.
     Moltrask::Angle angle = CornerAngle(spawn->SpawnLocation());
     if (spiral)
         angle = Moltrask::Angle(angle.Degrees() + 90.0f);
-    m_arrivals[m_nextSlot] = Arrival{m_enemySystem->SpawnedEnemies().back(), angle};
+    // When the enemy system plans its arrival.
+    const float time = static_cast<float>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
+                       GameplayUtility::SecondsPerInterval();
+    m_arrivals[m_nextSlot] = Arrival{&enemy, enemy.Index(), time, angle, spawn->Type()};
     m_nextSlot = (m_nextSlot + 1) % m_arrivals.size();
 }
 
-const AutoplayBot::Arrival* AutoplayBot::Find(const Enemy& enemy) const
+bool AutoplayBot::IsPending(const Arrival& arrival, float now) const
 {
-    // Newest first: a pooled enemy may have an older, finished life further back.
-    for (std::size_t i = 0; i < m_arrivals.size(); ++i)
-    {
-        const Arrival& arrival = m_arrivals[(m_nextSlot + m_arrivals.size() - 1 - i) % m_arrivals.size()];
-        if (arrival.enemy == &enemy)
-            return &arrival;
-    }
-    return nullptr;
+    return arrival.enemy != nullptr && arrival.time > now && arrival.enemy->Index() == arrival.index &&
+           arrival.enemy->GetGameObject().ActiveSelf();
 }
 
 void AutoplayBot::LateUpdate()
@@ -96,22 +97,20 @@ void AutoplayBot::LateUpdate()
     if (m_state->Phase() != GameplayPhase::Play)
         return;
 
-    // The earliest planned arrival decides; when several arrive together, blocking an enemy wins.
-    const EnemyCollisionEvent* decider = nullptr;
-    for (int i = 0; i < m_events->Count(); ++i)
+    // The earliest arrival to come decides; when several arrive together, blocking an enemy wins.
+    const float now = m_timeline->Position();
+    const Arrival* decider = nullptr;
+    for (const Arrival& arrival : m_arrivals)
     {
-        const auto* collision = dynamic_cast<const EnemyCollisionEvent*>(m_events->At(i));
-        if (collision == nullptr || collision->Enemy() == nullptr || Find(*collision->Enemy()) == nullptr)
+        if (!IsPending(arrival, now))
             continue;
-        if (decider != nullptr && collision->Position() > decider->Position())
-            break;
-        if (decider == nullptr || collision->Enemy()->Type() == EnemyType::Bad)
-            decider = collision;
+        if (decider == nullptr || arrival.time < decider->time ||
+            (arrival.time == decider->time && arrival.type == EnemyType::Bad))
+            decider = &arrival;
     }
     if (decider == nullptr)
         return;
-    const bool wantOpen = decider->Enemy()->Type() == EnemyType::Good;
-    if (IsOpenAt(m_eye->CurrentOrientation(), Find(*decider->Enemy())->angle) != wantOpen)
+    if (IsOpenAt(m_eye->CurrentOrientation(), decider->angle) != (decider->type == EnemyType::Good))
         Tap();
 }
 

@@ -16,16 +16,18 @@ namespace Zarnith
 {
 class Enemy;
 class EnemySystem;
+class GameplayEvents;
 class GameplayState;
 class Orbix;
 
-// Plays like a player with perfect foresight: it reads the arrivals planned on the timeline and
+// Plays like a player with perfect foresight: it notes every enemy's arrival as it spawns and
 // taps, through the same input queue as a finger, so that every bonus meets an open side of the
 // eye and every enemy a closed one. The first tap of a run starts it.
 class AutoplayBot final : public Engine::Component
 {
 public:
-    void Initialize(Moltrask::EventList& events, EnemySystem& enemySystem, Orbix& eye, GameplayState& state);
+    void Initialize(GameplayEvents& timeline, Moltrask::EventList& events, EnemySystem& enemySystem, Orbix& eye,
+                    GameplayState& state);
 
     // Where the bot's finger touches the window (the middle of the play field).
     void SetTapPosition(Engine::Vector2 pixels) { m_tapPosition = pixels; }
@@ -42,14 +44,18 @@ private:
     struct Arrival
     {
         const Enemy* enemy = nullptr;
+        int index = 0; // of the enemy's life: a pooled enemy's later life has another
+        float time = 0.0f;
         Moltrask::Angle angle;
+        EnemyType type = EnemyType::Good;
     };
 
     void OnEventConsumed(Moltrask::IEvent& event);
-    // The angle at which the enemy will meet the eye, or none when it was not seen spawning.
-    const Arrival* Find(const Enemy& enemy) const;
+    // Still to come: its life is the one noted, and its time has not yet passed.
+    bool IsPending(const Arrival& arrival, float now) const;
     void Tap();
 
+    GameplayEvents* m_timeline = nullptr;
     Moltrask::EventList* m_events = nullptr;
     EnemySystem* m_enemySystem = nullptr;
     Orbix* m_eye = nullptr;

@@ -6,6 +6,7 @@
 #include "Gameplay/Core/ClickableArea.h"
 #include "Gameplay/Core/EventList.h"
 #include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/InputSystem.h"
 #include "Gameplay/Core/Orbix.h"
@@ -43,8 +44,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.infoScreen->Initialize(c.Resolve<PauseController>());
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
         if (components.bot != nullptr)
-            components.bot->Initialize(c.Resolve<Moltrask::EventList>(), c.Resolve<EnemySystem>(), c.Resolve<Orbix>(),
-                                       state);
+            components.bot->Initialize(c.Resolve<GameplayEvents>(), c.Resolve<Moltrask::EventList>(),
+                                       c.Resolve<EnemySystem>(), c.Resolve<Orbix>(), state);
     });
 }
 } // namespace Zarnith

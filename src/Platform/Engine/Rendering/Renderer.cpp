@@ -52,7 +52,7 @@ void Renderer::DestroyTexture(TextureHandle texture)
 
 void Renderer::OnFrameStage(FrameStage stage)
 {
-    if (stage == FrameStage::Draw)
+    if (stage == FrameStage::Draw && m_drawsEachFrame)
         Render();
 }
 

@@ -41,6 +41,10 @@ public:
     TextureHandle CreateTexture(const Image& image);
     void DestroyTexture(TextureHandle texture);
 
+    // Simulations that nobody watches turn the Draw stage off; Render() still works when called.
+    bool DrawsEachFrame() const { return m_drawsEachFrame; }
+    void SetDrawsEachFrame(bool draws) { m_drawsEachFrame = draws; }
+
     // Builds this frame's list and hands it to the backend.
     void Render();
     const RenderList& LastList() const { return m_list; }
@@ -65,5 +69,6 @@ private:
     std::vector<Entry> m_sorted;
     std::uint64_t m_nextSerial = 0;
     RenderList m_list;
+    bool m_drawsEachFrame = true;
 };
 } // namespace Engine
