@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "Support/ChildProcess.h"
 #include "EngineAudio/AudioTestSupport.h"
 #include "Platform/Engine/Audio/AudioClipLoader.h"
 #include "Platform/Sdl/SdlAudioDevice.h"
@@ -45,9 +46,7 @@ TEST(SdlAudioDevice, PullsTheMixerFromItsThreadUntilClosed)
 TEST(AudioOutCommand, HeadlessRunWritesWhatWasMixed)
 {
     const std::filesystem::path out = AudioTestSupport::FreshFolder("zarnith_audio_out") / "out.wav";
-    const std::string command = std::string(ZARNITH_BINARY_DIR) + "/zarnith --headless --frames 31 --audio-out " +
-                                out.string() + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(TestSupport::RunGame("--headless --frames 31 --audio-out " + out.string()).exitCode, 0);
     const ClipLoadResult result = AudioClipLoader::LoadFile(out);
     ASSERT_TRUE(result) << result.error;
     EXPECT_NEAR(result.clip->Length(), 31.0 / 60.0, 1.0 / 48000); // 30 frame steps and the last frame's own

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
 
+#include "Support/ChildProcess.h"
 #include "EngineAudio/AudioTestSupport.h"
 #include "Platform/Engine/Audio/AudioClipLoader.h"
 #include "Platform/Engine/Audio/SongCatalog.h"
@@ -121,13 +121,10 @@ TEST(GeneratedAudio, SynthesizerRejectsFaultyDescriptions)
     {
         SCOPED_TRACE(c.text);
         AudioTestSupport::WriteFile(folder / "bad.synth", c.text);
-        const std::string command = synth.string() + " --out " + (folder / "out").string() + " " +
-                                    (folder / "bad.synth").string() + " 2>" + (folder / "stderr.txt").string();
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 1);
-        std::ifstream in(folder / "stderr.txt");
-        const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const TestSupport::ProcessResult run =
+            TestSupport::RunProcess({synth.string(), "--out", (folder / "out").string(), (folder / "bad.synth").string()});
+        EXPECT_EQ(run.exitCode, 1);
+        const std::string& message = run.err;
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
         EXPECT_TRUE(fs::exists(folder / "out" / "keep.wav"));
     }

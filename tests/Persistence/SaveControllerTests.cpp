@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <spawn.h>
-#include <sys/wait.h>
 
+#include "Support/ChildProcess.h"
 #include "Gameplay/Levels/Level.h"
 #include "Persistence/CryptographyInstaller.h"
 #include "Persistence/JsonStateManager.h"
@@ -74,21 +73,6 @@ std::string Hex(const auto& bytes)
     return text;
 }
 
-// Runs a program with an argument vector (no shell); its exit status.
-int RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 GameplayStats MakeRun(GameplayType type, int score, int bonusCollected = 0, int deaths = 0)
 {
     GameplayStats stats;
@@ -131,8 +115,9 @@ TEST_F(SaveControllerTest, AFreshSaveDecryptsWithTheOpensslCommandLine)
     EXPECT_EQ(m_files.writes, 1) << "a first start writes the fresh save at once";
     const auto settings = CryptographyInstaller::LoadSettings(InstalledCryptography());
     const std::filesystem::path plain = m_folder.Data() / "plain.json";
-    ASSERT_EQ(RunProgram({"openssl", "enc", "-d", "-aes-256-cbc", "-K", Hex(settings.Key), "-iv",
-                   Hex(settings.InitializationVector), "-in", SavePath().string(), "-out", plain.string()}),
+    ASSERT_EQ(TestSupport::RunProcess({"openssl", "enc", "-d", "-aes-256-cbc", "-K", Hex(settings.Key), "-iv",
+                   Hex(settings.InitializationVector), "-in", SavePath().string(), "-out", plain.string()})
+                  .exitCode,
               0);
     EXPECT_EQ(TemporaryDataFolder::Read(plain), kFreshSave);
 }

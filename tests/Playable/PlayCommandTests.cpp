@@ -7,38 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Support/ChildProcess.h"
+
 namespace
 {
 namespace fs = std::filesystem;
 
-struct CommandResult
-{
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs the game binary headless; stdout and stderr apart, since stdout carries the reports.
-CommandResult RunGame(const std::string& arguments)
-{
-    const fs::path errors = fs::temp_directory_path() / ("zarnith-play-stderr-" + std::to_string(::getpid()));
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " ZARNITH_BINARY_DIR "/zarnith " +
-                                arguments + " 2>" + errors.string();
-    CommandResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.out.append(buffer, read);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream stream(errors);
-    result.err.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    fs::remove(errors);
-    return result;
-}
+using CommandResult = TestSupport::ProcessResult;
+using TestSupport::RunGame;
 
 fs::path WriteScenario(const std::string& name, const std::string& text)
 {

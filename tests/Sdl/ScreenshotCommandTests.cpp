@@ -9,6 +9,8 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
+#include "Support/ChildProcess.h"
+
 namespace
 {
 namespace fs = std::filesystem;
@@ -21,18 +23,8 @@ struct CommandResult
 
 CommandResult RunGame(const std::string& arguments)
 {
-    const std::string command =
-        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " ZARNITH_BINARY_DIR "/zarnith " + arguments + " 2>&1";
-    CommandResult result{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        result.output += buffer;
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    const TestSupport::ProcessResult run = TestSupport::RunGame(arguments);
+    return {run.exitCode, run.out + run.err};
 }
 
 class ScreenshotCommandTest : public ::testing::Test

@@ -1,0 +1,112 @@
+#include "Support/ChildProcess.h"
+
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace TestSupport
+{
+namespace
+{
+// Reads both pipes until both close, so that neither child stream can fill up and block it.
+void Drain(int outFd, int errFd, ProcessResult& result)
+{
+    pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+    std::string* sinks[2] = {&result.out, &result.err};
+    int open = 2;
+    char buffer[4096];
+    while (open > 0)
+    {
+        if (::poll(fds, 2, -1) < 0)
+            break;
+        for (int i = 0; i < 2; ++i)
+        {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0)
+                sinks[i]->append(buffer, static_cast<std::size_t>(n));
+            else
+            {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                --open;
+            }
+        }
+    }
+}
+} // namespace
+
+ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+{
+    ProcessResult result;
+    if (arguments.empty())
+        return result;
+    std::vector<std::string> storage(arguments);
+    std::vector<char*> argv;
+    for (std::string& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStorage(environment);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry)
+        envp.push_back(*entry);
+    for (std::string& entry : envStorage)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    int outPipe[2];
+    int errPipe[2];
+    if (::pipe(outPipe) != 0)
+        return result;
+    if (::pipe(errPipe) != 0)
+    {
+        ::close(outPipe[0]);
+        ::close(outPipe[1]);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (spawned != 0)
+    {
+        ::close(outPipe[0]);
+        ::close(errPipe[0]);
+        return result;
+    }
+    Drain(outPipe[0], errPipe[0], result);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<std::string> SplitArguments(const std::string& arguments)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(arguments);
+    for (std::string word; stream >> word;)
+        words.push_back(word);
+    return words;
+}
+
+ProcessResult RunGame(const std::string& arguments)
+{
+    std::vector<std::string> argv{ZARNITH_BINARY_DIR "/zarnith"};
+    for (std::string& word : SplitArguments(arguments))
+        argv.push_back(std::move(word));
+    return RunProcess(argv, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+}
+} // namespace TestSupport
