@@ -100,6 +100,20 @@ TEST(PlayFieldScreens, KeysTapLikeTheTouchSurface)
     EXPECT_EQ(eye.CurrentOrientation(), 2);
 }
 
+// The back key pauses a run in play and resumes it; before the first tap it does nothing.
+TEST(PlayFieldScreens, TheBackKeyPausesAndResumes)
+{
+    PlayField field(LevelLaunch(1));
+    field.Key(Engine::KeyCode::Escape);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Setup);
+    field.Key(Engine::KeyCode::K);
+    field.Key(Engine::KeyCode::Escape);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
+    EXPECT_TRUE(field.Shown("Paused"));
+    field.Key(Engine::KeyCode::Escape);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+}
+
 TEST(PlayFieldScreens, TheOverlayRestartsInPlaceAndExitsTheGame)
 {
     PlayField field(LevelLaunch(2));

@@ -46,6 +46,7 @@
 #include "Scenes/Gameplay/ExplosionBurst.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
+#include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
 #include "Scenes/Gameplay/RunTitle.h"
 
@@ -278,6 +279,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     Engine::RectTransform& hud = canvas.Root();
     components.infoScreen = &canvas.GetGameObject().AddComponent<InfoScreen>();
     InfoScreen* info = components.infoScreen;
+    components.backKeyPause = &canvas.GetGameObject().AddComponent<BackKeyPause>();
 
     Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1760, 600, 120);
     Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);

@@ -21,6 +21,7 @@
 #include "Platform/Engine/Injection/Container.h"
 #include "Progression/SkinResolver.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
+#include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
 #include "Scenes/Gameplay/RunTitle.h"
 
@@ -42,6 +43,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
             dependent->Initialize(state);
         components.gameOverOverlay->Initialize(controller, state, c.Resolve<EnemySystem>());
         components.infoScreen->Initialize(c.Resolve<PauseController>());
+        components.backKeyPause->Initialize(state, *components.infoScreen);
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
         if (components.bot != nullptr)
             components.bot->Initialize(c.Resolve<GameplayEvents>(), c.Resolve<Moltrask::EventList>(),

@@ -9,6 +9,7 @@ class AutoplayBot;
 class ClickableArea;
 class EyeSkinChanger;
 class GameOverOverlay;
+class BackKeyPause;
 class InfoScreen;
 class InputSystem;
 class PhaseDependent;
@@ -31,6 +32,7 @@ public:
         std::vector<PhaseDependent*> phaseDependents;
         GameOverOverlay* gameOverOverlay = nullptr;
         InfoScreen* infoScreen = nullptr;
+        BackKeyPause* backKeyPause = nullptr;
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
     };
