@@ -159,7 +159,7 @@ AudioSettings AudioSettings::Parse(std::string_view text)
     {
         json = Json::parse(text);
     }
-    catch (const Json::parse_error& error)
+    catch (const Json::exception& error) // syntax, and numbers too large for a double
     {
         Fail("not valid JSON", error.what());
     }

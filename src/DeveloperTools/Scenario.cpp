@@ -81,7 +81,7 @@ Scenario Scenario::Parse(std::string_view text)
     {
         document = Json::parse(text);
     }
-    catch (const Json::parse_error& error)
+    catch (const Json::exception& error) // syntax, and numbers too large for a double
     {
         Fail(std::string("not valid JSON: ") + error.what());
     }

@@ -81,6 +81,7 @@ TEST(AudioSettingsTests, MalformedFilesAreRejectedWithThePlaceNamed)
     };
     const Case cases[] = {
         {"{", "not valid JSON"},
+        {"{\"CommonSfx\": 1e999}", "not valid JSON"}, // too large for a double
         {"[]", "top level: must be an object"},
         {File(good, R"({"Drum": )" + good + "}"), "EffectsSet: unknown effect 'Drum'"},
         {R"({"CommonSfx": {}, "EffectsSet": {}})", "CommonSfx: missing event 'ButtonSfx'"},

@@ -44,6 +44,7 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
     } cases[] = {
         {"[1]", "the scenario must be a JSON object"},
         {"{", "not valid JSON"},
+        {"{\"mode\": \"Survival\", \"seed\": 4e4444}", "not valid JSON"}, // too large for a double
         {R"({"levelId": 1})", "\"mode\" is missing"},
         {R"({"mode": "Arcade"})", "\"mode\" must be \"Level\" or \"Survival\""},
         {R"({"mode": "Level"})", "exactly one of \"levelId\" and \"level\""},
