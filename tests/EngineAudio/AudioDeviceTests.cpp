@@ -33,7 +33,9 @@ TEST(SdlAudioDevice, PullsTheMixerFromItsThreadUntilClosed)
     while (mixer.IsSounding(voice) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(mixer.HasFinished(voice));
-    EXPECT_GT(mixer.CurrentFrame(), start + 2400);
+    // The voice is marked finished while the buffer holding its end is rendered, before the frame
+    // count moves past that buffer.
+    EXPECT_GT(mixer.CurrentFrame() + static_cast<std::uint64_t>(device.BufferFrames()), start + 2400);
     EXPECT_LE(mixer.LastStartDelayFrames(), static_cast<std::uint64_t>(device.BufferFrames()));
 
     device.Close();
