@@ -17,6 +17,12 @@ public:
     explicit ClockReference(int timeNameIndex) : m_timeNameIndex(timeNameIndex) {}
 
     int TimeNameIndex() const { return m_timeNameIndex; }
+    // Points the reference at another clock, resolved on next use.
+    void SetTimeNameIndex(int timeNameIndex)
+    {
+        m_timeNameIndex = timeNameIndex;
+        m_cachedTime = nullptr;
+    }
     std::string_view Name() const { return TimeNames::GetName(m_timeNameIndex); }
     // The clock referred to, or null.
     TClock* Source() const
