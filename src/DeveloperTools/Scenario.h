@@ -51,6 +51,8 @@ struct Scenario
     std::string SettingsText(std::string_view shippedSettings) const;
     // A float as the shortest decimal that reads back as it ("0.6", not 0.6000000238418579).
     static double ReportNumber(float value);
+    // A time in seconds to the microsecond, so that sums of steps read as the beats they are.
+    static double ReportTime(double seconds);
     // The level the run plays; none in survival.
     std::optional<int> PlayedLevelId() const
     {
