@@ -27,7 +27,12 @@ public:
             const double boundary = m_fixedUnscaled + m_fixedDeltaTime / m_timeScale;
             if (boundary > m_unscaledTime + 1e-9)
                 break;
+            const double start = m_fixedUnscaled;
+            const double scale = m_timeScale;
             due(boundary);
+            // What happened before it may have moved the step grid or the scale.
+            if (m_fixedUnscaled != start || m_timeScale != scale)
+                continue;
             m_fixedTime += m_fixedDeltaTime;
             m_fixedUnscaled = boundary;
             m_stepScale = m_timeScale;
