@@ -76,6 +76,8 @@ Scenario::CustomLevel ReadLevel(const Json& object)
 
 Scenario Scenario::Parse(std::string_view text)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        Fail("the file is " + excess);
     Json document;
     try
     {
