@@ -30,8 +30,17 @@ public:
 
 private:
     SDL_Texture* Find(TextureHandle texture) const;
+    SDL_Texture* WhiteCover(int width, int height);
+    void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
+    void DrawOpaqueFlat(const RenderList& list, const DrawCommand& command);
+    static bool IsRectangle(const RenderVertex* vertices, const int* indices);
 
     SDL_Renderer* m_renderer;
+    bool m_software = false;
+    SDL_Texture* m_white = nullptr;
+    int m_whiteWidth = 0;
+    int m_whiteHeight = 0;
+    std::vector<RenderVertex> m_scratch; // kept: a warm frame does not allocate
     std::vector<SDL_Texture*> m_textures; // handle - 1 indexes it; freed slots are null
     std::vector<TextureHandle> m_freeHandles;
 };

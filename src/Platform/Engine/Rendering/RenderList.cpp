@@ -18,10 +18,12 @@ void RenderList::Reserve(std::size_t vertices, std::size_t indices, std::size_t 
     m_commands.reserve(commands);
 }
 
-std::int32_t RenderList::BeginBatch(TextureHandle texture, std::size_t vertexCount, std::size_t indexCount)
+std::int32_t RenderList::BeginBatch(TextureHandle texture, BlendState blend, std::size_t vertexCount,
+                                    std::size_t indexCount)
 {
-    if (m_commands.empty() || m_commands.back().texture != texture || !(m_commands.back().clip == m_clip))
-        m_commands.push_back({texture, m_clip, static_cast<std::uint32_t>(m_vertices.size()), 0,
+    if (m_commands.empty() || m_commands.back().texture != texture || m_commands.back().blend != blend ||
+        !(m_commands.back().clip == m_clip))
+        m_commands.push_back({texture, blend, m_clip, static_cast<std::uint32_t>(m_vertices.size()), 0,
                               static_cast<std::uint32_t>(m_indices.size()), 0});
     DrawCommand& command = m_commands.back();
     const auto base = static_cast<std::int32_t>(command.vertexCount);
@@ -32,8 +34,12 @@ std::int32_t RenderList::BeginBatch(TextureHandle texture, std::size_t vertexCou
 
 void RenderList::AddMesh(const Mesh& mesh, const Affine2D& toScreen, Color32 tint)
 {
-    const std::int32_t base = BeginBatch(kNoTexture, mesh.vertices.size(), mesh.indices.size());
     const bool white = tint == Color32{};
+    bool opaque = tint.a == 255;
+    for (const MeshVertex& vertex : mesh.vertices)
+        opaque = opaque && vertex.color.a == 255;
+    const std::int32_t base = BeginBatch(kNoTexture, opaque ? BlendState::Opaque : BlendState::Blended,
+                                         mesh.vertices.size(), mesh.indices.size());
     for (const MeshVertex& vertex : mesh.vertices)
         m_vertices.push_back({toScreen.Apply(vertex.position), white ? vertex.color : Multiply(vertex.color, tint), {}});
     for (std::int32_t index : mesh.indices)
@@ -42,7 +48,7 @@ void RenderList::AddMesh(const Mesh& mesh, const Affine2D& toScreen, Color32 tin
 
 void RenderList::AddRect(const Rect& r, Color32 color)
 {
-    const std::int32_t base = BeginBatch(kNoTexture, 4, 6);
+    const std::int32_t base = BeginBatch(kNoTexture, color.a == 255 ? BlendState::Opaque : BlendState::Blended, 4, 6);
     m_vertices.push_back({{r.x, r.y}, color, {}});
     m_vertices.push_back({{r.XMax(), r.y}, color, {}});
     m_vertices.push_back({{r.XMax(), r.YMax()}, color, {}});
@@ -53,7 +59,7 @@ void RenderList::AddRect(const Rect& r, Color32 color)
 
 void RenderList::AddTexturedQuad(TextureHandle texture, const std::array<Vector2, 4>& c, Color32 tint)
 {
-    const std::int32_t base = BeginBatch(texture, 4, 6);
+    const std::int32_t base = BeginBatch(texture, BlendState::Blended, 4, 6);
     m_vertices.push_back({c[0], tint, {0, 0}});
     m_vertices.push_back({c[1], tint, {1, 0}});
     m_vertices.push_back({c[2], tint, {1, 1}});
@@ -65,7 +71,11 @@ void RenderList::AddTexturedQuad(TextureHandle texture, const std::array<Vector2
 void RenderList::AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,
                               std::span<const std::int32_t> indices)
 {
-    const std::int32_t base = BeginBatch(texture, vertices.size(), indices.size());
+    bool opaque = texture == kNoTexture;
+    for (const RenderVertex& vertex : vertices)
+        opaque = opaque && vertex.color.a == 255;
+    const std::int32_t base =
+        BeginBatch(texture, opaque ? BlendState::Opaque : BlendState::Blended, vertices.size(), indices.size());
     m_vertices.insert(m_vertices.end(), vertices.begin(), vertices.end());
     for (std::int32_t index : indices)
         m_indices.push_back(base + index);

@@ -11,7 +11,8 @@
 namespace Engine
 {
 // The frame's geometry: one vertex stream in window pixels and the commands that draw it, in
-// order. Its storage is kept from frame to frame, so a warm list never allocates.
+// order. Consecutive geometry of one texture, blend state and clip is one command. Its storage is
+// kept from frame to frame, so a warm list never allocates.
 class RenderList
 {
 public:
@@ -47,7 +48,7 @@ public:
 private:
     // Makes the last command take the next vertices; returns the index of the first of them
     // relative to that command's first vertex.
-    std::int32_t BeginBatch(TextureHandle texture, std::size_t vertexCount, std::size_t indexCount);
+    std::int32_t BeginBatch(TextureHandle texture, BlendState blend, std::size_t vertexCount, std::size_t indexCount);
 
     Color32 m_clearColor{0, 0, 0, 255};
     ClipRect m_clip;
