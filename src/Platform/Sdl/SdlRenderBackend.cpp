@@ -189,18 +189,28 @@ bool SdlRenderBackend::ReadPixels(Image& out)
     return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) == 0;
 }
 
-TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
+SDL_Texture* SdlRenderBackend::MakeTexture(const Image& image)
 {
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture)
     {
         Debug::LogError("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
-        return kNoTexture;
+        return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // The software renderer scales a blended picture smoothly only through temporary surfaces,
+    // made and freed on every copy; it samples the nearest texel in place.
+    SDL_SetTextureScaleMode(texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
+{
+    SDL_Texture* texture = MakeTexture(image);
+    if (!texture)
+        return kNoTexture;
     if (!m_freeHandles.empty())
     {
         const TextureHandle handle = m_freeHandles.back();
@@ -210,6 +220,25 @@ TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
     }
     m_textures.push_back(texture);
     return static_cast<TextureHandle>(m_textures.size());
+}
+
+void SdlRenderBackend::UpdateTexture(TextureHandle texture, const Image& image)
+{
+    SDL_Texture* found = Find(texture);
+    if (!found || image.IsEmpty())
+        return;
+    int width = 0, height = 0;
+    SDL_QueryTexture(found, nullptr, nullptr, &width, &height);
+    if (width != image.width || height != image.height)
+    {
+        SDL_Texture* resized = MakeTexture(image);
+        if (!resized)
+            return;
+        SDL_DestroyTexture(found);
+        m_textures[texture - 1] = resized;
+        return;
+    }
+    SDL_UpdateTexture(found, nullptr, image.pixels.data(), image.width * 4);
 }
 
 void SdlRenderBackend::DestroyTexture(TextureHandle texture)

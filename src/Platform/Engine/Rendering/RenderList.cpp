@@ -1,5 +1,7 @@
 #include "Platform/Engine/Rendering/RenderList.h"
 
+#include <cmath>
+
 namespace Engine
 {
 void RenderList::Reset(Color32 clearColor)
@@ -66,6 +68,27 @@ void RenderList::AddTexturedQuad(TextureHandle texture, const std::array<Vector2
     m_vertices.push_back({c[3], tint, {0, 1}});
     for (std::int32_t i : {0, 1, 2, 0, 2, 3})
         m_indices.push_back(base + i);
+}
+
+void RenderList::AddQuads(TextureHandle texture, std::span<const RenderVertex> quads, const Affine2D& toScreen,
+                          Color32 tint, Vector2 texelScale)
+{
+    Affine2D map = toScreen;
+    const auto near = [](float value, float target) { return std::abs(value - target) < 1e-4f; };
+    if (near(map.a, 1.0f) && near(map.d, 1.0f) && near(map.b, 0.0f) && near(map.c, 0.0f))
+    {
+        map.tx = std::round(map.tx);
+        map.ty = std::round(map.ty);
+    }
+    const std::size_t count = quads.size() / 4;
+    std::int32_t base = BeginBatch(texture, BlendState::Blended, count * 4, count * 6);
+    const bool white = tint == Color32{};
+    for (const RenderVertex& vertex : quads.first(count * 4))
+        m_vertices.push_back({map.Apply(vertex.position), white ? vertex.color : Multiply(vertex.color, tint),
+                              {vertex.uv.x * texelScale.x, vertex.uv.y * texelScale.y}});
+    for (std::size_t q = 0; q < count; ++q, base += 4)
+        for (std::int32_t i : {0, 1, 2, 0, 2, 3})
+            m_indices.push_back(base + i);
 }
 
 void RenderList::AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,

@@ -29,6 +29,11 @@ public:
     void AddRect(const Rect& screenRect, Color32 color);
     // Corners in window pixels: top-left, top-right, bottom-right, bottom-left of the texture.
     void AddTexturedQuad(TextureHandle texture, const std::array<Vector2, 4>& corners, Color32 tint);
+    // Quads of four vertices (top-left, top-right, bottom-right, bottom-left) placed by the map,
+    // their colours multiplied by the tint and their texture coordinates by the texel scale.
+    // A map that only moves keeps them on whole pixels.
+    void AddQuads(TextureHandle texture, std::span<const RenderVertex> quads, const Affine2D& toScreen, Color32 tint,
+                  Vector2 texelScale);
     // Any triangles; indices count from the first of these vertices.
     void AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,
                       std::span<const std::int32_t> indices);
