@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 
 #include "Support/ChildProcess.h"
@@ -83,7 +84,7 @@ GameplayStats MakeRun(GameplayType type, int score, int bonusCollected = 0, int 
     return stats;
 }
 
-// Counts the writes of the save (the mirrored backup aside).
+// Counts the writes of the save (the mirrored backup aside); they happen on the writer's thread.
 class CountingFileSystem : public Engine::FileSystem
 {
 public:
@@ -93,7 +94,7 @@ public:
             ++writes;
         return FileSystem::WriteAtomic(path, data, keepBackup);
     }
-    int writes = 0;
+    std::atomic<int> writes = 0;
 };
 
 class SaveControllerTest : public ::testing::Test
@@ -102,6 +103,12 @@ protected:
     SaveControllerTest() { CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install(); }
 
     std::filesystem::path SavePath() const { return m_folder.Data() / "Save"; }
+    // The writes once everything handed to the writer is on disk.
+    int Writes(SaveController& controller)
+    {
+        controller.Flush();
+        return m_files.writes;
+    }
 
     TemporaryDataFolder m_folder;
     CountingFileSystem m_files;
@@ -112,7 +119,7 @@ protected:
 TEST_F(SaveControllerTest, AFreshSaveDecryptsWithTheOpensslCommandLine)
 {
     SaveController controller(m_manager);
-    EXPECT_EQ(m_files.writes, 1) << "a first start writes the fresh save at once";
+    EXPECT_EQ(Writes(controller), 1) << "a first start writes the fresh save at once";
     const auto settings = CryptographyInstaller::LoadSettings(InstalledCryptography());
     const std::filesystem::path plain = m_folder.Data() / "plain.json";
     ASSERT_EQ(TestSupport::RunProcess({"openssl", "enc", "-d", "-aes-256-cbc", "-K", Hex(settings.Key), "-iv",
@@ -133,7 +140,7 @@ TEST_F(SaveControllerTest, ProgressSurvivesARestartAndLoadingWritesNothing)
     }
     const int writes = m_files.writes;
     SaveController reloaded(m_manager);
-    EXPECT_EQ(m_files.writes, writes);
+    EXPECT_EQ(Writes(reloaded), writes);
     EXPECT_EQ(reloaded.State().BestScore(), 42);
     EXPECT_EQ(reloaded.GetSelectedSkinId(Skinnable::Eye), 2);
     EXPECT_EQ(reloaded.LastLoginTimestamp(), 1000);
@@ -187,19 +194,22 @@ TEST_F(SaveControllerTest, ASaveThatCannotBeReadAtAllStartsFreshButIsKeptAside)
 TEST_F(SaveControllerTest, AFailedWriteIsReportedAndTheProgressStaysInMemory)
 {
     SaveController controller(m_manager);
+    controller.Flush();
     const std::string before = TemporaryDataFolder::Read(SavePath());
     std::vector<std::string> failures;
     controller.SaveFailed.Add([&](const std::string& message) { failures.push_back(message); });
     m_files.SetFailureInjector([](WriteStep step) { return step == WriteStep::WriteData; });
     LogCapture log;
     controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 12));
-    EXPECT_EQ(failures.size(), 1u);
+    controller.Flush();
+    EXPECT_EQ(failures.size(), 2u) << "the write, and its retry when flushing";
     EXPECT_TRUE(log.Contains(LogType::Error, "Saving the progress failed"));
     EXPECT_EQ(TemporaryDataFolder::Read(SavePath()), before);
     EXPECT_EQ(controller.State().BestScore(), 12);
 
     m_files.SetFailureInjector({});
     controller.LogInAt(5);
+    controller.Flush();
     EXPECT_EQ(SaveController(m_manager).State().BestScore(), 12) << "the next write catches up";
 }
 
@@ -230,7 +240,8 @@ TEST_F(SaveControllerTest, RegisteringRunsByType)
         controller.BestScoreChanged.Add([&] { order.push_back("Best"); });
         controller.AfterRegisterStats.Add([&](const GameplayStats&) {
             order.push_back("After");
-            EXPECT_EQ(SaveController(m_manager).State().Score(), 10 + c.score) << "written before After";
+            controller.Flush();
+            EXPECT_EQ(SaveController(m_manager).State().Score(), 10 + c.score) << "saved before After";
         });
         controller.RegisterGameplayStats(MakeRun(c.type, c.score));
         EXPECT_EQ(controller.State().Score(), 10 + c.score);
@@ -294,7 +305,7 @@ TEST_F(SaveControllerTest, LoginDaysCountWholeDaysAndIgnoreAClockGoingBackwards)
         SCOPED_TRACE(step.timestamp);
         int loggedIn = 0;
         const auto token = controller.LoggedIn.Add([&] { ++loggedIn; });
-        const int writes = m_files.writes;
+        const int writes = Writes(controller);
         controller.LogInAt(step.timestamp);
         controller.LoggedIn.Remove(token);
         expectedDaily += step.loggedIn ? 1 : 0;
@@ -302,7 +313,7 @@ TEST_F(SaveControllerTest, LoginDaysCountWholeDaysAndIgnoreAClockGoingBackwards)
         EXPECT_EQ(controller.LastLoginTimestamp(), step.last);
         EXPECT_EQ(loggedIn, step.loggedIn ? 1 : 0);
         EXPECT_EQ(dailyLogins, expectedDaily);
-        EXPECT_EQ(m_files.writes, writes + 1) << "every call saves";
+        EXPECT_EQ(Writes(controller), writes + 1) << "every call saves";
     }
 }
 
@@ -314,14 +325,16 @@ TEST_F(SaveControllerTest, UnlockAndLockRanges)
         if (kind == Skinnable::Bonus)
             unlocked.push_back(id);
     });
-    int writes = m_files.writes;
+    int writes = Writes(controller);
     controller.UnlockSkins(Skinnable::Bonus, 0, 5);
     EXPECT_EQ(unlocked, (std::vector<int>{1, 2, 3, 4})) << "0 is unlocked already";
-    EXPECT_EQ(m_files.writes, writes + 4) << "one save per new id";
-    writes = m_files.writes;
+    // One save per new id; saves that wait for the writer are replaced by newer ones.
+    EXPECT_GE(Writes(controller), writes + 1);
+    EXPECT_EQ(SaveController(m_manager).GetUnlockedSkinsCount(Skinnable::Bonus), 5);
+    writes = Writes(controller);
     controller.UnlockSkins(Skinnable::Bonus, 3, 3);
     controller.UnlockSkin(Skinnable::Bonus, 2);
-    EXPECT_EQ(m_files.writes, writes) << "empty ranges and known ids save nothing";
+    EXPECT_EQ(Writes(controller), writes) << "empty ranges and known ids save nothing";
 
     controller.SelectSkin(Skinnable::Bonus, 3);
     controller.LockSkins(Skinnable::Bonus, 0, 3);
@@ -333,9 +346,9 @@ TEST_F(SaveControllerTest, UnlockAndLockRanges)
 
     controller.UnlockSkin(Skinnable::Eye, 6);
     controller.SelectSkin(Skinnable::Eye, 6);
-    writes = m_files.writes;
+    writes = Writes(controller);
     controller.LockSkin(Skinnable::Eye, 0);
-    EXPECT_EQ(m_files.writes, writes) << "the default skin never locks";
+    EXPECT_EQ(Writes(controller), writes) << "the default skin never locks";
     controller.LockSkin(Skinnable::Eye, 6);
     EXPECT_FALSE(controller.IsSkinUnlocked(Skinnable::Eye, 6));
     EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Eye), 0);
@@ -346,11 +359,11 @@ TEST_F(SaveControllerTest, SelectingSkins)
     SaveController controller(m_manager);
     std::vector<std::pair<Skinnable, int>> changes;
     controller.SelectedSkinChanged.Add([&](Skinnable kind, int id) { changes.emplace_back(kind, id); });
-    int writes = m_files.writes;
+    const int writes = Writes(controller);
     controller.SelectSkin(Skinnable::Enemy, 1);
-    EXPECT_EQ(m_files.writes, writes) << "a locked skin is ignored";
+    EXPECT_EQ(Writes(controller), writes) << "a locked skin is ignored";
     controller.SelectSkin(Skinnable::Enemy, 0);
-    EXPECT_EQ(m_files.writes, writes + 1) << "the selected skin again saves";
+    EXPECT_EQ(Writes(controller), writes + 1) << "the selected skin again saves";
     EXPECT_TRUE(changes.empty());
     controller.UnlockSkin(Skinnable::Enemy, 1);
     controller.SelectSkin(Skinnable::Enemy, 1);
@@ -393,13 +406,17 @@ TEST_F(SaveControllerTest, ALoadedSaveMissingEntriesIsCompletedWithoutLosingAnyt
     EXPECT_EQ(controller.GetCompletedLevelCount(GameplayMode::Spiral), 0);
     Level level;
     controller.CompleteLevel(&level, GameplayMode::Normal);
+    controller.Flush();
     EXPECT_EQ(SaveController(m_manager).GetCompletedLevelCount(), 1);
 }
 
 TEST(State, RejectsValuesThatDoNotFit)
 {
     const char* documents[] = {
-        R"({"m_score": 4294967296})",
+        R"({"m_score": 9223372036854775808})",
+        R"({"m_score": -1})",
+        R"({"m_deaths": -2147483648})",
+        R"({"m_daysLoggedIn": 4294967296})",
         R"({"m_score": 1.5})",
         R"({"m_unlockedSkins": {"Hat": [0]}})",
         R"({"m_levelsCompleted": {"Normal": ["1"]}})",
