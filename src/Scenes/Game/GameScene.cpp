@@ -9,6 +9,7 @@
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Game/GameSceneInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
@@ -34,5 +35,6 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
     context.AddInstaller(std::make_unique<GameSoundInstaller>(scene));
+    context.AddInstaller(std::make_unique<AdsInstaller>(scene));
 }
 } // namespace Zarnith

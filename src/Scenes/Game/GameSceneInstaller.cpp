@@ -1,8 +1,10 @@
 #include "Scenes/Game/GameSceneInstaller.h"
 
 #include "Flow/GameController.h"
+#include "Flow/QueuedActions.h"
 #include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayHost.h"
+#include "Persistence/AudioTypePreference.h"
 #include "Persistence/GameSettings.h"
 #include "Persistence/JsonSerializer.h"
 #include "Persistence/JsonStateManager.h"
@@ -36,6 +38,8 @@ void GameSceneInstaller::InstallBindings(Engine::Container& c)
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
+    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
+    c.Bind<QueuedActions>();
     c.QueueForInject([launcher = &m_launcher](Engine::Container& c) {
         launcher->Initialize(c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                              c.Resolve<Engine::SceneManager>());
