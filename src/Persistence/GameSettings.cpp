@@ -88,6 +88,34 @@ void ReadRecord(SettingsReader& reader, ComboViewSystem::Settings& record)
         reader.Fail("FadeDuration", "must lie between 0 and half of TotalDuration");
 }
 
+void ReadRecord(SettingsReader& reader, CompulsoryAdSystem::Settings& record)
+{
+    float seconds = 0.0f;
+    reader.Read("TimeBetweenAds", seconds);
+    if (seconds < 0.0f)
+        reader.Fail("TimeBetweenAds", "must not be below 0");
+    record.SetTimeBetweenAds(seconds);
+}
+
+void ReadRecord(SettingsReader& reader, AdsSettings& record)
+{
+    reader.Read("Enabled", record.enabled);
+    reader.Read("Placements", record.networks.placements,
+                EnumNames<Ads::PlacementAvailability>(Ads::kPlacementAvailabilityNames));
+    reader.Read("VideoSeconds", record.networks.videoSeconds);
+    reader.Read("SkipAfterSeconds", record.networks.skipAfterSeconds);
+    reader.Read("GameId", record.gameId);
+    reader.Read("BannerApplicationId", record.bannerApplicationId);
+    reader.Read("BannerUnitId", record.bannerUnitId);
+    reader.Read("SampleBannerUnitId", record.sampleBannerUnitId);
+    reader.Read("TestDeviceId", record.testDeviceId);
+    reader.Read("SampleBanner", record.sampleBanner);
+    if (record.networks.videoSeconds <= 0.0f)
+        reader.Fail("VideoSeconds", "must be above 0");
+    if (record.networks.skipAfterSeconds < 0.0f || record.networks.skipAfterSeconds > record.networks.videoSeconds)
+        reader.Fail("SkipAfterSeconds", "must lie between 0 and VideoSeconds");
+}
+
 template <class Record>
 void ReadRecord(SettingsReader& root, std::string_view name, Record& record)
 {
@@ -114,6 +142,11 @@ public:
         ReadRecord(m_root, "ComboViewSystem", m_settings.m_comboViewSystem);
         ReadRecord(m_root, "SurvivalAssembler", m_settings.m_survivalAssembler);
         ReadRecord(m_root, "SurvivalTimeScaler", m_settings.m_survivalTimeScaler);
+        // Without these records the game keeps the defaults: a video every 200 s of ready house ads.
+        if (m_root.Has("CompulsoryAdSystem"))
+            ReadRecord(m_root, "CompulsoryAdSystem", m_settings.m_compulsoryAdSystem);
+        if (m_root.Has("Ads"))
+            ReadRecord(m_root, "Ads", m_settings.m_ads);
         if (m_root.Has("Quests"))
         {
             SettingsReader named = m_root.Object("Quests");
@@ -337,6 +370,8 @@ void GameSettings::InstallBindings(Engine::Container& container)
     container.BindInstance(m_comboViewSystem);
     container.BindInstance(m_survivalAssembler);
     container.BindInstance(m_survivalTimeScaler);
+    container.BindInstance(m_compulsoryAdSystem);
+    container.BindInstance(m_ads);
 }
 
 const std::string& GameSettings::PrivacyUrl()

@@ -13,6 +13,8 @@
 #include "Platform/Engine/Injection/Installer.h"
 #include "Progression/Quest.h"
 #include "Progression/SkinDatabase.h"
+#include "Services/AdsSettings.h"
+#include "Services/CompulsoryAdSystem.h"
 
 namespace Zarnith
 {
@@ -41,6 +43,8 @@ public:
     ComboViewSystem::Settings& ComboViewSystemSettings() { return m_comboViewSystem; }
     SurvivalAssembler::Settings& SurvivalAssemblerSettings() { return m_survivalAssembler; }
     SurvivalTimeScaler::Settings& SurvivalTimeScalerSettings() { return m_survivalTimeScaler; }
+    CompulsoryAdSystem::Settings& CompulsoryAdSystemSettings() { return m_compulsoryAdSystem; }
+    AdsSettings& Ads() { return m_ads; }
     const std::vector<Level>& Levels() const { return m_levels; }
     SkinDatabase& Skins() { return m_skins; }
 
@@ -57,6 +61,8 @@ private:
     ComboViewSystem::Settings m_comboViewSystem;
     SurvivalAssembler::Settings m_survivalAssembler;
     SurvivalTimeScaler::Settings m_survivalTimeScaler;
+    CompulsoryAdSystem::Settings m_compulsoryAdSystem;
+    AdsSettings m_ads;
     std::vector<std::unique_ptr<Quest>> m_quests;
     std::vector<Level> m_levels;
     SkinDatabase m_skins;

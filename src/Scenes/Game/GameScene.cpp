@@ -14,6 +14,7 @@
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
@@ -80,6 +81,7 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    context.AddInstaller(std::make_unique<AdsInstaller>(scene));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
 }
 } // namespace Zarnith
