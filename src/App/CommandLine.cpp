@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Platform/Net/DaytimeClient.h"
+#include "Platform/Net/Endpoint.h"
+
 namespace Zarnith
 {
 void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
@@ -27,7 +30,16 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
+    // Online.
+    app.add_option("--time-server", options.timeServers,
+                   "Ask this daytime server (HOST or HOST:PORT) for the date instead of the settings' list; repeatable, "
+                   "tried in order")
+        ->check([](const std::string& text) {
+            const auto endpoint = Moltrask::Net::Endpoint::Parse(text, Moltrask::Net::DaytimeClient::kPort);
+            return endpoint.HasError() ? endpoint.Error() : std::string();
+        });
     // Developer tools.
+    app.add_flag("--developer", options.developer, "Developer shortcuts: Left Control with Up or Down changes the login days");
     app.add_flag("--compose-levels", options.composeLevels,
                  "Developer tool: compose every LevelNN.txt of the resources from its RhythmNN.txt");
 }

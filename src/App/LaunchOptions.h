@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Zarnith
 {
@@ -24,5 +25,7 @@ struct LaunchOptions
     bool autoplay = false;      // the bot plays
     std::filesystem::path scenario; // with --headless: run it and print its report
     bool listLevels = false;
+    std::vector<std::string> timeServers; // "host[:port]" daytime servers to ask instead of the settings' list
+    bool developer = false;               // the developer's shortcuts
 };
 } // namespace Zarnith

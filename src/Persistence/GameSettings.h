@@ -13,8 +13,11 @@
 #include "Platform/Engine/Injection/Installer.h"
 #include "Progression/Quest.h"
 #include "Progression/SkinDatabase.h"
+#include "Platform/GameServices/LocalGameServices.h"
 #include "Services/AdsSettings.h"
 #include "Services/CompulsoryAdSystem.h"
+#include "Services/DateTimeHelper.h"
+#include "Services/LeaderboardsController.h"
 
 namespace Zarnith
 {
@@ -45,6 +48,8 @@ public:
     SurvivalTimeScaler::Settings& SurvivalTimeScalerSettings() { return m_survivalTimeScaler; }
     CompulsoryAdSystem::Settings& CompulsoryAdSystemSettings() { return m_compulsoryAdSystem; }
     AdsSettings& Ads() { return m_ads; }
+    DateTimeHelper::Settings& DateTimeHelperSettings() { return m_dateTimeHelper; }
+    LocalGameServices::Settings& LocalGameServicesSettings() { return m_localGameServices; }
     const std::vector<Level>& Levels() const { return m_levels; }
     SkinDatabase& Skins() { return m_skins; }
 
@@ -63,6 +68,9 @@ private:
     SurvivalTimeScaler::Settings m_survivalTimeScaler;
     CompulsoryAdSystem::Settings m_compulsoryAdSystem;
     AdsSettings m_ads;
+    DateTimeHelper::Settings m_dateTimeHelper;
+    LocalGameServices::Settings m_localGameServices;
+    LeaderboardsController::Settings m_leaderboardsController;
     std::vector<std::unique_ptr<Quest>> m_quests;
     std::vector<Level> m_levels;
     SkinDatabase m_skins;

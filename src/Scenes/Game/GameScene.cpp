@@ -19,6 +19,7 @@
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
+#include "Scenes/Game/OnlineInstaller.h"
 
 namespace Zarnith
 {
@@ -82,6 +83,7 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
+    context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
 }
 } // namespace Zarnith
