@@ -5,9 +5,8 @@
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
-#include "Scenes/MainMenu/MainMenuScene.h"
-#include "Scenes/Startup/StartupScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -15,10 +14,7 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
-    StartupScene::Register(scenes);
-    GameScene::Register(scenes, LaunchOf(options));
-    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
-    MainMenuScene::Register(scenes);
+    GameScenes::Register(scenes, LaunchOf(options));
 }
 
 GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
