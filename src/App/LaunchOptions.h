@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,9 @@ struct LaunchOptions
     bool autoplay = false;      // the bot plays
     std::filesystem::path scenario; // with --headless: run it and print its report
     bool listLevels = false;
-    std::vector<std::string> timeServers; // "host[:port]" daytime servers to ask instead of the settings' list
+    // "host[:port]" daytime servers to ask instead of the settings' list (--time-server, else
+    // $ZARNITH_TIME_SERVERS, comma-separated; set and empty: none)
+    std::optional<std::vector<std::string>> timeServers;
     bool developer = false;               // the developer's shortcuts
 };
 } // namespace Zarnith

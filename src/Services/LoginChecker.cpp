@@ -40,7 +40,7 @@ Engine::Task<> LoginChecker::MaybeUpdateDailyQuestAsync()
     m_requestInFlight = false;
     if (date.HasError())
     {
-        Engine::Debug::LogWarning("Daily login: {0}", date.Error());
+        Engine::Debug::Log("Daily login: {0}", date.Error());
         DailyLoginFailed.Raise();
         co_return;
     }

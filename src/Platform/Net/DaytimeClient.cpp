@@ -114,12 +114,15 @@ std::string DaytimeClient::QueryInOrder(const std::vector<Endpoint>& servers, co
 
 void DaytimeClient::StartInOrder(std::vector<Endpoint> servers, const Limits& limits,
                                  std::shared_ptr<Engine::MainThreadPoster> poster,
-                                 std::function<void(const std::string& answer)> onMainThread)
+                                 std::function<void(const std::string& answer)> onMainThread,
+                                 std::shared_ptr<std::atomic<int>> inFlight)
 {
-    std::thread([servers = std::move(servers), limits, poster = std::move(poster),
-                 onMainThread = std::move(onMainThread)]() mutable {
+    std::thread([servers = std::move(servers), limits, poster = std::move(poster), onMainThread = std::move(onMainThread),
+                 inFlight = std::move(inFlight)]() mutable {
         std::string answer = QueryInOrder(servers, limits);
         poster->Post([onMainThread = std::move(onMainThread), answer = std::move(answer)] { onMainThread(answer); });
+        if (inFlight)
+            --*inFlight;
     }).detach();
 }
 } // namespace Moltrask::Net

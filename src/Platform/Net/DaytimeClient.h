@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -32,10 +33,12 @@ public:
     static std::string Query(const Endpoint& server, const Limits& limits);
     // The servers in order until one answers with some text; empty when none does. Blocking.
     static std::string QueryInOrder(const std::vector<Endpoint>& servers, const Limits& limits);
-    // QueryInOrder on a thread of its own; the answer is posted to the main thread. Nobody waits
-    // for that thread: an application that ends meanwhile never hears the answer.
+    // QueryInOrder on a thread of its own; the answer is posted to the main thread, then
+    // inFlight (if any) is counted down. Nobody waits for that thread: an application that ends
+    // meanwhile never hears the answer.
     static void StartInOrder(std::vector<Endpoint> servers, const Limits& limits,
                              std::shared_ptr<Engine::MainThreadPoster> poster,
-                             std::function<void(const std::string& answer)> onMainThread);
+                             std::function<void(const std::string& answer)> onMainThread,
+                             std::shared_ptr<std::atomic<int>> inFlight = nullptr);
 };
 } // namespace Moltrask::Net

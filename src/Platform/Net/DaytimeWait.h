@@ -31,8 +31,9 @@ public:
         SetWaiter(handle);
         Engine::TaskScheduler::Current().Park(*this, Engine::TaskScheduler::Queue::Signalled);
         m_shared->waiter = this;
-        m_pending.emplace(PendingRequests::BeginOnCurrent());
         Engine::Application& application = Engine::Application::Current();
+        PendingRequests& pending = application.GetService<PendingRequests>();
+        m_pending.emplace(pending.Begin());
         DaytimeClient::StartInOrder(std::move(m_servers), m_limits,
                                     application.GetService<Engine::MainThreadDispatcher>().Poster(),
                                     [shared = m_shared](const std::string& answer) {
@@ -42,7 +43,8 @@ public:
                                             waiter->m_pending.reset();
                                             waiter->Wake();
                                         }
-                                    });
+                                    },
+                                    pending.BeginOffThread());
     }
     std::string await_resume() { return std::move(m_answer); }
 

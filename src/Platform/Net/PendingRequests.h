@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "Platform/Engine/Application.h"
 
@@ -36,7 +39,26 @@ public:
     // Begin on the current application's counter.
     static Scope BeginOnCurrent() { return Engine::Application::Current().GetService<PendingRequests>().Begin(); }
 
+    // Work on other threads whose answer has not been posted to the main thread yet: the thread
+    // counts itself down once it has posted. Any thread.
+    std::shared_ptr<std::atomic<int>> BeginOffThread()
+    {
+        ++*m_offThread;
+        return m_offThread;
+    }
+    int OffThreadCount() const { return *m_offThread; }
+    // Holds the calling (main) thread until every answer of other threads has been posted, or the
+    // time is up: a headless run's clock then stands still while the network answers.
+    bool WaitForOffThread(std::chrono::milliseconds limit) const
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (*m_offThread > 0 && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return *m_offThread == 0;
+    }
+
 private:
     std::shared_ptr<int> m_count = std::make_shared<int>(0);
+    std::shared_ptr<std::atomic<int>> m_offThread = std::make_shared<std::atomic<int>>(0);
 };
 } // namespace Moltrask::Net

@@ -35,8 +35,8 @@ Popup& BuildErrorPopup(Engine::Scene& scene)
 void OnlineInstaller::InstallBindings(Engine::Container& c)
 {
     DateTimeHelper::Settings time = c.Resolve<DateTimeHelper::Settings>();
-    if (!m_launch.timeServers.empty())
-        time.TimeServers = m_launch.timeServers;
+    if (m_launch.timeServers)
+        time.TimeServers = *m_launch.timeServers;
     DateTimeHelper::Configure(time);
 
     c.Bind<IGameServices>().FromFactory([](Engine::Container& c) {
