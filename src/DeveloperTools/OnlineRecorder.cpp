@@ -2,7 +2,11 @@
 
 #include <chrono>
 
+#include "Flow/DailyReward.h"
+#include "Flow/DailyRewardPopup.h"
+#include "Flow/PopupBase.h"
 #include "Persistence/SaveController.h"
+#include "Progression/SkinDatabase.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Injection/SceneContext.h"
@@ -39,10 +43,15 @@ OnlineRecorder::OnlineRecorder(const Scenario& scenario)
 {
     Moltrask::Net::NetworkReachability::Force(!scenario.offline);
     Engine::WallClock::Pin(scenario.nowMillis);
+    m_popupShowing = Moltrask::PopupBase::AnyShowing().Add([this](const Moltrask::PopupBase& popup) {
+        if (std::string_view(popup.Name()) == "DailyRewardPopup")
+            ++m_dailyRewardShows;
+    });
 }
 
 OnlineRecorder::~OnlineRecorder()
 {
+    Moltrask::PopupBase::AnyShowing().Remove(m_popupShowing);
     Moltrask::Net::NetworkReachability::Force(std::nullopt);
     Engine::WallClock::Pin(std::nullopt);
 }
@@ -81,11 +90,28 @@ void OnlineRecorder::Settle(Engine::Application& application, Engine::ManualCloc
     }
 }
 
+OnlineRecorder::Json OnlineRecorder::DailySkinsOf(Engine::Container& game)
+{
+    const SaveController& save = game.Resolve<SaveController>();
+    const SkinDatabase& skins = game.Resolve<SkinDatabase>();
+    Json days = Json::array();
+    for (const DailyReward* tile : game.Resolve<DailyRewardPopup>().Rewards())
+        for (const Skinnable kind : {Skinnable::Eye, Skinnable::Bonus, Skinnable::Enemy, Skinnable::Thorn})
+            for (const Skin& skin : skins.GetSkins(kind))
+                if (&skin == tile->Skin())
+                    days.push_back(Json{{"day", tile->Day()},
+                                        {"skin", skin.Description()},
+                                        {"unlocked", save.IsSkinUnlocked(kind, skin.Id())}});
+    return days;
+}
+
 void OnlineRecorder::Report(Engine::Application& application, Json& report)
 {
     Engine::Container* game = GameContainer(application);
     report["daysLoggedIn"] = game != nullptr ? Json(game->Resolve<SaveController>().State().DaysLoggedIn()) : Json(nullptr);
     report["shownErrors"] = m_shown;
+    report["dailyRewardShown"] = m_dailyRewardShows;
+    report["dailySkins"] = game != nullptr ? DailySkinsOf(*game) : Json::array();
     Json rows = Json::array();
     if (game != nullptr)
     {

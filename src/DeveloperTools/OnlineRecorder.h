@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "Common/Event.h"
 #include "DeveloperTools/Scenario.h"
 
 namespace Engine
 {
 class Application;
+class Container;
 class ManualClock;
 } // namespace Engine
 
@@ -38,8 +40,11 @@ public:
 private:
     void Attach(Engine::Application& application);
     void OnErrorShown(const GameError& error);
+    static Json DailySkinsOf(Engine::Container& game);
 
     ErrorsHelper* m_errors = nullptr;
     Json m_shown = Json::array();
+    int m_dailyRewardShows = 0;
+    Moltrask::EventToken m_popupShowing;
 };
 } // namespace Zarnith

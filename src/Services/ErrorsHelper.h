@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Event.h"
+#include "Flow/IErrorsShower.h"
 #include "Platform/Engine/Tasks/Lifetime.h"
 #include "Platform/Engine/Tasks/Task.h"
 #include "Services/ErrorsToShow.h"
@@ -11,12 +12,12 @@ class Popup;
 // Shows the waiting errors in the error popup, one at a time, each until the player closes it.
 // One pass runs at a time: a caller that comes while one runs waits for it (it shows what was
 // queued meanwhile too), so a popup on screen is never overwritten and no error is skipped.
-class ErrorsHelper
+class ErrorsHelper final : public IErrorsShower
 {
 public:
     ErrorsHelper(ErrorsToShow& errors, Popup& popup) : m_errors(errors), m_popup(popup) {}
 
-    Engine::Task<> ShowErrorsAsync();
+    Engine::Task<> ShowErrorsAsync() override;
     // Starts a pass without waiting for it; nothing happens while one runs.
     void ShowErrors();
     bool IsShowing() const { return m_showing; }

@@ -7,7 +7,13 @@
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/GameServices/LocalGameServices.h"
+#include "Audio/CommonSfx.h"
+#include "Flow/DailyRewardPopup.h"
+#include "Flow/LeaderboardScreen.h"
+#include "Progression/SkinDatabase.h"
 #include "Scenes/Common/PopupLayout.h"
+#include "Scenes/Game/DailyRewardLayout.h"
+#include "Scenes/Game/LeaderboardScreenLayout.h"
 #include "Services/DateTimeHelper.h"
 #include "Services/ErrorSystem.h"
 #include "Services/ErrorsHelper.h"
@@ -45,15 +51,19 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
     });
     c.Bind<ErrorsToShow>();
     Popup& errorPopup = BuildErrorPopup(m_scene);
-    c.Bind<ErrorsHelper>().FromFactory([&errorPopup](Engine::Container& c) {
-        return std::make_shared<ErrorsHelper>(c.Resolve<ErrorsToShow>(), errorPopup);
-    });
+    c.BindInstance(errorPopup).WhenInjectedInto<ErrorsHelper>();
+    c.Bind<ErrorsHelper, IErrorsShower>().To<ErrorsHelper>();
     c.Bind<LoginChecker>().NonLazy();
     c.Bind<ErrorSystem>().NonLazy();
     c.Bind<ILeaderboardsController>().FromFactory([](Engine::Container& c) {
         return std::make_shared<LeaderboardsController>(c.Resolve<SaveController>(), c.Resolve<IGameServices>(),
                                                         c.Resolve<LeaderboardsController::Settings>());
     });
+    LeaderboardScreen& screen = LeaderboardScreenLayout::Build(m_scene);
+    c.QueueForInject([&screen](Engine::Container& c) { screen.Initialize(c.Resolve<IGameServices>()); });
+    DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));
+    c.BindInstance(daily);
+    c.QueueForInject([&daily](Engine::Container& c) { daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>()); });
     if (m_launch.developer)
         c.Bind<Engine::ITickable>().To<FakeLoginController>().NonLazy();
 }
