@@ -15,10 +15,12 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
+#include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
+#include "Scenes/Game/OnlineInstaller.h"
 
 namespace Zarnith
 {
@@ -82,6 +84,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    context.AddInstaller(std::make_unique<AdsInstaller>(scene));
+    context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
 }
 } // namespace Zarnith
