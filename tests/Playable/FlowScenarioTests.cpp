@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -93,4 +94,25 @@ TEST(FlowScenario, AButtonThatIsNotOnScreenIsAnErrorAndTheRunGoesOn)
                                                                       "No button \"Nowhere\" on screen at 3.20 s"}));
     // Keys alone go on from there.
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode"}));
+}
+
+TEST(FlowScenario, PopupsAreReportedByClassNameAndTheBackKeyClosesTheTopOneFirst)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "actions": [
+        {"time": 3.0, "press": "Leaderboards"},
+        {"time": 6.0, "back": true},
+        {"time": 7.0, "back": true}
+    ]})");
+    const std::vector<std::string> shown = Names(report, "PopupShown");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "Popup"); // the menu's "Loading..." message
+    EXPECT_EQ(report["screens"][1]["time"], 3.0);
+    // Every dialog that came up went away again, and only the second back key left the game.
+    std::vector<std::string> hidden = Names(report, "PopupHidden");
+    std::vector<std::string> sortedShown = shown;
+    std::sort(sortedShown.begin(), sortedShown.end());
+    std::sort(hidden.begin(), hidden.end());
+    EXPECT_EQ(hidden, sortedShown);
+    EXPECT_EQ(report["exitCode"], 0);
+    EXPECT_NEAR(report["endTime"].get<double>(), 7.0, 0.02);
 }
