@@ -42,6 +42,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
@@ -355,5 +356,6 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.rewardView = &rewardView;
     context.AddInstaller(installer);
     context.AddInstaller(std::make_unique<GameplaySceneInstaller>(std::move(components)));
+    context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith
