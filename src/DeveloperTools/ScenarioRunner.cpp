@@ -1,5 +1,7 @@
 #include "DeveloperTools/ScenarioRunner.h"
 
+#include "DeveloperTools/OnlineRecorder.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -378,6 +380,7 @@ Json ScenarioRunner::Run()
 
     Engine::ManualClock clock;
     Engine::Application application(clock);
+    OnlineRecorder online(m_scenario);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
     // its sound systems. The run's choices stay in memory, so the player's file is never
     // touched, however the run ends.
@@ -399,6 +402,8 @@ Json ScenarioRunner::Run()
     launch.seed = m_scenario.seed;
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
+    // A headless run asks only the servers it names: none of the public ones.
+    launch.timeServers = m_scenario.timeServers;
     if (m_scenario.game)
         launch.screen = GameActivity::MainMenu;
     else
@@ -408,14 +413,18 @@ Json ScenarioRunner::Run()
     }
     Engine::SceneManager& scenes = application.GetSceneManager();
     GameScenes::Register(scenes, launch);
-    Json report = m_scenario.game ? RunGame(application, clock, errors) : RunPlay(application, clock, mixer);
+    Json report =
+        m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, online);
+    online.Settle(application, clock, 1.0 / m_scenario.frameRate);
+    online.Report(application, report);
     report["errors"] = errors;
     report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
     scenes.UnloadAllNow();
     return report;
 }
 
-Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors)
+Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors,
+                             OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(StartupScreen::kSceneName);
@@ -457,7 +466,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
                 break;
             }
         }
-        application.Step();
+        online.Step(application);
         if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
             screens.Attach(game->Resolve<GameController>());
     }
@@ -474,7 +483,8 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     return report;
 }
 
-Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer)
+Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
+                             OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
@@ -515,7 +525,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
                 recorder.Container()->Resolve<GameplayController>().Choose(answer);
             }
         }
-        application.Step();
+        online.Step(application);
 
         if (save == nullptr)
             if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
