@@ -4,6 +4,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
+#include "Scenes/LevelSelection/LevelSelectionScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -18,6 +19,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     launch.autoplay = options.autoplay;
     GameScene::Register(scenes, launch);
     GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
+    LevelSelectionScene::Register(scenes);
 }
 
 std::string SceneRegistry::Names(const Engine::SceneManager& scenes)

@@ -1,0 +1,36 @@
+#include "Flow/LevelPopup.h"
+
+#include <stdexcept>
+
+#include "Audio/CommonSfx.h"
+#include "Flow/LevelButton.h"
+#include "Flow/LevelSelectionController.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/UI/Text.h"
+
+namespace Zarnith
+{
+void LevelPopup::Show(LevelButton& levelButton)
+{
+    if (IsVisible())
+        throw std::logic_error("Show called while already visible");
+    m_levelButton = &levelButton;
+    Show();
+}
+
+void LevelPopup::Play() { m_controller->StartLevel(); }
+
+void LevelPopup::BeforeShowing()
+{
+    m_nameLabel->SetText(Engine::Debug::Format("Level {0}", m_levelButton->Index() + 1));
+    m_descriptionLabel->SetText(m_levelButton->GetLevel() != nullptr ? m_levelButton->GetLevel()->Description() : "");
+    if (m_sfx != nullptr)
+        m_sfx->Play(CommonSfx::Event::PopupOpening);
+}
+
+void LevelPopup::BeforeHiding()
+{
+    if (m_sfx != nullptr)
+        m_sfx->Play(CommonSfx::Event::PopupClosing);
+}
+} // namespace Zarnith
