@@ -5,6 +5,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
+#include "Scenes/SkinSelection/SkinSelectionScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -20,6 +21,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     GameScene::Register(scenes, launch);
     GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
     LevelSelectionScene::Register(scenes);
+    SkinSelectionScene::Register(scenes);
 }
 
 std::string SceneRegistry::Names(const Engine::SceneManager& scenes)

@@ -1,5 +1,6 @@
 #include "Flow/SkinButton.h"
 
+#include "Common/ImageFitter.h"
 #include "Flow/SkinSelectionController.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -16,6 +17,9 @@ void SkinButton::SetSkin(const Zarnith::Skin* skin)
     m_skin = skin;
     m_parts.image->SetSprite(skin != nullptr ? skin->Sprite() : nullptr);
     GetGameObject().SetName(skin != nullptr ? Engine::Debug::Format("Skin {0}", skin->Id()) : "Skin ?");
+    // Pictures of any shape keep their proportions in the square.
+    if (auto* fitter = m_parts.image->GetGameObject().GetComponent<Moltrask::ImageFitter>())
+        fitter->Refit();
 }
 
 void SkinButton::SetLocked(bool locked) { m_parts.lockOverlay->SetActive(locked); }
