@@ -1,11 +1,15 @@
 #include "App/SceneRegistry.h"
 
 #include "App/LaunchOptions.h"
+#include "Flow/SceneNavigator.h"
+#include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
+#include "Scenes/MainMenu/MainMenuScene.h"
 #include "Scenes/SkinSelection/SkinSelectionScene.h"
+#include "Scenes/Startup/StartupScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -13,15 +17,33 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
+    StartupScene::Register(scenes);
+    GameScene::Register(scenes, LaunchOf(options));
+    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
+    MainMenuScene::Register(scenes);
+    LevelSelectionScene::Register(scenes);
+    SkinSelectionScene::Register(scenes);
+}
+
+GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
+{
     GameLaunch launch;
     if (options.level > 0)
         launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
-    GameScene::Register(scenes, launch);
-    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
-    LevelSelectionScene::Register(scenes);
-    SkinSelectionScene::Register(scenes);
+    if (!options.play && options.scene != GameplayScene::kName)
+        launch.screen = SceneNavigator::ScreenOfScene(options.scene).value_or(GameActivity::MainMenu);
+    return launch;
+}
+
+std::string SceneRegistry::FirstScene(const LaunchOptions& options)
+{
+    const bool startup = options.scene == StartupScreen::kSceneName;
+    if ((startup && options.play) || options.scene == GameplayScene::kName ||
+        SceneNavigator::ScreenOfScene(options.scene))
+        return GameScene::kName;
+    return options.scene;
 }
 
 std::string SceneRegistry::Names(const Engine::SceneManager& scenes)
