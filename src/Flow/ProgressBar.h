@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/Animation.h"
+#include "Effects/AnimationSettings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Tweening/Tween.h"
 
@@ -17,7 +17,7 @@ class ProgressBar final : public Engine::Component
 public:
     ProgressBar(Engine::Text& label, Engine::UiImage& fill) : m_label(label), m_fill(fill) {}
 
-    void Initialize(const Animation::Settings& settings) { m_settings = &settings; }
+    void Initialize(const AnimationSettings& settings) { m_settings = &settings; }
 
     // A total of 0 shows an empty bar.
     void SetProgress(int current, int total);
@@ -25,7 +25,7 @@ public:
     float TargetFill() const { return m_targetFill; }
 
 private:
-    const Animation::Settings* m_settings = nullptr;
+    const AnimationSettings* m_settings = nullptr;
     Engine::Text& m_label;
     Engine::UiImage& m_fill;
     Engine::Tween m_tween;

@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/Animation.h"
+#include "Effects/AnimationSettings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Injection/MemoryPool.h"
 
@@ -33,7 +33,7 @@ public:
 
     explicit SkinButton(const Parts& parts) : m_parts(parts) {}
 
-    void Initialize(const Animation::Settings& settings) { m_settings = &settings; }
+    void Initialize(const AnimationSettings& settings) { m_settings = &settings; }
     void Initialize(SkinSelectionController& controller) { m_controller = &controller; }
 
     const Zarnith::Skin* Skin() const { return m_skin; }
@@ -48,7 +48,7 @@ public:
 
 private:
     Parts m_parts;
-    const Animation::Settings* m_settings = nullptr;
+    const AnimationSettings* m_settings = nullptr;
     SkinSelectionController* m_controller = nullptr;
     const Zarnith::Skin* m_skin = nullptr;
 };
@@ -57,7 +57,7 @@ private:
 class SkinButton::Pool final : public Engine::MemoryPool<SkinButton, const Zarnith::Skin*>
 {
 public:
-    Pool(const Animation::Settings& settings, SkinSelectionController& controller)
+    Pool(const AnimationSettings& settings, SkinSelectionController& controller)
         : m_settings(settings), m_controller(controller)
     {
     }
@@ -68,7 +68,7 @@ protected:
     void OnDespawned(SkinButton& button) override;
 
 private:
-    const Animation::Settings& m_settings;
+    const AnimationSettings& m_settings;
     SkinSelectionController& m_controller;
 };
 } // namespace Zarnith

@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/Animation.h"
+#include "Effects/AnimationSettings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Math.h"
 
@@ -18,7 +18,7 @@ class SkinCategoryButton final : public Engine::Component
 public:
     SkinCategoryButton(Engine::UiImage& background, Engine::Text& text) : m_background(background), m_text(text) {}
 
-    void Initialize(const Animation::Settings& settings) { m_settings = &settings; }
+    void Initialize(const AnimationSettings& settings) { m_settings = &settings; }
 
     Engine::UiImage& Background() const { return m_background; }
     Engine::Text& Text() const { return m_text; }
@@ -36,7 +36,7 @@ public:
 private:
     void TweenColors(const Engine::Color& background, const Engine::Color& text, bool skipAnimation);
 
-    const Animation::Settings* m_settings = nullptr;
+    const AnimationSettings* m_settings = nullptr;
     Engine::UiImage& m_background;
     Engine::Text& m_text;
     Engine::Color m_lightColor = Engine::Color::White();

@@ -14,7 +14,7 @@ TEST(ProgressBar, ShowsCurrentOverTotalAndSlidesTheFillToTheirRatio)
     Engine::Text& label = ui.Root().GetGameObject().AddComponent<Engine::Text>();
     Engine::UiImage& fill = Engine::UiFactory::CreateImage(ui.Scene(), "Fill", ui.Root(), {100, 10}, {1, 1, 1, 1});
     fill.SetFillAmount(0.0f);
-    Animation::Settings settings;
+    AnimationSettings settings;
     auto& bar = ui.Root().GetGameObject().AddComponent<ProgressBar>(label, fill);
     bar.Initialize(settings);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Common/BackButtonUtility.h"
+#include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
 #include "Persistence/CryptographyInstaller.h"
 #include "Persistence/GameSettings.h"
@@ -116,6 +117,7 @@ private:
             c.BindInstance(m_settings.Skins());
             c.BindInstance(std::make_shared<std::vector<Zarnith::Level>>(m_settings.Levels()));
             c.Bind<Zarnith::GameController>().NonLazy();
+            c.BindInstance(std::make_shared<Zarnith::AnimationSettings>());
         }
 
     private:

@@ -1,6 +1,7 @@
 #include "Scenes/LevelSelection/LevelSelectionInstaller.h"
 
 #include "Audio/CommonSfx.h"
+#include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
 #include "Flow/LevelButton.h"
 #include "Flow/LevelPopup.h"
@@ -18,7 +19,6 @@ namespace Zarnith
 void LevelSelectionInstaller::InstallBindings(Engine::Container& c)
 {
     c.BindInstance(std::make_shared<Level::Settings>(m_objects.levelSettings));
-    c.BindInstance(std::make_shared<Animation::Settings>(m_objects.animationSettings));
     c.BindInstance(*m_objects.controller);
     c.Bind<LevelButton::Pool>().FromFactory([makeButton = m_objects.makeButton](Engine::Container& c) {
         auto pool = std::make_shared<LevelButton::Pool>(c.Resolve<LevelSelectionController>(),
@@ -36,7 +36,7 @@ void LevelSelectionInstaller::InstallBindings(Engine::Container& c)
     });
     c.QueueForInject([objects = m_objects](Engine::Container& c) {
         objects.popup->Initialize(c.TryResolve<CommonSfx>());
-        const auto& animation = c.Resolve<Animation::Settings>();
+        const auto& animation = c.Resolve<AnimationSettings>();
         objects.progressBar->Initialize(animation);
         objects.normalModeButton->Initialize(animation);
         objects.spiralModeButton->Initialize(animation);

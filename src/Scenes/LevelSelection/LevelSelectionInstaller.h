@@ -2,7 +2,6 @@
 #include <functional>
 #include <memory>
 
-#include "Flow/Animation.h"
 #include "Gameplay/Levels/Level.h"
 #include "Platform/Engine/Injection/Installer.h"
 
@@ -36,7 +35,6 @@ public:
         // Makes one level button under the container.
         std::function<LevelButton&()> makeButton;
         Level::Settings levelSettings;
-        Animation::Settings animationSettings;
     };
 
     explicit LevelSelectionInstaller(Objects objects) : m_objects(std::move(objects)) {}

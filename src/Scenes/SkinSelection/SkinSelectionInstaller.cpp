@@ -1,6 +1,7 @@
 #include "Scenes/SkinSelection/SkinSelectionInstaller.h"
 
 #include "Audio/CommonSfx.h"
+#include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
 #include "Flow/ProgressBar.h"
 #include "Flow/SkinButton.h"
@@ -19,11 +20,10 @@ namespace Zarnith
 {
 void SkinSelectionInstaller::InstallBindings(Engine::Container& c)
 {
-    c.BindInstance(std::make_shared<Animation::Settings>(m_objects.animationSettings));
     c.BindInstance(*m_objects.controller);
     c.Bind<SkinButton::Pool>().FromFactory([makeButton = m_objects.makeButton](Engine::Container& c) {
         auto pool =
-            std::make_shared<SkinButton::Pool>(c.Resolve<Animation::Settings>(), c.Resolve<SkinSelectionController>());
+            std::make_shared<SkinButton::Pool>(c.Resolve<AnimationSettings>(), c.Resolve<SkinSelectionController>());
         CommonSfx* sfx = c.TryResolve<CommonSfx>();
         pool->SetUp(
             [makeButton, sfx] {
@@ -37,7 +37,7 @@ void SkinSelectionInstaller::InstallBindings(Engine::Container& c)
     });
     c.QueueForInject([objects = m_objects](Engine::Container& c) {
         CommonSfx* sfx = c.TryResolve<CommonSfx>();
-        const auto& animation = c.Resolve<Animation::Settings>();
+        const auto& animation = c.Resolve<AnimationSettings>();
         for (ProgressBar* bar : objects.scene->FindComponents<ProgressBar>(true))
             bar->Initialize(animation);
         for (SkinCategoryButton* toggle : objects.scene->FindComponents<SkinCategoryButton>(true))

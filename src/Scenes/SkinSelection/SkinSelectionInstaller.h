@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 
-#include "Flow/Animation.h"
 #include "Platform/Engine/Injection/Installer.h"
 
 namespace Engine
@@ -27,7 +26,6 @@ public:
         SkinPopup* popup = nullptr;
         // Makes one skin button under the grid.
         std::function<SkinButton&()> makeButton;
-        Animation::Settings animationSettings;
     };
 
     explicit SkinSelectionInstaller(Objects objects) : m_objects(std::move(objects)) {}
