@@ -15,6 +15,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameInstaller.h"
+#include "Scenes/Game/MenuPopupsInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
@@ -81,5 +82,6 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
+    context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene, launch.screen.has_value()));
 }
 } // namespace Zarnith
