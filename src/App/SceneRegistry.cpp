@@ -4,6 +4,7 @@
 #include "Flow/SceneNavigator.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Scenes/Credits/CreditsScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
@@ -23,6 +24,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     MainMenuScene::Register(scenes);
     LevelSelectionScene::Register(scenes);
     SkinSelectionScene::Register(scenes);
+    CreditsScene::Register(scenes);
 }
 
 GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)

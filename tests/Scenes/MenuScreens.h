@@ -22,6 +22,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Progression/SkinDatabase.h"
+#include "Scenes/Game/MenuPopupsInstaller.h"
 #include "Support/FrameDriver.h"
 
 namespace TestSupport
@@ -32,15 +33,18 @@ namespace TestSupport
 class MenuScreens
 {
 public:
-    MenuScreens()
+    // With the tutorial, as when the game opens into its screens.
+    explicit MenuScreens(bool tutorial = false, const std::filesystem::path& folder = {})
     {
         std::random_device random;
-        m_folder = std::filesystem::temp_directory_path() / ("zarnith-menus-" + std::to_string(random()));
+        m_ownsFolder = folder.empty();
+        m_folder = m_ownsFolder ? std::filesystem::temp_directory_path() / ("zarnith-menus-" + std::to_string(random()))
+                                : folder;
         std::filesystem::create_directories(m_folder);
         Engine::Paths::SetPersistentDataFolder(m_folder);
         Zarnith::Preferences::SetAudio(false);
         Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
-        scenes.Register("Game", [](Engine::Scene& scene) {
+        scenes.Register("Game", [tutorial](Engine::Scene& scene) {
             scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
             auto& context = scene.CreateObject("GameContext").AddComponent<Engine::SceneContext>();
             context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
@@ -48,6 +52,7 @@ public:
             auto services = std::make_unique<Services>(*settings);
             context.AddInstaller(std::move(settings));
             context.AddInstaller(std::move(services));
+            context.AddInstaller(std::make_unique<Zarnith::MenuPopupsInstaller>(scene, tutorial));
         });
         scenes.LoadSceneAsync("Game");
         m_driver.Frames(2);
@@ -58,7 +63,8 @@ public:
         Engine::Paths::Reset();
         Moltrask::Persistence::StateManagerConfiguration::Reset();
         std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        if (m_ownsFolder)
+            std::filesystem::remove_all(m_folder, ignored);
     }
     MenuScreens(const MenuScreens&) = delete;
     MenuScreens& operator=(const MenuScreens&) = delete;
@@ -67,6 +73,8 @@ public:
     Engine::Container& Game() { return ContainerOf("Game"); }
     Zarnith::SaveController& Save() { return Game().Resolve<Zarnith::SaveController>(); }
     Zarnith::GameController& Controller() { return Game().Resolve<Zarnith::GameController>(); }
+    Engine::Scene& GameScene() { return *m_driver.App().GetSceneManager().GetScene("Game"); }
+    const std::filesystem::path& Folder() const { return m_folder; }
     Engine::Scene& Screen() { return *m_driver.App().GetSceneManager().GetScene(m_screen); }
 
     template <class TScene>
@@ -80,12 +88,15 @@ public:
         m_driver.Frames(3);
     }
 
-    // The active, interactable button of the screen with this object name, or none.
+    // The active, interactable button with this object name, on the screen or a game-wide dialog.
     Engine::Button* FindButton(const std::string& name)
     {
-        for (Engine::Button* button : Screen().FindComponents<Engine::Button>())
-            if (button->GetGameObject().Name() == name && button->IsInteractable())
-                return button;
+        Engine::Scene* screen = m_driver.App().GetSceneManager().GetScene(m_screen);
+        for (Engine::Scene* scene : {screen, &GameScene()})
+            for (Engine::Button* button : scene != nullptr ? scene->FindComponents<Engine::Button>()
+                                                           : std::vector<Engine::Button*>{})
+                if (button->GetGameObject().Name() == name && button->IsInteractable())
+                    return button;
         return nullptr;
     }
     // Clicks the button and lets the screen react over a few frames; false when it is not there.
@@ -130,6 +141,7 @@ private:
     }
 
     std::filesystem::path m_folder;
+    bool m_ownsFolder = true;
     FrameDriver m_driver;
     std::string m_screen;
 };
