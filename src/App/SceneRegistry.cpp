@@ -4,13 +4,9 @@
 #include "Flow/SceneNavigator.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Scenes/Credits/CreditsScene.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
-#include "Scenes/LevelSelection/LevelSelectionScene.h"
-#include "Scenes/MainMenu/MainMenuScene.h"
-#include "Scenes/SkinSelection/SkinSelectionScene.h"
-#include "Scenes/Startup/StartupScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -18,13 +14,7 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
-    StartupScene::Register(scenes);
-    GameScene::Register(scenes, LaunchOf(options));
-    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
-    MainMenuScene::Register(scenes);
-    LevelSelectionScene::Register(scenes);
-    SkinSelectionScene::Register(scenes);
-    CreditsScene::Register(scenes);
+    GameScenes::Register(scenes, LaunchOf(options));
 }
 
 GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)

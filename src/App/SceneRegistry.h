@@ -12,7 +12,8 @@ namespace Zarnith
 {
 struct LaunchOptions;
 
-// Every scene the program can load, by name. New scenes add their line to RegisterAll.
+// Every scene the program can load, by name: the game's own (GameScenes, where a new screen adds
+// its line) and the developer's test card.
 class SceneRegistry
 {
 public:
