@@ -7,9 +7,9 @@ namespace Zarnith
 {
 void TutorialSystem::Start()
 {
-    if (Preferences::TutorialSeen())
+    if (m_tutorialPopup == nullptr || Preferences::TutorialSeen())
         return;
-    m_tutorialPopup.Show();
+    m_tutorialPopup->Show();
     Preferences::SetTutorialSeen(true);
 }
 } // namespace Zarnith

@@ -10,12 +10,12 @@ class TutorialPopup;
 class TutorialSystem final : public Engine::Component
 {
 public:
-    explicit TutorialSystem(TutorialPopup& popup) : m_tutorialPopup(popup) {}
+    void Initialize(TutorialPopup& popup) { m_tutorialPopup = &popup; }
 
 protected:
     void Start() override;
 
 private:
-    TutorialPopup& m_tutorialPopup;
+    TutorialPopup* m_tutorialPopup = nullptr;
 };
 } // namespace Zarnith

@@ -55,15 +55,17 @@ constexpr const char* kFreshSave = "Trying to load State from non-existent file"
 TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
 {
     const nlohmann::json report = RunThroughTheProgram("survival", R"({"mode": "Game", "seed": 7, "actions": [
-        {"time": 3.0, "press": "Survival"},
-        {"time": 3.5, "tap": true},
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.5, "press": "Survival"},
+        {"time": 4.0, "tap": true},
         {"time": 12.0, "press": "Cancel"},
         {"time": 13.0, "press": "Exit"}
     ]})");
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode", "MainMenu"}));
     // The menu opens under the startup logo, once the long-lived scene has loaded.
     EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.5);
-    EXPECT_EQ(report["screens"][1]["time"], 3.0);
+    EXPECT_EQ(report["screens"][3]["name"], "SurvivalMode"); // after the new player's tutorial
+    EXPECT_EQ(report["screens"][3]["time"], 3.5);
     EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();
     EXPECT_TRUE(report["exitCode"].is_null()); // exiting play goes back to the menu, it does not quit
     EXPECT_EQ(report["save"]["GamesPlayed"], 1);
@@ -74,9 +76,9 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
 TEST(FlowScenario, EscapeFromTheMainMenuQuitsWithExitCodeZero)
 {
     const nlohmann::json report =
-        RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [{"time": 3.0, "back": true}]})");
+        RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [{"time": 3.0, "press": "Continue"}, {"time": 3.5, "back": true}]})");
     EXPECT_EQ(report["exitCode"], 0);
-    EXPECT_NEAR(report["endTime"].get<double>(), 3.0, 0.02);
+    EXPECT_NEAR(report["endTime"].get<double>(), 3.5, 0.02);
     EXPECT_EQ(Names(report, "ActivityChanged"), std::vector<std::string>{"MainMenu"});
 }
 
@@ -84,6 +86,7 @@ TEST(FlowScenario, AButtonThatIsNotOnScreenIsAnErrorAndTheRunGoesOn)
 {
     const Json report = RunInProcess(R"({"mode": "Game", "actions": [
         {"time": 0.5, "press": "Survival"},
+        {"time": 3.0, "press": "Continue"},
         {"time": 3.2, "press": "Nowhere"},
         {"time": 3.5, "key": "Tab"},
         {"time": 3.6, "key": "Return"}

@@ -6,34 +6,43 @@
 #include "Persistence/Preferences.h"
 #include "Progression/Skin.h"
 #include "Progression/SkinsToShow.h"
+#include "DeveloperTools/ScreenDriver.h"
+#include "Flow/GameController.h"
+#include "Playable/PlayableGame.h"
 #include "Scenes/MenuScreens.h"
 
 using namespace Zarnith;
 
-TEST(TutorialPopup, ANewPlayerSeesItOnceAndLeavingBeforeClosingItDoesNotBringItBack)
+namespace
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("zarnith-tutorial-" + std::to_string(std::random_device()()));
-    {
-        TestSupport::MenuScreens first(true, folder);
-        first.Settle();
-        EXPECT_TRUE(first.GameScene().FindComponent<TutorialPopup>(true)->IsVisible());
-        EXPECT_TRUE(Preferences::TutorialSeen());
-        first.Driver().App().GetSceneManager().UnloadAllNow();
-    }
-    TestSupport::MenuScreens second(true, folder);
-    second.Settle();
-    EXPECT_FALSE(second.GameScene().FindComponent<TutorialPopup>(true)->IsVisible());
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+Zarnith::GameLaunch MenuLaunch()
+{
+    Zarnith::GameLaunch launch;
+    launch.screen = GameActivity::MainMenu;
+    return launch;
 }
+} // namespace
 
-TEST(TutorialPopup, ItsButtonClosesIt)
+TEST(TutorialPopup, ANewPlayerSeesItOnTheMainMenuOnceAndItsButtonClosesIt)
 {
-    TestSupport::MenuScreens screens(true);
-    screens.Settle();
-    ASSERT_TRUE(screens.Press("Continue"));
-    screens.Settle();
-    EXPECT_FALSE(screens.GameScene().FindComponent<TutorialPopup>(true)->IsVisible());
+    TestSupport::PlayableGame game(MenuLaunch(), false, [] { Preferences::SetTutorialSeen(false); });
+    game.Driver().RunFor(0.6);
+    Engine::Scene& gameScene = *game.Driver().App().GetSceneManager().GetScene("Game");
+    TutorialPopup& popup = *gameScene.FindComponent<TutorialPopup>(true);
+    ASSERT_TRUE(popup.IsVisible());
+    // Stored as it shows: leaving before closing it does not bring it back.
+    EXPECT_TRUE(Preferences::TutorialSeen());
+    ScreenDriver driver(game.Driver().App());
+    ASSERT_TRUE(driver.Press("Continue"));
+    game.Driver().RunFor(0.6);
+    EXPECT_FALSE(popup.IsVisible());
+
+    GameController& controller = game.Game()->Resolve<GameController>();
+    controller.Credits();
+    game.Driver().Frames(3);
+    controller.MainMenu();
+    game.Driver().RunFor(0.6);
+    EXPECT_FALSE(popup.IsVisible());
 }
 
 TEST(UnlockedSkins, ARunsNewSkinsAreShownOneAfterTheOtherInUnlockOrder)

@@ -33,8 +33,7 @@ namespace TestSupport
 class MenuScreens
 {
 public:
-    // With the tutorial, as when the game opens into its screens.
-    explicit MenuScreens(bool tutorial = false, const std::filesystem::path& folder = {})
+    explicit MenuScreens(const std::filesystem::path& folder = {})
     {
         std::random_device random;
         m_ownsFolder = folder.empty();
@@ -44,7 +43,7 @@ public:
         Engine::Paths::SetPersistentDataFolder(m_folder);
         Zarnith::Preferences::SetAudio(false);
         Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
-        scenes.Register("Game", [tutorial](Engine::Scene& scene) {
+        scenes.Register("Game", [](Engine::Scene& scene) {
             scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
             auto& context = scene.CreateObject("GameContext").AddComponent<Engine::SceneContext>();
             context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
@@ -52,7 +51,7 @@ public:
             auto services = std::make_unique<Services>(*settings);
             context.AddInstaller(std::move(settings));
             context.AddInstaller(std::move(services));
-            context.AddInstaller(std::make_unique<Zarnith::MenuPopupsInstaller>(scene, tutorial));
+            context.AddInstaller(std::make_unique<Zarnith::MenuPopupsInstaller>(scene));
         });
         scenes.LoadSceneAsync("Game");
         m_driver.Frames(2);

@@ -84,6 +84,6 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
-    context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene, launch.screen.has_value()));
+    context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene));
 }
 } // namespace Zarnith

@@ -4,7 +4,6 @@
 #include "Flow/DataConsentPopup.h"
 #include "Flow/SkinsToShowSystem.h"
 #include "Flow/TutorialPopup.h"
-#include "Flow/TutorialSystem.h"
 #include "Flow/UnlockedSkinPopup.h"
 #include "Flow/UnlockedSkinsShowHelper.h"
 #include "Platform/Engine/GameObject.h"
@@ -97,18 +96,17 @@ UnlockedSkinPopup& BuildUnlockedSkin(Scene& scene)
 }
 } // namespace
 
-MenuPopupsInstaller::MenuPopupsInstaller(Scene& scene, bool showTutorial) : m_scene(scene)
+MenuPopupsInstaller::MenuPopupsInstaller(Scene& scene)
 {
     m_dataConsent = &BuildDataConsent(scene);
     m_tutorial = &BuildTutorial(scene);
     m_unlockedSkin = &BuildUnlockedSkin(scene);
-    if (showTutorial)
-        scene.CreateObject("TutorialSystem").AddComponent<TutorialSystem>(*m_tutorial);
 }
 
 void MenuPopupsInstaller::InstallBindings(Container& c)
 {
     c.BindInstance(*m_dataConsent);
+    c.BindInstance(*m_tutorial);
     c.BindInstance(*m_unlockedSkin);
     c.Bind<SkinsToShow>();
     c.Bind<SkinsToShowSystem>().NonLazy();
