@@ -34,14 +34,14 @@ using namespace Engine;
 constexpr float kCell = 200.0f;
 constexpr Color kSpiralAccent = Color::FromHex(0xB36BFF);
 
-// A tile of the difficulty's colour with a faint inner outline.
+// A tile of the difficulty's colour with a faint inner outline (a line: little to fill).
 std::shared_ptr<const Sprite> DifficultyTile(const char* color)
 {
     return std::make_shared<Sprite>(SpriteJson::Parse(Debug::Format(R"({{
         "Shapes": [
-            {{"Shape": "RoundedRect", "Size": [200, 200], "CornerRadius": 40, "Color": "{0}"}},
-            {{"Shape": "RoundedRect", "Size": [176, 176], "CornerRadius": 30, "Color": [1, 1, 1, 0.16]}},
-            {{"Shape": "RoundedRect", "Size": [164, 164], "CornerRadius": 26, "Color": "{0}"}}
+            {{"Shape": "RoundedRect", "Size": [200, 200], "CornerRadius": 40, "Segments": 24, "Color": "{0}"}},
+            {{"Shape": "Line", "Width": 6, "Color": [1, 1, 1, 0.18],
+              "Points": [[-60, -85], [60, -85], [85, -60], [85, 60], [60, 85], [-60, 85], [-85, 60], [-85, -60], [-60, -85]]}}
         ]}})", color)));
 }
 
