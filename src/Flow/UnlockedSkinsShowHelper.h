@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "Flow/IUnlockedSkinsShower.h"
 #include "Platform/Engine/Tasks/Task.h"
 
 namespace Zarnith
@@ -9,7 +10,7 @@ class SkinsToShow;
 class UnlockedSkinPopup;
 
 // Presents the skins unlocked since the last presentation, one popup at a time, after a run.
-class UnlockedSkinsShowHelper
+class UnlockedSkinsShowHelper final : public IUnlockedSkinsShower
 {
 public:
     // Shows the daily-reward popup with claiming allowed and completes once it has closed.
@@ -25,7 +26,7 @@ public:
 
     // Every waiting skin in unlock order, each shown until the player dismisses it, then the
     // daily reward if one waits.
-    Engine::Task<> ShowUnlockedSkins();
+    Engine::Task<> ShowUnlockedSkins() override;
 
 private:
     SkinsToShow& m_skinsToShow;

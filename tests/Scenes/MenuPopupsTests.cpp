@@ -57,7 +57,8 @@ TEST(UnlockedSkins, ARunsNewSkinsAreShownOneAfterTheOtherInUnlockOrder)
 
     bool done = false;
     auto present = [&]() -> Engine::Task<> {
-        co_await screens.Game().Resolve<UnlockedSkinsShowHelper>().ShowUnlockedSkins();
+        // As the end of a run asks for them.
+        co_await screens.Game().Resolve<IUnlockedSkinsShower>().ShowUnlockedSkins();
         done = true;
     };
     present();

@@ -110,7 +110,8 @@ void MenuPopupsInstaller::InstallBindings(Container& c)
     c.BindInstance(*m_unlockedSkin);
     c.Bind<SkinsToShow>();
     c.Bind<SkinsToShowSystem>().NonLazy();
-    c.Bind<UnlockedSkinsShowHelper>();
+    // The end of a run asks it for the skins that run unlocked.
+    c.Bind<UnlockedSkinsShowHelper, IUnlockedSkinsShower>().To<UnlockedSkinsShowHelper>();
     c.QueueForInject([this](Container& c) {
         CommonSfx* sfx = c.TryResolve<CommonSfx>();
         m_dataConsent->Initialize(sfx);
