@@ -2,6 +2,7 @@
 
 #include "Audio/SfxButton.h"
 #include "Common/CameraFitter.h"
+#include "Common/ImageFitter.h"
 #include "Flow/ProgressBar.h"
 #include "Flow/SkinCategoryButton.h"
 #include "Platform/Engine/GameObject.h"
@@ -92,6 +93,17 @@ RectTransform& MenuLayout::AddScrollView(Scene& scene, RectTransform& parent, Ve
     content.Place({0, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     view.GetGameObject().AddComponent<ScrollRect>().SetContent(&content);
     return content;
+}
+
+UiImage& MenuLayout::AddFittedPicture(Scene& scene, RectTransform& parent, float fromTop, float size)
+{
+    RectTransform& frame = UiFactory::CreateRect(scene, "Picture", parent);
+    frame.Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -fromTop}, {size, size});
+    UiImage& picture = UiFactory::CreateImage(scene, "PictureImage", frame, {}, Color::White());
+    picture.GetRectTransform().Stretch();
+    picture.SetRaycastTarget(false);
+    picture.GetGameObject().AddComponent<Moltrask::ImageFitter>().SetFit(Moltrask::ImageFitter::FitMode::ShowAll);
+    return picture;
 }
 
 void MenuLayout::WireButtonSound(Button& button, CommonSfx& sfx)

@@ -10,6 +10,7 @@ class Button;
 class Canvas;
 class RectTransform;
 class Scene;
+class UiImage;
 } // namespace Engine
 
 namespace Zarnith
@@ -38,6 +39,10 @@ public:
     // layout group gives its height.
     static Engine::RectTransform& AddScrollView(Engine::Scene& scene, Engine::RectTransform& parent,
                                                 Engine::Vector2 centre, Engine::Vector2 size);
+    // A picture in a square hung from the parent's top edge, keeping the proportions of whatever
+    // sprite it is given.
+    static Engine::UiImage& AddFittedPicture(Engine::Scene& scene, Engine::RectTransform& parent, float fromTop,
+                                             float size);
     // This button clicks with the common button sound.
     static void WireButtonSound(Engine::Button& button, CommonSfx& sfx);
     // Every button of the scene made so far, hidden ones included.

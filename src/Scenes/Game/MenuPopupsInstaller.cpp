@@ -36,14 +36,6 @@ GameObject& AddCheckmark(Scene& scene, Button& button)
     return rect.GetGameObject();
 }
 
-UiImage& AddPicture(Scene& scene, RectTransform& panel, float size)
-{
-    UiImage& picture = UiFactory::CreateImage(scene, "Picture", panel, {}, Color::White());
-    picture.GetRectTransform().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -210}, {size, size});
-    picture.SetRaycastTarget(false);
-    return picture;
-}
-
 DataConsentPopup& BuildDataConsent(Scene& scene)
 {
     PopupLayout::Parts parts = PopupLayout::Build(scene, "DataConsentPopup", {920, 1000});
@@ -72,7 +64,7 @@ TutorialPopup& BuildTutorial(Scene& scene)
     auto& popup = parts.root->AddComponent<TutorialPopup>();
     PopupLayout::Attach(popup, parts);
     parts.title->SetText("How to play");
-    AddPicture(scene, *parts.panel, 360).SetSprite(ScreenLook::EyeMark());
+    MenuLayout::AddFittedPicture(scene, *parts.panel, 210, 360).SetSprite(ScreenLook::EyeMark());
     parts.message->SetText("Tap anywhere to turn the eye a quarter turn.\n\n"
                            "Let the bonuses in through its open side; keep the enemies out.\n\n"
                            "Everything arrives on the beat, five beats after it appears.");
@@ -86,7 +78,7 @@ UnlockedSkinPopup& BuildUnlockedSkin(Scene& scene)
 {
     PopupLayout::Parts parts = PopupLayout::Build(scene, "UnlockedSkinPopup", {920, 1100});
     parts.title->SetText("New skin!");
-    UiImage& picture = AddPicture(scene, *parts.panel, 360);
+    UiImage& picture = MenuLayout::AddFittedPicture(scene, *parts.panel, 210, 360);
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 250}, {60, 620});
     auto& popup = parts.root->AddComponent<UnlockedSkinPopup>(picture, *parts.message);
     PopupLayout::Attach(popup, parts);

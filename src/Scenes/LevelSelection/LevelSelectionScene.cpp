@@ -69,7 +69,7 @@ LevelButton& MakeLevelButton(Scene& scene, RectTransform& container, const std::
 
 LevelPopup& AddLevelPopup(Scene& scene, LevelSelectionController& controller)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "LevelPopup", {920, 760});
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "LevelPopup", {920, 660});
     auto& popup = parts.root->AddComponent<LevelPopup>();
     PopupLayout::Attach(popup, parts);
     popup.SetParts(controller, *parts.title, *parts.message);

@@ -97,10 +97,7 @@ SkinPopup& AddSkinPopup(Scene& scene)
     PopupLayout::Attach(popup, parts);
     parts.title->SetText("Locked");
 
-    UiImage& picture = UiFactory::CreateImage(scene, "SkinImage", *parts.panel, {}, Color::White());
-    picture.GetRectTransform().Place({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -220}, {280, 280});
-    picture.SetRaycastTarget(false);
-    picture.GetGameObject().AddComponent<Moltrask::ImageFitter>().SetFit(Moltrask::ImageFitter::FitMode::ShowAll);
+    UiImage& picture = MenuLayout::AddFittedPicture(scene, *parts.panel, 220, 280);
     // The description sits between the picture and the progress row.
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 400}, {60, 540});
 
