@@ -1,6 +1,5 @@
 #include "Flow/DataConsentPopup.h"
 
-#include "Audio/CommonSfx.h"
 #include "Persistence/GameSettings.h"
 #include "Platform/Browser/UrlOpener.h"
 #include "Platform/Engine/GameObject.h"
@@ -24,14 +23,7 @@ void DataConsentPopup::Help() { Engine::UrlOpener::Open(GameSettings::PrivacyUrl
 void DataConsentPopup::BeforeShowing()
 {
     UpdateCheckmarks();
-    if (m_sfx != nullptr)
-        m_sfx->Play(CommonSfx::Event::PopupOpening);
-}
-
-void DataConsentPopup::BeforeHiding()
-{
-    if (m_sfx != nullptr)
-        m_sfx->Play(CommonSfx::Event::PopupClosing);
+    MenuPopup::BeforeShowing();
 }
 
 void DataConsentPopup::UpdateCheckmarks()

@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/PopupBase.h"
+#include "Flow/MenuPopup.h"
 #include "Persistence/Preferences.h"
 
 namespace Engine
@@ -9,17 +9,14 @@ class GameObject;
 
 namespace Zarnith
 {
-class CommonSfx;
-
 // Asks whether the player agrees to send data (scores to the online leaderboard); the answer is
 // kept in the preferences and can be changed later from the credits. Help opens the privacy
 // policy in the browser.
-class DataConsentPopup final : public Moltrask::PopupBase
+class DataConsentPopup final : public MenuPopup
 {
 public:
     const char* Name() const override { return "DataConsentPopup"; }
 
-    void Initialize(CommonSfx* sfx) { m_sfx = sfx; }
     void SetCheckmarks(Engine::GameObject& accept, Engine::GameObject& decline)
     {
         m_acceptCheckmark = &accept;
@@ -36,7 +33,6 @@ public:
 
 protected:
     void BeforeShowing() override;
-    void BeforeHiding() override;
 
 private:
     void Answer(DataConsent consent);
@@ -44,7 +40,6 @@ private:
 
     Engine::GameObject* m_acceptCheckmark = nullptr;
     Engine::GameObject* m_declineCheckmark = nullptr;
-    CommonSfx* m_sfx = nullptr;
     bool m_choiceMade = false;
 };
 } // namespace Zarnith

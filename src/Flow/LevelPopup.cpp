@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "Audio/CommonSfx.h"
 #include "Flow/LevelButton.h"
 #include "Flow/LevelSelectionController.h"
 #include "Platform/Engine/Debug.h"
@@ -24,13 +23,6 @@ void LevelPopup::BeforeShowing()
 {
     m_nameLabel->SetText(Engine::Debug::Format("Level {0}", m_levelButton->Index() + 1));
     m_descriptionLabel->SetText(m_levelButton->GetLevel() != nullptr ? m_levelButton->GetLevel()->Description() : "");
-    if (m_sfx != nullptr)
-        m_sfx->Play(CommonSfx::Event::PopupOpening);
-}
-
-void LevelPopup::BeforeHiding()
-{
-    if (m_sfx != nullptr)
-        m_sfx->Play(CommonSfx::Event::PopupClosing);
+    MenuPopup::BeforeShowing();
 }
 } // namespace Zarnith

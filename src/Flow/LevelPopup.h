@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/PopupBase.h"
+#include "Flow/MenuPopup.h"
 
 namespace Engine
 {
@@ -8,17 +8,15 @@ class Text;
 
 namespace Zarnith
 {
-class CommonSfx;
 class LevelButton;
 class LevelSelectionController;
 
 // The chosen level's number and description, with Play and Cancel.
-class LevelPopup final : public Moltrask::PopupBase
+class LevelPopup final : public MenuPopup
 {
 public:
     const char* Name() const override { return "LevelPopup"; }
 
-    void Initialize(CommonSfx* sfx) { m_sfx = sfx; }
     void SetParts(LevelSelectionController& controller, Engine::Text& nameLabel, Engine::Text& descriptionLabel)
     {
         m_controller = &controller;
@@ -26,7 +24,7 @@ public:
         m_descriptionLabel = &descriptionLabel;
     }
 
-    using Moltrask::PopupBase::Show;
+    using MenuPopup::Show;
     // Throws std::logic_error while the popup is visible.
     void Show(LevelButton& levelButton);
     LevelButton* GetLevelButton() const { return m_levelButton; }
@@ -36,13 +34,11 @@ public:
 
 protected:
     void BeforeShowing() override;
-    void BeforeHiding() override;
 
 private:
     LevelSelectionController* m_controller = nullptr;
     Engine::Text* m_nameLabel = nullptr;
     Engine::Text* m_descriptionLabel = nullptr;
-    CommonSfx* m_sfx = nullptr;
     LevelButton* m_levelButton = nullptr;
 };
 } // namespace Zarnith

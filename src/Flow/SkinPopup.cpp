@@ -1,6 +1,5 @@
 #include "Flow/SkinPopup.h"
 
-#include "Audio/CommonSfx.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -35,13 +34,6 @@ void SkinPopup::BeforeShowing()
                                          quantity->Quantity())
                  : "");
     m_parts.progressRow->SetActive(lifetime);
-    if (m_sfx != nullptr)
-        m_sfx->Play(CommonSfx::Event::PopupOpening);
-}
-
-void SkinPopup::BeforeHiding()
-{
-    if (m_sfx != nullptr)
-        m_sfx->Play(CommonSfx::Event::PopupClosing);
+    MenuPopup::BeforeShowing();
 }
 } // namespace Zarnith

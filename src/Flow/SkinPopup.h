@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/PopupBase.h"
+#include "Flow/MenuPopup.h"
 
 namespace Engine
 {
@@ -15,7 +15,7 @@ class SaveController;
 class Skin;
 
 // A locked skin: its picture, how to unlock it and, for a lifetime total, how far the player is.
-class SkinPopup final : public Moltrask::PopupBase
+class SkinPopup final : public MenuPopup
 {
 public:
     struct Parts
@@ -31,23 +31,21 @@ public:
     void Initialize(SaveController& saveController, CommonSfx* sfx)
     {
         m_saveController = &saveController;
-        m_sfx = sfx;
+        MenuPopup::Initialize(sfx);
     }
     void SetParts(const Parts& parts) { m_parts = parts; }
 
-    using Moltrask::PopupBase::Show;
+    using MenuPopup::Show;
     // Nothing while visible.
     void Show(const Zarnith::Skin& skin);
     const Zarnith::Skin* Skin() const { return m_skin; }
 
 protected:
     void BeforeShowing() override;
-    void BeforeHiding() override;
 
 private:
     Parts m_parts;
     SaveController* m_saveController = nullptr;
-    CommonSfx* m_sfx = nullptr;
     const Zarnith::Skin* m_skin = nullptr;
 };
 } // namespace Zarnith

@@ -1,12 +1,15 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Injection/MemoryPool.h"
 #include "Platform/Engine/Math.h"
+#include "Platform/Engine/UI/Button.h"
 
 namespace Engine
 {
-class Button;
 class Canvas;
 class RectTransform;
 class Scene;
@@ -47,5 +50,19 @@ public:
     static void WireButtonSound(Engine::Button& button, CommonSfx& sfx);
     // Every button of the scene made so far, hidden ones included.
     static void WireButtonSounds(Engine::Scene& scene, CommonSfx& sfx);
+
+    // A pool of the scene's buttons, each made by make and clicking with the button sound.
+    template <class TItem, class... TArgs>
+    static void SetUpButtonPool(Engine::MemoryPool<TItem, TArgs...>& pool, std::function<TItem&()> make, CommonSfx* sfx)
+    {
+        pool.SetUp(
+            [make = std::move(make), sfx] {
+                TItem& item = make();
+                if (sfx != nullptr)
+                    WireButtonSound(*item.GetGameObject().template GetComponent<Engine::Button>(), *sfx);
+                return Engine::BorrowedPoolItem(item);
+            },
+            {});
+    }
 };
 } // namespace Zarnith

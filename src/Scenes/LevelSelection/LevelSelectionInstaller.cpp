@@ -23,15 +23,7 @@ void LevelSelectionInstaller::InstallBindings(Engine::Container& c)
     c.Bind<LevelButton::Pool>().FromFactory([makeButton = m_objects.makeButton](Engine::Container& c) {
         auto pool = std::make_shared<LevelButton::Pool>(c.Resolve<LevelSelectionController>(),
                                                         c.Resolve<Level::Settings>(), c.Resolve<SaveController>());
-        CommonSfx* sfx = c.TryResolve<CommonSfx>();
-        pool->SetUp(
-            [makeButton, sfx] {
-                LevelButton& button = makeButton();
-                if (sfx != nullptr)
-                    MenuLayout::WireButtonSound(*button.GetGameObject().GetComponent<Engine::Button>(), *sfx);
-                return Engine::BorrowedPoolItem(button);
-            },
-            {});
+        MenuLayout::SetUpButtonPool<LevelButton>(*pool, makeButton, c.TryResolve<CommonSfx>());
         return pool;
     });
     c.QueueForInject([objects = m_objects](Engine::Container& c) {

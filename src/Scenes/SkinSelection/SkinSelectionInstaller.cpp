@@ -24,15 +24,7 @@ void SkinSelectionInstaller::InstallBindings(Engine::Container& c)
     c.Bind<SkinButton::Pool>().FromFactory([makeButton = m_objects.makeButton](Engine::Container& c) {
         auto pool =
             std::make_shared<SkinButton::Pool>(c.Resolve<AnimationSettings>(), c.Resolve<SkinSelectionController>());
-        CommonSfx* sfx = c.TryResolve<CommonSfx>();
-        pool->SetUp(
-            [makeButton, sfx] {
-                SkinButton& button = makeButton();
-                if (sfx != nullptr)
-                    MenuLayout::WireButtonSound(*button.GetGameObject().GetComponent<Engine::Button>(), *sfx);
-                return Engine::BorrowedPoolItem(button);
-            },
-            {});
+        MenuLayout::SetUpButtonPool<SkinButton>(*pool, makeButton, c.TryResolve<CommonSfx>());
         return pool;
     });
     c.QueueForInject([objects = m_objects](Engine::Container& c) {

@@ -1,16 +1,16 @@
-#include "Flow/TutorialPopup.h"
+#include "Flow/MenuPopup.h"
 
 #include "Audio/CommonSfx.h"
 
 namespace Zarnith
 {
-void TutorialPopup::BeforeShowing()
+void MenuPopup::BeforeShowing()
 {
     if (m_sfx != nullptr)
         m_sfx->Play(CommonSfx::Event::PopupOpening);
 }
 
-void TutorialPopup::BeforeHiding()
+void MenuPopup::BeforeHiding()
 {
     if (m_sfx != nullptr)
         m_sfx->Play(CommonSfx::Event::PopupClosing);
