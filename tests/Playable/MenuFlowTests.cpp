@@ -11,6 +11,7 @@
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Playable/PlayableGame.h"
 #include "Progression/SkinDatabase.h"
@@ -120,4 +121,44 @@ TEST(MenuFlowScenario, LevelSelectionToALevelAndBackWithItCompleted)
                            "ActivityChanged MainMenu"}));
     EXPECT_EQ(report["save"]["LevelsCompleted"], 1);
     EXPECT_EQ(report["errors"].size(), 1u) << report["errors"].dump(); // only the fresh save's notice
+}
+
+TEST_F(MenuFlowTest, KeysAloneChooseALevelInTheSelectionAndPlayIt)
+{
+    const auto key = [this](Engine::KeyCode code) {
+        game.Driver().App().GetInput().QueueKeyDown(code);
+        game.Driver().App().GetInput().QueueKeyUp(code);
+        game.Driver().Frame();
+    };
+    const auto focused = [] { return Engine::KeyboardFocus::Focused()->GetGameObject().Name(); };
+    key(Engine::KeyCode::Tab);
+    key(Engine::KeyCode::Down);
+    ASSERT_EQ(focused(), "LevelSelection");
+    key(Engine::KeyCode::Return);
+    game.Driver().RunFor(0.6);
+    ASSERT_EQ(Controller().Activity(), GameActivity::LevelSelection);
+
+    key(Engine::KeyCode::Tab);
+    EXPECT_EQ(focused(), "Back"); // the first in reading order
+    key(Engine::KeyCode::Down);
+    EXPECT_EQ(focused(), "SelectNormalMode");
+    key(Engine::KeyCode::Right);
+    EXPECT_EQ(focused(), "SelectSpiralMode");
+    key(Engine::KeyCode::Down);
+    key(Engine::KeyCode::Left);
+    key(Engine::KeyCode::Left);
+    key(Engine::KeyCode::Left);
+    ASSERT_EQ(focused(), "Level 1");
+    key(Engine::KeyCode::Right);
+    EXPECT_EQ(focused(), "Level 2");
+    key(Engine::KeyCode::Space);
+    game.Driver().RunFor(0.6);
+    // The dialog keeps the focus among its own buttons.
+    key(Engine::KeyCode::Tab);
+    key(Engine::KeyCode::Tab);
+    ASSERT_EQ(focused(), "Play");
+    key(Engine::KeyCode::Return);
+    game.Driver().Frames(2);
+    EXPECT_EQ(Controller().Activity(), GameActivity::LevelMode);
+    EXPECT_EQ(Controller().CurrentLevel()->Id(), 2);
 }
