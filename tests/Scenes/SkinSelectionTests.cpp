@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Flow/SkinButton.h"
 #include "Flow/SkinCategoryButton.h"
 #include "Flow/SkinPopup.h"
 #include "Flow/SkinSelectionController.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Progression/IQuantityQuest.h"
 #include "Progression/Skin.h"
 #include "Progression/SkinDatabase.h"
@@ -149,4 +152,25 @@ TEST_F(SkinSelectionTest, TheSelectedSkinPressedAgainDoesNothing)
     EXPECT_EQ(m_screens.Save().GetSelectedSkinId(Skinnable::Eye), 0);
     EXPECT_FALSE(Popup().IsVisible());
     EXPECT_TRUE(Button(0)->IsActive());
+}
+
+TEST_F(SkinSelectionTest, TheKindTogglesStartWithoutAnimationAndAnimateOnLaterChanges)
+{
+    Open();
+    SkinCategoryButton& eye = *m_screens.FindButton("Eye")->GetGameObject().GetComponent<SkinCategoryButton>();
+    SkinCategoryButton& thorn = *m_screens.FindButton("Thorn")->GetGameObject().GetComponent<SkinCategoryButton>();
+    EXPECT_EQ(eye.Background().GetColor(), eye.DarkColor()); // chosen at once
+    EXPECT_EQ(thorn.Background().GetColor(), thorn.LightColor());
+
+    m_screens.FindButton("Thorn")->Click();
+    m_screens.Driver().Frames(3);
+    EXPECT_NE(thorn.Background().GetColor(), thorn.DarkColor()); // on its way
+    EXPECT_NE(thorn.GetTransform().LocalScale().x, 1.0f);        // the punch
+    m_screens.Settle();
+    const auto near = [](const Engine::Color& a, const Engine::Color& b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a) < 1e-4f;
+    };
+    EXPECT_TRUE(near(thorn.Background().GetColor(), thorn.DarkColor()));
+    EXPECT_TRUE(near(eye.Background().GetColor(), eye.LightColor()));
+    EXPECT_FLOAT_EQ(thorn.GetTransform().LocalScale().x, 1.0f);
 }
