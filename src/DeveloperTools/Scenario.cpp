@@ -130,6 +130,8 @@ std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
 
 Scenario Scenario::Parse(std::string_view text)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        Fail("the file is " + excess);
     Json document;
     try
     {
@@ -247,6 +249,8 @@ Scenario Scenario::Parse(std::string_view text)
 }
 
 double Scenario::ReportNumber(float value) { return std::stod(fmt::format("{}", value)); }
+
+double Scenario::ReportTime(double seconds) { return std::round(seconds * 1e6) / 1e6; }
 
 std::string Scenario::SettingsText(std::string_view shippedSettings) const
 {

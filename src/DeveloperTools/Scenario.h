@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/JsonLimits.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Input.h"
 
@@ -70,6 +71,8 @@ struct Scenario
     Json settings = Json::object(); // record -> field -> value
 
     // Throws ScenarioError for anything that is not a valid scenario.
+    // A scenario with its level text and quest; deeper or larger is refused unparsed.
+    static constexpr Engine::JsonLimits kLimits{4u << 20, 64};
     static Scenario Parse(std::string_view text);
     // The settings file with the overrides applied and a custom level added to its levels.
     std::string SettingsText(std::string_view shippedSettings) const;
@@ -77,6 +80,8 @@ struct Scenario
     static double ReportNumber(float value);
     // The key of a "key" action ("Space", "Return", "Tab", "Up", "A"...), or none.
     static std::optional<Engine::KeyCode> KeyOfName(std::string_view name);
+    // A time in seconds to the microsecond, so that sums of steps read as the beats they are.
+    static double ReportTime(double seconds);
     // The level the run plays; none in survival.
     std::optional<int> PlayedLevelId() const
     {

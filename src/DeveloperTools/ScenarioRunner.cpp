@@ -36,6 +36,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Preferences/PreferenceStore.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
@@ -162,7 +163,7 @@ private:
 
     Json Entry(const char* event) const
     {
-        return Json{{"time", Scenario::ReportNumber(m_timeline->Position())}, {"event", event}};
+        return Json{{"time", Scenario::ReportTime(m_timeline->Position())}, {"event", event}};
     }
 
     void OnPhaseChanged(GameplayPhase phase)
@@ -174,9 +175,9 @@ private:
             m_offerTime = m_clock.Now();
         if (phase == GameplayPhase::Play && !m_timelineStart)
         {
-            // The timeline moves in fixed steps, which run behind the frame's time.
+            // Play starts at a tap's own time (or a step's), which lies behind the frame's.
             const Engine::TimeState& time = Engine::Application::Current().GetTime();
-            m_timelineStart = Elapsed() - (time.FrameTime() - time.FixedTime()) / std::max(time.TimeScale(), 1e-6) -
+            m_timelineStart = Elapsed() - (time.FrameTime() - time.Time()) / std::max(time.TimeScale(), 1e-6) -
                               m_timeline->Position();
         }
     }
@@ -378,13 +379,9 @@ Json ScenarioRunner::Run()
     Engine::ManualClock clock;
     Engine::Application application(clock);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
-    // its sound systems. The player's own choice comes back after the run, should the data
-    // folder be theirs.
-    struct AudioPreferenceGuard
-    {
-        bool before = Preferences::Audio();
-        ~AudioPreferenceGuard() { Preferences::SetAudio(before); }
-    } audioPreference;
+    // its sound systems. The run's choices stay in memory, so the player's file is never
+    // touched, however the run ends.
+    application.GetService<Engine::PreferenceStore>().KeepInMemory();
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
@@ -482,6 +479,9 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
+    Json saveFailures = Json::array();
+    SaveController* save = nullptr;
+    std::optional<Moltrask::EventToken> saveFailed;
     std::size_t nextTap = 0;
     std::size_t nextAnswer = 0;
     std::optional<double> answerAt;
@@ -497,10 +497,12 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         if (recorder.Started())
         {
             const double now = recorder.Elapsed();
+            // Each tap at its own time, as an OS event carries it, read by the first frame after it.
             while (nextTap < m_scenario.taps.size() && m_scenario.taps[nextTap] <= now + 1e-9)
             {
-                application.GetInput().QueuePointerDown(centre);
-                application.GetInput().QueuePointerUp(centre);
+                const double at = application.GetTime().UnscaledTimeAt(clock.Now() - now + m_scenario.taps[nextTap]);
+                application.GetInput().QueuePointerDown(centre, 0, at);
+                application.GetInput().QueuePointerUp(centre, 0, at);
                 ++nextTap;
             }
             if (answerAt && clock.Now() >= *answerAt - 1e-9)
@@ -515,6 +517,14 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         }
         application.Step();
 
+        if (save == nullptr)
+            if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+            {
+                save = &game->Resolve<SaveController>();
+                if (save->CurrentFailure())
+                    saveFailures.push_back(*save->CurrentFailure());
+                saveFailed = save->SaveFailed.Add([&saveFailures](const std::string& reason) { saveFailures.push_back(reason); });
+            }
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
                 recorder.Attach(*gameplay);
@@ -534,6 +544,11 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             break;
     }
 
+    if (save != nullptr)
+    {
+        save->Flush(); // the report tells whether the run's progress reached the disk
+        save->SaveFailed.Remove(*saveFailed);
+    }
     Json report;
     GameplayState* state = recorder.State();
     report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
@@ -551,6 +566,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         report["stats"] = StatsOf(GameplayStats());
     }
     report["events"] = std::move(recorder.Events());
+    report["saveFailures"] = std::move(saveFailures);
     recorder.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);
