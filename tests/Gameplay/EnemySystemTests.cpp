@@ -362,3 +362,28 @@ TEST(EnemySystem, TheLevelEndsAfterItsLastArrivalWhateverTheBeat)
             EXPECT_NEAR(field.finishedTimes[0], (4 + 4 + 2) * beat + 1.0f, kStep);
     }
 }
+
+// An enemy spins on its way in; the pooled object that comes back as a bonus starts upright.
+TEST(EnemySystem, APooledObjectStartsEachLifeAsItWasMade)
+{
+    TestSupport::PlayField field("A1 P P P P P P P P A0", kSeconds);
+    field.state->SetPhase(GameplayPhase::Play);
+    float spunBy = 0.0f;
+    const Zarnith::Enemy* bonus = nullptr;
+    for (int frame = 0; frame < 1200 && bonus == nullptr; ++frame)
+    {
+        field.Frame();
+        for (const Zarnith::Enemy* enemy : field.enemySystem->SpawnedEnemies())
+        {
+            if (enemy->Type() == EnemyType::Bad)
+                spunBy = std::max(spunBy, std::abs(enemy->GetTransform().LocalEulerZ()));
+            else
+                bonus = enemy;
+        }
+    }
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(field.enemyPool->NumTotal(), 1); // the same object, a second life
+    EXPECT_GT(spunBy, 1.0f);
+    EXPECT_EQ(bonus->GetTransform().LocalEulerZ(), 0.0f);
+    EXPECT_EQ(bonus->GetTransform().LocalScale().x, 1.0f);
+}
