@@ -8,15 +8,24 @@ class TimeState
 public:
     static constexpr double kDefaultFixedDeltaTime = 1.0 / 200.0;
     static constexpr double kDefaultMaximumDeltaTime = 1.0 / 3.0;
+    // Far above what the longest frame at the fastest valid time scale needs (1/3 s at 10x is
+    // 667 steps): past it, the fixed clock gives up the rest of the frame instead of freezing it.
+    static constexpr int kMaximumFixedStepsPerFrame = 1000;
 
     void BeginFrame(double realNow);
-    // Runs the fixed steps that the scaled clock is ahead of; returns how many ran.
+    // Runs the fixed steps that the scaled clock is ahead of, at most kMaximumFixedStepsPerFrame;
+    // returns how many ran.
     template <class Step>
     int RunFixedSteps(Step&& step)
     {
         int count = 0;
         while (m_fixedTime + m_fixedDeltaTime <= m_time + 1e-9)
         {
+            if (count == kMaximumFixedStepsPerFrame)
+            {
+                m_fixedTime = m_time; // time slips
+                break;
+            }
             m_fixedTime += m_fixedDeltaTime;
             m_inFixedStep = true;
             step();
