@@ -7,6 +7,7 @@
 #include "App/GameBoot.h"
 #include "App/HeadlessMode.h"
 #include "App/ListLevelsMode.h"
+#include "App/QuitSignals.h"
 #include "App/ScenarioMode.h"
 #include "App/ScreenshotMode.h"
 #include "App/WindowMode.h"
@@ -33,6 +34,7 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
         const std::filesystem::path path = Engine::Paths::PersistentDataFolder() / "attract.png";
         std::printf("No display found (DISPLAY and WAYLAND_DISPLAY are unset): the bot plays offscreen.\n");
         options.autoplay = true;
+        options.play = true;
         std::fflush(stdout);
         return std::make_unique<ScreenshotMode>(path, options.frames > 0 ? options.frames : kAttractFrames);
     }
@@ -43,6 +45,7 @@ int GameApp::Run(LaunchOptions options)
 {
     try
     {
+        QuitSignals::Install();
         GameBoot::ApplyFolders(options);
         return SelectMode(options)->Run(options);
     }

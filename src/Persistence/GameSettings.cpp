@@ -40,46 +40,45 @@ std::vector<std::pair<std::string_view, QuestQuantity>> QuantityNames()
 
 void ReadRecord(SettingsReader& reader, ScoreSystem::Settings& record)
 {
-    reader.Read("LostPointsOnComboBreak", record.LostPointsOnComboBreak);
-    reader.Read("ComboStart", record.ComboStart);
-    reader.Read("MaxCombo", record.MaxCombo);
+    using Record = ScoreSystem::Settings;
+    reader.Read("LostPointsOnComboBreak", record.LostPointsOnComboBreak, Record::kLostPointsRange);
+    reader.Read("ComboStart", record.ComboStart, Record::kComboRange);
+    reader.Read("MaxCombo", record.MaxCombo, Record::kComboRange);
 }
 
 void ReadRecord(SettingsReader& reader, EnemySystem::Settings& record)
 {
-    reader.Read("WaitIntervalsAfterLevelFinished", record.WaitIntervalsAfterLevelFinished);
-    reader.Read("WaitAfterLevelFinished", record.WaitAfterLevelFinished);
+    using Record = EnemySystem::Settings;
+    reader.Read("WaitIntervalsAfterLevelFinished", record.WaitIntervalsAfterLevelFinished, Record::kWaitIntervalsRange);
+    reader.Read("WaitAfterLevelFinished", record.WaitAfterLevelFinished, Record::kWaitSecondsRange);
 }
 
 void ReadRecord(SettingsReader& reader, SurvivalAssembler::Settings& record)
 {
-    reader.Read("BonusProbability", record.BonusProbability);
-    reader.Read("EnemyProbability", record.EnemyProbability);
-    reader.Read("EmptyProbability", record.EmptyProbability);
-    reader.Read("FinalBonusProbability", record.FinalBonusProbability);
-    reader.Read("FinalEnemyProbability", record.FinalEnemyProbability);
-    reader.Read("FinalEmptyProbability", record.FinalEmptyProbability);
-    reader.Read("IntervalsBeforeMaxDifficulty", record.IntervalsBeforeMaxDifficulty);
-    reader.Read("SecondsPerInterval", record.SecondsPerInterval);
-    if (record.IntervalsBeforeMaxDifficulty <= 0.0f)
-        reader.Fail("IntervalsBeforeMaxDifficulty", "must be above 0");
-    if (record.SecondsPerInterval <= 0.0f)
-        reader.Fail("SecondsPerInterval", "must be above 0");
+    using Record = SurvivalAssembler::Settings;
+    reader.Read("BonusProbability", record.BonusProbability, Record::kProbabilityRange);
+    reader.Read("EnemyProbability", record.EnemyProbability, Record::kProbabilityRange);
+    reader.Read("EmptyProbability", record.EmptyProbability, Record::kProbabilityRange);
+    reader.Read("FinalBonusProbability", record.FinalBonusProbability, Record::kProbabilityRange);
+    reader.Read("FinalEnemyProbability", record.FinalEnemyProbability, Record::kProbabilityRange);
+    reader.Read("FinalEmptyProbability", record.FinalEmptyProbability, Record::kProbabilityRange);
+    reader.Read("IntervalsBeforeMaxDifficulty", record.IntervalsBeforeMaxDifficulty, Record::kIntervalsRange);
+    reader.Read("SecondsPerInterval", record.SecondsPerInterval, Record::kSecondsPerIntervalRange);
 }
 
 void ReadRecord(SettingsReader& reader, SurvivalTimeScaler::Settings& record)
 {
-    reader.Read("FinalSpeedMultiplier", record.FinalSpeedMultiplier);
-    reader.Read("DurationBeforeMaxDifficulty", record.DurationBeforeMaxDifficulty);
-    if (record.FinalSpeedMultiplier <= 0.0f)
-        reader.Fail("FinalSpeedMultiplier", "must be above 0");
+    using Record = SurvivalTimeScaler::Settings;
+    reader.Read("FinalSpeedMultiplier", record.FinalSpeedMultiplier, Record::kSpeedMultiplierRange);
+    reader.Read("DurationBeforeMaxDifficulty", record.DurationBeforeMaxDifficulty, Record::kDurationRange);
 }
 
 void ReadRecord(SettingsReader& reader, ComboViewSystem::Settings& record)
 {
-    reader.Read("FromY", record.FromY);
-    reader.Read("ToY", record.ToY);
-    reader.Read("TotalDuration", record.TotalDuration);
+    using Record = ComboViewSystem::Settings;
+    reader.Read("FromY", record.FromY, Record::kYRange);
+    reader.Read("ToY", record.ToY, Record::kYRange);
+    reader.Read("TotalDuration", record.TotalDuration, Record::kTotalDurationRange);
     reader.Read("FadeDuration", record.FadeDuration);
     reader.Read("PositiveColor", record.PositiveColor);
     reader.Read("NegativeColor", record.NegativeColor);
@@ -157,6 +156,15 @@ private:
     {
         if (value.is_null())
             return nullptr;
+        struct Nesting
+        {
+            int& depth;
+            explicit Nesting(int& d) : depth(++d) {}
+            ~Nesting() { --depth; }
+        } nesting(m_questDepth);
+        if (m_questDepth > GameSettings::kMaxQuestDepth)
+            SettingsReader::Fail(*m_root.File(), path,
+                                 "quests are nested deeper than " + std::to_string(GameSettings::kMaxQuestDepth) + " levels");
         if (value.is_string())
             return ResolveNamed(value.get<std::string>(), path);
         SettingsReader reader(value, path, m_root.File());
@@ -237,9 +245,7 @@ private:
             float seconds = 0.0f;
             reader.Read("Id", id);
             reader.Read("Description", description);
-            reader.Read("SecondsPerInterval", seconds);
-            if (seconds <= 0.0f)
-                reader.Fail("SecondsPerInterval", "must be above 0");
+            reader.Read("SecondsPerInterval", seconds, Level::kSecondsPerIntervalRange);
             if (!ids.insert(id).second)
                 reader.Fail("Id", "the id " + std::to_string(id) + " is used by an earlier level");
             level.SetId(id);
@@ -301,6 +307,7 @@ private:
     std::map<std::string, const Json*> m_named;
     std::map<std::string, const Quest*> m_resolved;
     std::set<std::string> m_resolving;
+    int m_questDepth = 0;
 };
 
 GameSettings::~GameSettings()
@@ -311,6 +318,8 @@ GameSettings::~GameSettings()
 
 GameSettings GameSettings::Parse(std::string_view text, const std::string& fileName)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        throw SettingsError(fileName + ": the file is " + excess);
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
         throw SettingsError(fileName + ": not valid JSON");

@@ -98,7 +98,18 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
         {With("\"Comparison\": \"AtLeast\"", "\"Comparison\": \"Most\""),
          "GameSettings.json: Quests.Ten.Comparison: expected one of AtMost, Equals, AtLeast, found \"Most\""},
         {With("\"Quest\": \"Ten\"}]", "\"Quest\": \"Eleven\"}]"), "GameSettings.json: Levels[0].Quest: no quest named \"Eleven\" in Quests"},
-        {With("\"SecondsPerInterval\": 0.5", "\"SecondsPerInterval\": 0"), "GameSettings.json: Levels[0].SecondsPerInterval: must be above 0"},
+        {With("\"SecondsPerInterval\": 0.5", "\"SecondsPerInterval\": 0"),
+         "GameSettings.json: Levels[0].SecondsPerInterval: must lie between 0.05 and 10, found 0"},
+        {With("\"SecondsPerInterval\": 0.5", "\"SecondsPerInterval\": 1e-30"),
+         "GameSettings.json: Levels[0].SecondsPerInterval: must lie between 0.05 and 10"},
+        {With("\"SecondsPerInterval\": 0.45", "\"SecondsPerInterval\": 1e-30"),
+         "GameSettings.json: SurvivalAssembler.SecondsPerInterval: must lie between 0.05 and 10"},
+        {With("\"WaitIntervalsAfterLevelFinished\": 4", "\"WaitIntervalsAfterLevelFinished\": 2147483647"),
+         "GameSettings.json: EnemySystem.WaitIntervalsAfterLevelFinished: must lie between 0 and 64"},
+        {With("\"MaxCombo\": 5", "\"MaxCombo\": -5"), "GameSettings.json: ScoreSystem.MaxCombo: must lie between 0 and 1000"},
+        {With("\"TotalDuration\": 1", "\"TotalDuration\": 1e30"), "GameSettings.json: ComboViewSystem.TotalDuration: must lie between"},
+        {With("\"BonusProbability\": 0.4", "\"BonusProbability\": 7"),
+         "GameSettings.json: SurvivalAssembler.BonusProbability: must lie between 0 and 1"},
         {With("{\"Id\": 0, \"Description\": \"t\"", "{\"Id\": 1, \"Description\": \"t\""), "GameSettings.json: Skins.Thorn: no skin has the default id 0"},
         {With("\"Shape\": \"Circle\", \"Radius\": 1", "\"Shape\": \"Circle\", \"Radius\": 1, \"Sides\": 3"),
          "GameSettings.json: Skins.Eye[0].Sprite: "},
@@ -109,9 +120,11 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
         {With("\"RecordColor\": [1, 1, 0, 1]", "\"RecordColor\": [1, 1, 0]"),
          "GameSettings.json: ComboViewSystem.RecordColor: expected a colour [r, g, b, a], found [1,1,0]"},
         {With("\"IntervalsBeforeMaxDifficulty\": 200", "\"IntervalsBeforeMaxDifficulty\": 0"),
-         "GameSettings.json: SurvivalAssembler.IntervalsBeforeMaxDifficulty: must be above 0"},
+         "GameSettings.json: SurvivalAssembler.IntervalsBeforeMaxDifficulty: must lie between 1 and 1000000"},
         {With("\"FinalSpeedMultiplier\": 1.6", "\"FinalSpeedMultiplier\": -1"),
-         "GameSettings.json: SurvivalTimeScaler.FinalSpeedMultiplier: must be above 0"},
+         "GameSettings.json: SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
+        {With("\"FinalSpeedMultiplier\": 1.6", "\"FinalSpeedMultiplier\": 1e30"),
+         "GameSettings.json: SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
         {"[1]", "GameSettings.json: (root): expected an object"},
         {"{", "GameSettings.json: not valid JSON"},
     };
@@ -119,6 +132,29 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
     {
         const std::string error = ErrorOf(c.text);
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+TEST(GameSettings, DeepOrHugeDocumentsAreRefusedBeforeTheyAreWalked)
+{
+    // Twenty named quests, each a LogicQuest over the next: deeper than any designer needs.
+    std::string chain;
+    for (int i = 0; i < 20; ++i)
+        chain += "\"Q" + std::to_string(i) + "\": {\"Kind\": \"LogicQuest\", \"Operation\": \"AND\", \"Quests\": [\"" +
+                 (i == 19 ? std::string("Ten") : "Q" + std::to_string(i + 1)) + "\"]}, ";
+    const struct
+    {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {std::string(30000, '[') + std::string(30000, ']'), "GameSettings.json: the file is nested deeper than 64 levels"},
+        {With("\"https://example/privacy\"", "\"" + std::string(5u << 20, 'x') + "\""), "GameSettings.json: the file is "},
+        {With("\"Ten\": {\"Kind\"", chain + "\"Ten\": {\"Kind\""), "quests are nested deeper than 16 levels"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string error = ErrorOf(c.text);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error.substr(0, 300);
     }
 }
 

@@ -39,14 +39,24 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
 {
     const struct
     {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"[1]", "the scenario must be a JSON object"},
         {"{", "not valid JSON"},
         {"{\"mode\": \"Survival\", \"seed\": 4e4444}", "not valid JSON"}, // too large for a double
+        {"{\"mode\": \"Survival\", \"settings\": " + std::string(30000, '{') + "}", "the file is nested deeper than 64 levels"},
         {R"({"levelId": 1})", "\"mode\" is missing"},
-        {R"({"mode": "Arcade"})", "\"mode\" must be \"Level\" or \"Survival\""},
+        {R"({"mode": "Arcade"})", "\"mode\" must be \"Level\", \"Survival\" or \"Game\""},
+        {R"({"mode": "Game", "levelId": 1})", "a Game scenario has no \"levelId\""},
+        {R"({"mode": "Game", "taps": [1]})", "a Game scenario has no \"taps\""},
+        {R"({"mode": "Survival", "actions": []})", "\"actions\" drive a Game scenario only"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "press": "Play", "back": true}]})", "exactly one of"},
+        {R"({"mode": "Game", "actions": [{"time": 2, "back": true}, {"time": 1, "back": true}]})", "in time order"},
+        {R"({"mode": "Game", "actions": [{"time": -1, "tap": true}]})", "non-negative seconds"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "key": "Hyper"}]})", "names no key this game reads"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "tap": false}]})", "\"tap\" must be true"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "swipe": true}]})", "unknown field \"swipe\" in \"actions\""},
         {R"({"mode": "Level"})", "exactly one of \"levelId\" and \"level\""},
         {R"({"mode": "Survival", "levelId": 2})", "a Survival scenario has no"},
         {R"({"mode": "Level", "levelId": 99})", "\"levelId\" 99 is not a shipped level"},
@@ -56,13 +66,19 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
         {R"({"mode": "Survival", "taps": [1, -2]})", "non-negative numbers"},
         {R"({"mode": "Survival", "taps": [1], "autoplay": true})", "cannot be combined"},
         {R"({"mode": "Survival", "continue": ["Yes"]})", "\"Continue\" or \"Cancel\""},
-        {R"({"mode": "Survival", "frameRate": 0})", "\"frameRate\" must be above 0"},
+        {R"({"mode": "Survival", "frameRate": 0})", "\"frameRate\" must lie between 1 and 1000, found 0"},
+        {R"({"mode": "Survival", "frameRate": 1e-300})", "\"frameRate\" must lie between 1 and 1000"},
+        {R"({"mode": "Survival", "autoplay": true, "maxSeconds": 1e9})", "\"maxSeconds\" must lie between 0.001 and 36000"},
+        {R"({"mode": "Level", "level": {"text": "A0", "secondsPerInterval": 1e-30}})",
+         "\"level.secondsPerInterval\" must lie between 0.05 and 10"},
+        {R"({"mode": "Survival", "settings": {"SurvivalTimeScaler": {"FinalSpeedMultiplier": 1e30}}})",
+         "SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
         {R"({"mode": "Survival", "seed": -1})", "\"seed\" must be a non-negative integer"},
         {R"({"mode": "Survival", "settings": {"Nothing": {"A": 1}}})", "not a tuning record"},
         {R"({"mode": "Survival", "settings": {"ScoreSystem": {"Combo": 1}}})", "\"settings.ScoreSystem.Combo\" is not a field"},
         {R"({"mode": "Survival", "settings": {"ScoreSystem": {"MaxCombo": "five"}}})", "ScoreSystem.MaxCombo: expected a 32-bit integer"},
         {R"({"mode": "Survival", "settings": {"SurvivalAssembler": {"SecondsPerInterval": 0}}})",
-         "SurvivalAssembler.SecondsPerInterval: must be above 0"},
+         "SurvivalAssembler.SecondsPerInterval: must lie between 0.05 and 10"},
     };
     for (const auto& c : cases)
     {
