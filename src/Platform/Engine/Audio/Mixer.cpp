@@ -11,8 +11,6 @@ namespace
 {
 constexpr int kChunkFrames = 512;
 constexpr int kBusCount = static_cast<int>(AudioBus::Count);
-// Each callback moves the smoothed device position a twentieth of the way to what it measured.
-constexpr double kPositionSmoothing = 0.05;
 
 double SteadySeconds()
 {
@@ -366,7 +364,7 @@ void Mixer::UseDevice(int bufferFrames)
 void Mixer::DetachDevice()
 {
     m_deviceFrames.store(0, std::memory_order_release);
-    m_hasOffset = false;
+    m_callbackCount = 0;
     m_previousFrameRealtime = static_cast<double>(CurrentFrame()) / kSampleRate;
 }
 
@@ -404,6 +402,18 @@ void Mixer::OnFrameStage(FrameStage stage)
     ReleaseEndedSlots();
 }
 
+Mixer::DeviceCallback Mixer::LastDeviceCallback() const
+{
+    DeviceCallback callback;
+    do
+    {
+        callback.sequence = m_callbackSequence.load(std::memory_order_acquire);
+        callback.frame = m_callbackFrame.load(std::memory_order_acquire);
+        callback.steadySeconds = m_callbackTime.load(std::memory_order_acquire);
+    } while ((callback.sequence & 1u) != 0 || callback.sequence != m_callbackSequence.load(std::memory_order_acquire));
+    return callback;
+}
+
 void Mixer::UpdateNowFrame()
 {
     if (!HasDevice())
@@ -411,29 +421,53 @@ void Mixer::UpdateNowFrame()
         m_nowFrame = static_cast<std::uint64_t>(std::llround(m_previousFrameRealtime * kSampleRate));
         return;
     }
-    std::uint64_t before = 0, frame = 0;
-    double at = 0.0;
-    do
-    {
-        before = m_callbackSequence.load(std::memory_order_acquire);
-        frame = m_callbackFrame.load(std::memory_order_acquire);
-        at = m_callbackTime.load(std::memory_order_acquire);
-    } while ((before & 1u) != 0 || before != m_callbackSequence.load(std::memory_order_acquire));
+    const DeviceCallback callback = LastDeviceCallback();
+    const std::uint64_t before = callback.sequence;
+    const std::uint64_t frame = callback.frame;
+    const double at = callback.steadySeconds;
     if (before == 0)
     {
         m_nowFrame = CurrentFrame(); // no callback yet: what comes next is heard first
         return;
     }
-    const double measured = static_cast<double>(frame) - at * kSampleRate;
-    // A callback's time carries the audio thread's wake-up jitter; the device's clock does not:
-    // smooth towards it once per callback, and start again after a jump (a stall, an underrun).
-    if (!m_hasOffset || std::abs(measured - m_smoothedOffset) > 4.0 * DeviceBufferFrames())
-        m_smoothedOffset = measured;
-    else if (before != m_seenSequence)
-        m_smoothedOffset += kPositionSmoothing * (measured - m_smoothedOffset);
-    m_seenSequence = before;
-    m_hasOffset = true;
-    const double estimate = m_smoothedOffset + SteadySeconds() * kSampleRate;
+    // A callback's time carries the audio thread's wake-up jitter, and a device's clock runs a
+    // little off the steady clock: the device's position is the line fitted through its recent
+    // callbacks (frame against time), which smooths the one and follows the other.
+    if (before != m_seenSequence)
+    {
+        const std::size_t last = (m_callbackHead + m_callbackHistory.size() - 1) % m_callbackHistory.size();
+        // A jump (a stall, an underrun) starts the line again.
+        if (m_callbackCount > 0 && std::abs(static_cast<double>(frame) - m_callbackHistory[last].frame -
+                                            (at - m_callbackHistory[last].time) * kSampleRate) > 4.0 * DeviceBufferFrames())
+            m_callbackCount = 0;
+        m_callbackHistory[m_callbackHead] = {static_cast<double>(frame), at};
+        m_callbackHead = (m_callbackHead + 1) % m_callbackHistory.size();
+        m_callbackCount = std::min(m_callbackCount + 1, m_callbackHistory.size());
+        m_seenSequence = before;
+    }
+    double meanTime = 0.0, meanFrame = 0.0;
+    for (std::size_t i = 0; i < m_callbackCount; ++i)
+    {
+        const auto& point = m_callbackHistory[(m_callbackHead + m_callbackHistory.size() - 1 - i) % m_callbackHistory.size()];
+        meanTime += point.time;
+        meanFrame += point.frame;
+    }
+    meanTime /= static_cast<double>(m_callbackCount);
+    meanFrame /= static_cast<double>(m_callbackCount);
+    double rate = kSampleRate;
+    if (m_callbackCount >= 8)
+    {
+        double covariance = 0.0, variance = 0.0;
+        for (std::size_t i = 0; i < m_callbackCount; ++i)
+        {
+            const auto& point = m_callbackHistory[(m_callbackHead + m_callbackHistory.size() - 1 - i) % m_callbackHistory.size()];
+            covariance += (point.time - meanTime) * (point.frame - meanFrame);
+            variance += (point.time - meanTime) * (point.time - meanTime);
+        }
+        if (variance > 0.0)
+            rate = std::clamp(covariance / variance, 0.9 * kSampleRate, 1.1 * kSampleRate);
+    }
+    const double estimate = meanFrame + rate * (SteadySeconds() - meanTime);
     m_nowFrame = estimate > 0.0 ? static_cast<std::uint64_t>(std::llround(estimate)) : 0;
 }
 } // namespace Engine

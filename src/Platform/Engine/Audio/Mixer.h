@@ -133,6 +133,15 @@ public:
     int DeviceBufferFrames() const { return m_deviceFrames.load(std::memory_order_acquire); }
     // The absolute output frame that the next Render() writes first.
     std::uint64_t CurrentFrame() const { return m_renderedFrames.load(std::memory_order_acquire); }
+    // The device's last callback: the first frame it asked for, and when (steady clock seconds);
+    // sequence 0 before the first one.
+    struct DeviceCallback
+    {
+        std::uint64_t sequence = 0;
+        std::uint64_t frame = 0;
+        double steadySeconds = 0.0;
+    };
+    DeviceCallback LastDeviceCallback() const;
     // The output frame heard at the present frame's real time (offline: the frame's time itself).
     std::uint64_t NowFrame() const { return m_nowFrame; }
     // The output frame heard `seconds` (real, possibly negative) after the present frame's time;
@@ -181,9 +190,15 @@ private:
     bool m_capturing = false;
     double m_previousFrameRealtime = 0.0;
     std::uint64_t m_nowFrame = 0;
-    // Device: output frame minus real time in frames, smoothed; NaN until a callback was seen.
-    double m_smoothedOffset = 0.0;
-    bool m_hasOffset = false;
+    // Device: its recent callbacks (first frame, steady time), newest before m_callbackHead.
+    struct CallbackPoint
+    {
+        double frame = 0.0;
+        double time = 0.0;
+    };
+    std::array<CallbackPoint, 64> m_callbackHistory{};
+    std::size_t m_callbackHead = 0;
+    std::size_t m_callbackCount = 0;
     std::uint64_t m_seenSequence = 0;
 
     // Audio thread.
