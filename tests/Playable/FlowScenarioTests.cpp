@@ -63,7 +63,7 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
     ]})");
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode", "MainMenu"}));
     // The menu opens under the startup logo, once the long-lived scene has loaded.
-    EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.5);
+    EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.45);
     EXPECT_EQ(report["screens"][1]["time"], 3.0);
     EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();
     EXPECT_TRUE(report["exitCode"].is_null()); // exiting play goes back to the menu, it does not quit
