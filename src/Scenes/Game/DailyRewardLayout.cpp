@@ -109,7 +109,7 @@ DailyRewardPopup& DailyRewardLayout::Build(Engine::Scene& scene, const std::vect
     Engine::Button& claim = PopupLayout::AddButton(parts, "Claim", DailyRewardPopup::kClaimLabel, true);
     claim.OnClick.Add([&popup] { popup.ButtonClicked(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
-    popup.SetParts(std::move(rewards), *claim.GetGameObject().GetComponentInChildren<Engine::Text>());
+    popup.SetParts(std::move(rewards), *claim.GetGameObject().GetComponentInChildren<Engine::Text>(true));
     return popup;
 }
 } // namespace Zarnith
