@@ -19,6 +19,7 @@
 #include "Scenes/Game/GameScene.h"
 #include "Services/DateTimeHelper.h"
 #include "Services/ErrorsHelper.h"
+#include "Services/ErrorsToShow.h"
 #include "Services/LeaderboardsController.h"
 
 namespace Zarnith
@@ -110,6 +111,11 @@ void OnlineRecorder::Report(Engine::Application& application, Json& report)
     Engine::Container* game = GameContainer(application);
     report["daysLoggedIn"] = game != nullptr ? Json(game->Resolve<SaveController>().State().DaysLoggedIn()) : Json(nullptr);
     report["shownErrors"] = m_shown;
+    Json pending = Json::array();
+    if (game != nullptr)
+        for (const GameError& error : game->Resolve<ErrorsToShow>().Pending())
+            pending.push_back(Json{{"title", error.Title()}, {"message", error.Message()}});
+    report["pendingErrors"] = std::move(pending);
     report["dailyRewardShown"] = m_dailyRewardShows;
     report["dailySkins"] = game != nullptr ? DailySkinsOf(*game) : Json::array();
     Json rows = Json::array();

@@ -62,10 +62,7 @@ void LeaderboardScreen::SetRows(std::vector<LeaderboardEntry> rows)
     m_texts.clear();
     m_texts.reserve(m_rows.size());
     for (const LeaderboardEntry& row : m_rows)
-    {
-        const std::string date = DateTimeHelper::ToIsoString(DateTimeHelper::DateTimeFromUnixTimestampSeconds(row.achievedAt));
-        m_texts.push_back({std::to_string(row.rank), std::to_string(row.score), date.substr(0, 10)});
-    }
+        m_texts.push_back({std::to_string(row.rank), std::to_string(row.score), DateTimeHelper::ToIsoDate(row.achievedAt)});
     m_content->SetSizeDelta({m_content->SizeDelta().x, kRowHeight * static_cast<float>(m_rows.size())});
     m_content->SetAnchoredPosition({m_content->AnchoredPosition().x, 0.0f});
     m_firstShown = -1;

@@ -157,6 +157,24 @@ std::string DateTimeHelper::ToIsoString(DateTime dateTime)
                                  time.hours().count(), time.minutes().count(), time.seconds().count());
 }
 
+std::string DateTimeHelper::ToIsoDate(std::int64_t unixSeconds)
+{
+    const year_month_day date{floor<days>(sys_seconds{seconds{unixSeconds}})};
+    const int year = static_cast<int>(date.year());
+    const unsigned monthNumber = static_cast<unsigned>(date.month());
+    const unsigned dayNumber = static_cast<unsigned>(date.day());
+    if (year < 0 || year > 9999)
+        return ToIsoString(DateTimeFromUnixTimestampSeconds(unixSeconds)).substr(0, 10);
+    std::string text = "0000-00-00";
+    for (int i = 3, value = year; i >= 0; --i, value /= 10)
+        text[static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+    text[5] = static_cast<char>('0' + monthNumber / 10);
+    text[6] = static_cast<char>('0' + monthNumber % 10);
+    text[8] = static_cast<char>('0' + dayNumber / 10);
+    text[9] = static_cast<char>('0' + dayNumber % 10);
+    return text;
+}
+
 Maybe<DateTime> DateTimeHelper::ParseIsoUtc(std::string_view text)
 {
     const auto invalid = [text] {

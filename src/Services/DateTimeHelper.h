@@ -57,6 +57,8 @@ public:
     static Moltrask::Maybe<DateTime> ParseDaytimeAnswer(std::string_view answer, DateParsingOptions options);
     // "2020-01-15T00:00:00Z"
     static std::string ToIsoString(DateTime dateTime);
+    // "2020-01-15", the UTC date of Unix seconds.
+    static std::string ToIsoDate(std::int64_t unixSeconds);
     // ISO 8601 in UTC: "2020-01-15T08:30:00Z" (seconds and fraction optional, "Z" or "+00:00").
     static Moltrask::Maybe<DateTime> ParseIsoUtc(std::string_view text);
 

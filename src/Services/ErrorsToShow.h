@@ -14,6 +14,7 @@ public:
     GameError Dequeue();
     bool HasErrors() const { return !m_errors.empty(); }
     int Count() const { return static_cast<int>(m_errors.size()); }
+    const std::deque<GameError>& Pending() const { return m_errors; }
 
 private:
     std::deque<GameError> m_errors;

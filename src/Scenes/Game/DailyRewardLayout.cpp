@@ -34,7 +34,7 @@ DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int ind
     const int row = index / kColumns;
     const float rowWidth = columns * kTile.x + (columns - 1) * kGap;
     const float x = -rowWidth * 0.5f + kTile.x * 0.5f + column * (kTile.x + kGap);
-    const float y = 120.0f - row * (kTile.y + kGap);
+    const float y = 10.0f - row * (kTile.y + kGap); // below the title
 
     Engine::RectTransform& root = Engine::UiFactory::CreateRect(scene, "Day " + std::to_string(index + 1), panel, kTile);
     root.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kTile);
@@ -97,7 +97,7 @@ DailyRewardPopup& DailyRewardLayout::Build(Engine::Scene& scene, const std::vect
 {
     const int count = std::max(static_cast<int>(dailySkins.size()), 1); // the row holds at least one tile
     const int rows = (count + kColumns - 1) / kColumns;
-    const Engine::Vector2 panel{1000.0f, 700.0f + (rows - 1) * (kTile.y + kGap)};
+    const Engine::Vector2 panel{1000.0f, 820.0f + (rows - 1) * (kTile.y + kGap)};
     PopupLayout::Parts parts = PopupLayout::Build(scene, "DailyRewardPopup", panel, PopupLayout::kSortingOrder + 2);
     auto& popup = parts.root->AddComponent<DailyRewardPopup>();
     PopupLayout::Attach(popup, parts);

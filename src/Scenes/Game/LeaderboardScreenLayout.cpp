@@ -33,10 +33,10 @@ struct Column
     float width;
     Engine::TextAlignment alignment;
 };
-constexpr Column kColumns[] = {{"Rank", 20, 120, Engine::TextAlignment::Right},
-                               {"Name", 180, 360, Engine::TextAlignment::Left},
-                               {"Score", 540, 150, Engine::TextAlignment::Right},
-                               {"Date", 710, 150, Engine::TextAlignment::Right}};
+constexpr Column kColumns[] = {{"Rank", 0, 110, Engine::TextAlignment::Right},
+                               {"Name", 140, 310, Engine::TextAlignment::Left},
+                               {"Score", 450, 140, Engine::TextAlignment::Right},
+                               {"Date", 610, 260, Engine::TextAlignment::Right}};
 
 Engine::Text& AddCell(Engine::Scene& scene, Engine::RectTransform& row, const Column& column, const Engine::Color& color)
 {
@@ -44,6 +44,7 @@ Engine::Text& AddCell(Engine::Scene& scene, Engine::RectTransform& row, const Co
     cell.Place({0, 0}, {0, 1}, {0, 0.5f}, {column.left, 0}, {column.width, 0});
     Engine::Text& text = ScreenLook::AddText(scene, cell, "Text", "", kTextSize, color);
     text.SetAlignment(column.alignment);
+    text.SetWrap(false);
     return text;
 }
 } // namespace
