@@ -19,6 +19,23 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer
     m_freeHandles.reserve(64);
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (m_software)
+        PrimeCommandQueue();
+}
+
+void SdlRenderBackend::PrimeCommandQueue()
+{
+    // The software renderer queues every triangle that is not part of a rectangle as a command of
+    // its own and keeps the commands for later frames; a frame with more triangles than any
+    // before it allocates the difference. Flat triangles (of no area: nothing is drawn) fill
+    // the pool to more than a full field takes before the first frame.
+    constexpr int kTriangles = 16384;
+    std::vector<SDL_Vertex> vertices(3, SDL_Vertex{{-1.0f, -1.0f}, {0, 0, 0, 0}, {0.0f, 0.0f}});
+    std::vector<int> indices(static_cast<std::size_t>(kTriangles) * 3, 0);
+    for (int i = 0; i < kTriangles * 3; ++i)
+        indices[static_cast<std::size_t>(i)] = i % 3;
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), 3, indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderFlush(m_renderer);
 }
 
 SdlRenderBackend::~SdlRenderBackend()

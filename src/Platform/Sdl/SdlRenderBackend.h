@@ -32,6 +32,7 @@ public:
 
 private:
     SDL_Texture* Find(TextureHandle texture) const;
+    void PrimeCommandQueue();
     SDL_Texture* MakeTexture(const Image& image);
     SDL_Texture* WhiteCover(int width, int height);
     void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
