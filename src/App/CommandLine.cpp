@@ -27,6 +27,8 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
+    app.add_flag("--first-present-time", options.reportFirstPresent,
+                 "Print the system clock (ns since the epoch) when the first frame was presented");
     // Developer tools.
     app.add_flag("--compose-levels", options.composeLevels,
                  "Developer tool: compose every LevelNN.txt of the resources from its RhythmNN.txt");
