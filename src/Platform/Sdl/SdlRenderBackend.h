@@ -41,6 +41,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_software = false;
+    bool m_primed = false;
     SDL_Texture* m_white = nullptr;
     int m_whiteWidth = 0;
     int m_whiteHeight = 0;
