@@ -21,18 +21,28 @@ struct FrameAllocations
     int scoreChanges = 0;
 };
 
+// False when this machine has no such renderer.
+bool Present(TestSupport::PlayableGame& game, const char* renderDriver, int width, int height,
+             std::optional<TestSupport::PresentedFrames>& frames)
+{
+    try
+    {
+        frames.emplace(game.Driver(), TestSupport::PresentedFrames::Offscreen(renderDriver, width, height));
+        return true;
+    }
+    catch (const std::runtime_error&)
+    {
+        std::printf("no %s renderer on this machine\n", renderDriver);
+        return false;
+    }
+}
+
 std::optional<FrameAllocations> PlayFullField(const char* renderDriver, int width, int height)
 {
     TestSupport::PlayableGame game = TestSupport::PlayableGame::FullField();
     std::optional<TestSupport::PresentedFrames> frames;
-    try
-    {
-        frames.emplace(game.Driver(), TestSupport::PresentedFrames::Offscreen(renderDriver, width, height));
-    }
-    catch (const std::runtime_error&)
-    {
-        return std::nullopt; // this machine has no such renderer
-    }
+    if (!Present(game, renderDriver, width, height, frames))
+        return std::nullopt;
     frames->Frames(6 * 60);
     FrameAllocations counted;
     const auto& score = game.Gameplay()->Resolve<Zarnith::ScoreSystem>();
@@ -65,13 +75,31 @@ TEST(PresentedFrameCost, AFullFieldAllocatesNothingOutsidePresentAfterWarmUp)
         SCOPED_TRACE(testing::Message() << c.renderer << " " << c.width << "x" << c.height);
         const std::optional<FrameAllocations> counted = PlayFullField(c.renderer, c.width, c.height);
         if (!counted)
-        {
-            std::printf("no %s renderer on this machine\n", c.renderer);
             continue;
-        }
         EXPECT_GT(counted->scoreChanges, 10) << "the score must change while frames are counted";
         EXPECT_EQ(counted->outsidePresent, 0u);
         std::printf("%s %dx%d: %zu allocations outside present, %zu inside SDL's present, in 360 frames\n",
                     c.renderer, c.width, c.height, counted->outsidePresent, counted->insidePresent);
+    }
+}
+
+// The main menu, shown and idle, allocates nothing outside SDL's present either.
+TEST(PresentedFrameCost, TheMainMenuAllocatesNothingOutsidePresentAfterWarmUp)
+{
+    if (!TestSupport::CountsEveryMalloc())
+        GTEST_SKIP() << "the address sanitizer owns malloc here; only operator new could be counted";
+    for (const char* renderer : {"software", "opengl"})
+    {
+        SCOPED_TRACE(renderer);
+        TestSupport::PlayableGame game = TestSupport::PlayableGame::OnScreen({});
+        std::optional<TestSupport::PresentedFrames> frames;
+        if (!Present(game, renderer, 540, 960, frames))
+            continue;
+        frames->Frames(3 * 60);
+        ASSERT_NE(game.Driver().App().GetSceneManager().GetScene("MainMenu"), nullptr);
+        std::size_t outside = 0;
+        for (int i = 0; i < 2 * 60; ++i)
+            outside += frames->Frame().allocations;
+        EXPECT_EQ(outside, 0u);
     }
 }
