@@ -103,19 +103,19 @@ void AddSparkRing(Engine::Scene& scene)
     Engine::GameObject& object = scene.CreateObject("SparkRing");
     object.SetActive(false);
     object.GetTransform().SetPosition({0.0f, 6.4f, 0.0f});
-    auto& particles = object.AddComponent<Engine::ParticleSystem>(48);
+    auto& particles = object.AddComponent<Engine::ParticleSystem>(64); // 9 a second living at most 6 s
     Engine::ParticleSettings& settings = particles.Settings();
     settings.rateOverTime = 9.0f;
     settings.startLifetime = {4.0f, 6.0f};
     settings.startSpeed = 0.0f;
-    settings.startSize = {0.1f, 0.24f};
+    settings.startSize = {0.05f, 0.12f}; // of a disc two units across
     settings.startColor = {ScreenLook::kGold, ScreenLook::kAccent};
     settings.colorOverLifetime = true;
     settings.colorAtDeath = Color(1, 1, 1, 0);
     settings.shape = Engine::EmissionShape::Circle;
     settings.radius = kRingRadius;
     settings.radiusThickness = 0.0f;
-    object.AddComponent<Engine::ParticleRenderer>();
+    object.AddComponent<Engine::ParticleRenderer>(ScreenLook::Disc());
     auto& ring = object.AddComponent<Moltrask::Zarnith::ParticleCircle>();
     ring.SetParticleSystem(particles);
     ring.SetAngularSpeed(24.0f);
@@ -124,6 +124,8 @@ void AddSparkRing(Engine::Scene& scene)
     clock.SetParticles(particles);
     clock.SetTargetTime(kGameTimeIndex);
     object.SetActive(true);
+    // The ring is full from the first frame, as if it had always turned.
+    particles.Simulate(6.0f, true, false);
 }
 
 Popup& AddLeaderboardsPopup(Engine::Scene& scene, MainMenuController& controller)
