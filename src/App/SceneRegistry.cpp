@@ -1,6 +1,7 @@
 #include "App/SceneRegistry.h"
 
 #include "App/LaunchOptions.h"
+#include "App/ReplayWatchMode.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
@@ -11,6 +12,13 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
+    if (!options.replay.empty())
+    {
+        const ReplayWatchMode::Playback playback = ReplayWatchMode::Prepare(options.replay);
+        GameScene::Register(scenes, playback.launch);
+        GameplayScene::Register(scenes, GameplayScene::Options{false, playback.script});
+        return;
+    }
     GameLaunch launch;
     if (options.level > 0)
         launch.levelId = options.level;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Replays/InputScript.h"
 
 namespace Zarnith
 {
@@ -41,7 +42,8 @@ struct Scenario
     double frameRate = 60.0;
     std::vector<double> taps; // real seconds from the first frame in Setup, ascending
     bool autoplay = false;
-    std::vector<RestartAction> continueAnswers;
+    std::vector<InputScript::Answer> continueAnswers;
+    std::vector<InputScript::Pause> pauses; // the back key at each end, real seconds as taps
     double maxSeconds = 600.0;
     Json settings = Json::object(); // record -> field -> value
 

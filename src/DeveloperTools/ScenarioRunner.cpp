@@ -33,6 +33,9 @@
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/TemporaryFolder.h"
+#include "Replays/InputScript.h"
+#include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 
@@ -58,30 +61,6 @@ const char* CornerName(SpawnLocation location)
 }
 
 const char* TypeName(EnemyType type) { return type == EnemyType::Good ? "Good" : "Bad"; }
-
-// A folder of its own for one run, gone when the run is.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnith-scenario-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("Cannot make a temporary data folder in " + pattern);
-        m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Follows one run of the play field and writes down what the report needs.
 class RunRecorder
@@ -137,12 +116,6 @@ public:
     // The scenario time at which the timeline stood at 0: its events and the drum's beats are
     // heard at this plus their position.
     const std::optional<double>& TimelineStart() const { return m_timelineStart; }
-    std::optional<double> TakeOffer()
-    {
-        std::optional<double> offer = m_offerTime;
-        m_offerTime.reset();
-        return offer;
-    }
     Json& Events() { return m_events; }
 
 private:
@@ -162,8 +135,6 @@ private:
         Json entry = Entry("PhaseChanged");
         entry["phase"] = ToString(phase);
         m_events.push_back(std::move(entry));
-        if (phase == GameplayPhase::MaybeContinue)
-            m_offerTime = m_clock.Now();
         if (phase == GameplayPhase::Play && !m_timelineStart)
         {
             // The timeline moves in fixed steps, which run behind the frame's time.
@@ -225,7 +196,6 @@ private:
     double m_start = -1.0;
     std::optional<double> m_endTime;
     std::optional<double> m_timelineStart;
-    std::optional<double> m_offerTime;
 };
 
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
@@ -271,9 +241,9 @@ ScenarioRunner::ScenarioRunner(Scenario scenario, std::optional<std::filesystem:
 
 Json ScenarioRunner::Run()
 {
-    std::optional<TemporaryFolder> temporary;
+    std::optional<Engine::TemporaryFolder> temporary;
     if (!m_dataDir)
-        temporary.emplace();
+        temporary.emplace("zarnith-scenario-");
     const std::filesystem::path dataDir = m_dataDir ? *m_dataDir : temporary->Path();
     std::filesystem::create_directories(dataDir);
     struct FolderGuard
@@ -330,17 +300,15 @@ Json ScenarioRunner::Run()
     launch.seed = m_scenario.seed;
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
+    launch.keepReplays = m_keepReplays;
     Engine::SceneManager& scenes = application.GetSceneManager();
     GameScene::Register(scenes, launch);
     GameplayScene::Register(scenes, GameplayScene::Options{m_scenario.autoplay});
     scenes.LoadSceneAsync(GameScene::kName);
 
     RunRecorder recorder(clock);
-    std::size_t nextTap = 0;
-    std::size_t nextAnswer = 0;
-    std::optional<double> answerAt;
+    InputScript script(m_scenario.taps, m_scenario.pauses, m_scenario.continueAnswers);
     const double frameSeconds = 1.0 / m_scenario.frameRate;
-    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
     // A play field that never reaches Setup (a broken scene) must not hang the run.
     constexpr double kStartTimeout = 10.0;
 
@@ -348,30 +316,14 @@ Json ScenarioRunner::Run()
     {
         if (frame > 0)
             clock.Advance(frameSeconds);
-        if (recorder.Started())
-        {
-            const double now = recorder.Elapsed();
-            while (nextTap < m_scenario.taps.size() && m_scenario.taps[nextTap] <= now + 1e-9)
-            {
-                application.GetInput().QueuePointerDown(centre);
-                application.GetInput().QueuePointerUp(centre);
-                ++nextTap;
-            }
-            if (answerAt && clock.Now() >= *answerAt - 1e-9)
-            {
-                const RestartAction answer = nextAnswer < m_scenario.continueAnswers.size()
-                                                 ? m_scenario.continueAnswers[nextAnswer]
-                                                 : RestartAction::Cancel;
-                ++nextAnswer;
-                answerAt.reset();
-                recorder.Container()->Resolve<GameplayController>().Choose(answer);
-            }
-        }
         application.Step();
 
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
+            {
                 recorder.Attach(*gameplay);
+                script.Attach(application, gameplay->Resolve<GameplayState>(), gameplay->Resolve<GameplayController>());
+            }
         GameplayState* state = recorder.State();
         if (!recorder.Started() && state != nullptr && state->Phase() == GameplayPhase::Setup)
         {
@@ -380,8 +332,6 @@ Json ScenarioRunner::Run()
             if (m_audioOut)
                 mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
         }
-        if (const std::optional<double> offer = recorder.TakeOffer())
-            answerAt = *offer + 0.5;
         if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
             break;
         if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)
@@ -398,16 +348,22 @@ Json ScenarioRunner::Run()
     {
         report["score"] = recorder.Container()->Resolve<ScoreSystem>().Score();
         report["stats"] = StatsOf(recorder.Container()->Resolve<GameplayStats>());
+        auto& replays = recorder.Container()->Resolve<ReplayRecorder>();
+        report["stateHash"] = replays.StateHash();
+        replays.FinishInProgress();
+        m_replay = replays.Current();
     }
     else
     {
         report["score"] = 0;
         report["stats"] = StatsOf(GameplayStats());
+        report["stateHash"] = nullptr;
     }
     report["events"] = std::move(recorder.Events());
     report["errors"] = errors;
     report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
     recorder.Detach();
+    script.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);
     scenes.UnloadAllNow();

@@ -15,5 +15,6 @@ struct GameLaunch
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default
     bool autoplay = false;            // the bot plays
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file
+    bool keepReplays = true;                  // the best runs' replays are kept in the data folder
 };
 } // namespace Zarnith

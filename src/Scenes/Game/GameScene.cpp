@@ -12,6 +12,7 @@
 #include "Scenes/Game/GameSceneInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
+#include "Scenes/Game/ReplayInstaller.h"
 
 namespace Zarnith
 {
@@ -33,6 +34,7 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    context.AddInstaller(std::make_unique<ReplayInstaller>(launch));
     context.AddInstaller(std::make_unique<GameSoundInstaller>(scene));
 }
 } // namespace Zarnith
