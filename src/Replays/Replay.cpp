@@ -109,7 +109,7 @@ Replay Replay::Parse(std::string_view bytes)
     {
         Damaged(bytes.empty() ? std::string("the file is empty") : std::string("not valid JSON (cut short?): ") + error.what());
     }
-    if (!document.is_object() || document.value("format", "") != kFormatName)
+    if (!document.is_object() || !document.contains("format") || document["format"] != kFormatName)
         Damaged(std::string("not a replay (its \"format\" is not \"") + kFormatName + "\")");
     const Json& version = Field(document, "version");
     if (!version.is_number_integer())

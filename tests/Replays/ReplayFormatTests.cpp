@@ -66,6 +66,7 @@ TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
         {good.substr(0, good.size() / 2), ReplayError::Kind::Damaged, "cut short"},
         {"[1, 2]", ReplayError::Kind::Damaged, "not a replay"},
         {With("format", "zarnith-save"), ReplayError::Kind::Damaged, "not a replay"},
+        {With("format", nullptr), ReplayError::Kind::Damaged, "not a replay"},
         {With("version", 2), ReplayError::Kind::OtherVersion, "file format 2"},
         {With("simulationVersion", 99), ReplayError::Kind::OtherVersion, "simulation 99"},
         {With("taps", Json::parse("[100, -5]")), ReplayError::Kind::Damaged, "\"taps\" is out of range"},
