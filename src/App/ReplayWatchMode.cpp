@@ -20,7 +20,7 @@
 
 namespace Zarnith
 {
-ReplayWatchMode::Playback ReplayWatchMode::Prepare(const std::filesystem::path& file)
+GameLaunch ReplayWatchMode::Prepare(const std::filesystem::path& file)
 {
     const std::optional<std::string> bytes = Engine::FileSystem::Default().ReadAll(file);
     if (!bytes)
@@ -31,19 +31,19 @@ ReplayWatchMode::Playback ReplayWatchMode::Prepare(const std::filesystem::path& 
     if (!shipped)
         throw ScenarioError("cannot read the settings file of this build");
 
-    Playback playback;
-    playback.launch.levelId = scenario.PlayedLevelId();
-    playback.launch.mode = scenario.gameplayMode;
-    playback.launch.seed = scenario.seed;
-    playback.launch.settingsText = scenario.SettingsText(*shipped);
+    GameLaunch launch;
+    launch.levelId = scenario.PlayedLevelId();
+    launch.mode = scenario.gameplayMode;
+    launch.seed = scenario.seed;
+    launch.settingsText = scenario.SettingsText(*shipped);
     if (scenario.level)
     {
         Moltrask::Persistence::CryptographyInstaller().Install();
         Moltrask::Persistence::JsonStateManager().SavePersistentText(GameplayInstaller::LevelResourceName(scenario.level->id),
                                                                       scenario.level->text);
     }
-    playback.script = std::make_shared<InputScript>(scenario.taps, scenario.pauses, scenario.continueAnswers);
-    return playback;
+    launch.playback = std::make_shared<InputScript>(scenario.taps, scenario.pauses, scenario.continueAnswers);
+    return launch;
 }
 
 int ReplayWatchMode::Run(const LaunchOptions& options)

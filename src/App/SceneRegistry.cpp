@@ -2,8 +2,11 @@
 
 #include "App/LaunchOptions.h"
 #include "App/ReplayWatchMode.h"
+#include "Flow/SceneNavigator.h"
+#include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
@@ -12,20 +15,28 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
-    if (!options.replay.empty())
-    {
-        const ReplayWatchMode::Playback playback = ReplayWatchMode::Prepare(options.replay);
-        GameScene::Register(scenes, playback.launch);
-        GameplayScene::Register(scenes, GameplayScene::Options{false, playback.script});
-        return;
-    }
+    GameScenes::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
+}
+
+GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
+{
     GameLaunch launch;
     if (options.level > 0)
         launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
-    GameScene::Register(scenes, launch);
-    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
+    if (!options.play && options.scene != GameplayScene::kName)
+        launch.screen = SceneNavigator::ScreenOfScene(options.scene).value_or(GameActivity::MainMenu);
+    return launch;
+}
+
+std::string SceneRegistry::FirstScene(const LaunchOptions& options)
+{
+    const bool startup = options.scene == StartupScreen::kSceneName;
+    if (!options.replay.empty() || (startup && options.play) || options.scene == GameplayScene::kName ||
+        SceneNavigator::ScreenOfScene(options.scene))
+        return GameScene::kName;
+    return options.scene;
 }
 
 std::string SceneRegistry::Names(const Engine::SceneManager& scenes)

@@ -1,40 +1,66 @@
 #include "Common/BackButtonUtility.h"
 
-#include "Common/InvalidOperationException.h"
+#include <algorithm>
+
 #include "Platform/Engine/Application.h"
 
 namespace Moltrask
 {
 BackButtonUtility* BackButtonUtility::s_instance = nullptr;
 
-std::vector<std::function<void()>>& BackButtonUtility::Handlers()
+std::vector<BackButtonUtility::Handler>& BackButtonUtility::Handlers()
 {
-    static std::vector<std::function<void()>> s_handlers;
+    static std::vector<Handler> s_handlers;
     return s_handlers;
 }
 
-void BackButtonUtility::PushHandler(std::function<void()> action) { Handlers().push_back(std::move(action)); }
-
-void BackButtonUtility::PopHandler()
+std::vector<BackButtonUtility::Token>& BackButtonUtility::Holds()
 {
-    auto& handlers = Handlers();
-    if (handlers.empty())
-        throw InvalidOperationException("No back button handler to pop");
-    handlers.pop_back();
+    static std::vector<Token> s_holds;
+    return s_holds;
+}
+
+BackButtonUtility::Token BackButtonUtility::NextToken()
+{
+    static Token s_last = 0;
+    return ++s_last;
+}
+
+BackButtonUtility::Token BackButtonUtility::PushHandler(std::function<void()> action)
+{
+    const Token token = NextToken();
+    Handlers().push_back(Handler{token, std::move(action)});
+    return token;
+}
+
+bool BackButtonUtility::RemoveHandler(Token token)
+{
+    return std::erase_if(Handlers(), [token](const Handler& handler) { return handler.token == token; }) > 0;
 }
 
 std::size_t BackButtonUtility::HandlerCount() { return Handlers().size(); }
 
-void BackButtonUtility::SetInstanceEnabled(bool enabled)
+BackButtonUtility::Token BackButtonUtility::Disable()
 {
-    if (s_instance)
-        s_instance->SetEnabled(enabled);
-    else
-        Engine::Debug::LogWarning("BackButtonUtility: no instance to {0}", enabled ? "enable" : "disable");
+    const Token token = NextToken();
+    Holds().push_back(token);
+    return token;
 }
 
-void BackButtonUtility::Enable() { SetInstanceEnabled(true); }
-void BackButtonUtility::Disable() { SetInstanceEnabled(false); }
+void BackButtonUtility::Enable(Token token) { std::erase(Holds(), token); }
+
+bool BackButtonUtility::IsEnabled() { return Holds().empty(); }
+
+bool BackButtonUtility::Press()
+{
+    auto& handlers = Handlers();
+    if (!IsEnabled() || handlers.empty())
+        return false;
+    // The handler may remove itself or push another: run a copy.
+    const std::function<void()> top = handlers.back().action;
+    top();
+    return true;
+}
 
 void BackButtonUtility::MoveToBackground() { Quit(); }
 
@@ -44,17 +70,17 @@ void BackButtonUtility::Awake() { s_instance = this; }
 
 void BackButtonUtility::Update()
 {
-    auto& handlers = Handlers();
-    if (!Engine::Input::GetKeyUp(Engine::KeyCode::Escape) || handlers.empty())
-        return;
-    // The handler may pop itself or push another: run a copy.
-    const std::function<void()> top = handlers.back();
-    top();
+    if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
+        Press();
 }
 
 void BackButtonUtility::OnDestroy()
 {
-    if (s_instance == this)
-        s_instance = nullptr;
+    if (s_instance != this)
+        return;
+    s_instance = nullptr;
+    // The game-wide scene ends with the application: nothing of this run may answer the next one's key.
+    Handlers().clear();
+    Holds().clear();
 }
 } // namespace Moltrask

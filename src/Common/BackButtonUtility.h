@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -7,18 +8,29 @@
 namespace Moltrask
 {
 // The device's back key (Escape here): a last-in-first-out stack of handlers, of which only the
-// top one runs when the key is released. The game keeps one such component in its game-wide
-// scene; while it is disabled the back key does nothing.
+// top one runs when the key is released. Screens and popups close in any order, so each removes
+// the handler its push returned, never "the top one". The game keeps one such component in its
+// game-wide scene; it is the only reader of the key, so one press is handled once.
 class BackButtonUtility final : public Engine::Component
 {
 public:
-    static void PushHandler(std::function<void()> action);
-    // Pops the top handler; popping an empty stack breaks the contract and throws.
-    static void PopHandler();
+    // Identifies one pushed handler or one hold on the key; 0 is never issued.
+    using Token = std::uint64_t;
+
+    static Token PushHandler(std::function<void()> action);
+    // Removes the handler that pushing returned; a token removed before (or 0) changes nothing.
+    static bool RemoveHandler(Token token);
     static std::size_t HandlerCount();
 
-    static void Enable();
-    static void Disable();
+    // Each caller holds the key off with its own token until it gives it back: one popup that
+    // ends mid-hide cannot leave the key off for everybody, nor switch it on under another.
+    static Token Disable();
+    static void Enable(Token token);
+    static bool IsEnabled();
+
+    // Runs the top handler as a release of the key does; false when the key is off or nobody listens.
+    static bool Press();
+
     // Sends the application to the background; desktops have no such thing, so it quits.
     static void MoveToBackground();
     static void Quit();
@@ -29,8 +41,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    static std::vector<std::function<void()>>& Handlers();
-    static void SetInstanceEnabled(bool enabled);
+    struct Handler
+    {
+        Token token;
+        std::function<void()> action;
+    };
+    static std::vector<Handler>& Handlers();
+    static std::vector<Token>& Holds();
+    static Token NextToken();
     static BackButtonUtility* s_instance;
 };
 } // namespace Moltrask

@@ -5,12 +5,19 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fmt/format.h>
+
+#include "DeveloperTools/ScreenDriver.h"
+#include "Flow/GameController.h"
+#include "Flow/PopupBase.h"
+#include "Flow/StartupScreen.h"
 #include "Gameplay/Core/EventList.h"
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/PauseController.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemySpawnEvent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
@@ -20,6 +27,7 @@
 #include "Persistence/GameSettings.h"
 #include "Persistence/JsonStateManager.h"
 #include "Persistence/Preferences.h"
+#include "Persistence/SaveController.h"
 #include "Persistence/SettingsReader.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/Mixer.h"
@@ -29,6 +37,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Preferences/PreferenceStore.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
@@ -37,6 +46,7 @@
 #include "Replays/InputScript.h"
 #include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 
 namespace Zarnith
@@ -127,7 +137,7 @@ private:
 
     Json Entry(const char* event) const
     {
-        return Json{{"time", Scenario::ReportNumber(m_timeline->Position())}, {"event", event}};
+        return Json{{"time", Scenario::ReportTime(m_timeline->Position())}, {"event", event}};
     }
 
     void OnPhaseChanged(GameplayPhase phase)
@@ -137,9 +147,9 @@ private:
         m_events.push_back(std::move(entry));
         if (phase == GameplayPhase::Play && !m_timelineStart)
         {
-            // The timeline moves in fixed steps, which run behind the frame's time.
+            // Play starts at a tap's own time (or a step's), which lies behind the frame's.
             const Engine::TimeState& time = Engine::Application::Current().GetTime();
-            m_timelineStart = Elapsed() - (time.FrameTime() - time.FixedTime()) / std::max(time.TimeScale(), 1e-6) -
+            m_timelineStart = Elapsed() - (time.FrameTime() - time.Time()) / std::max(time.TimeScale(), 1e-6) -
                               m_timeline->Position();
         }
     }
@@ -197,6 +207,72 @@ private:
     std::optional<double> m_endTime;
     std::optional<double> m_timelineStart;
 };
+
+// Writes down every screen the player sees: each activity change and each popup shown or hidden.
+class ScreenRecorder
+{
+public:
+    explicit ScreenRecorder(Engine::ManualClock& clock) : m_clock(clock)
+    {
+        m_entries = Json::array();
+        Moltrask::PopupBase::AnyShowing().Add(this, &ScreenRecorder::OnPopupShowing);
+        Moltrask::PopupBase::AnyHiding().Add(this, &ScreenRecorder::OnPopupHiding);
+    }
+    ~ScreenRecorder()
+    {
+        Detach();
+        Moltrask::PopupBase::AnyShowing().RemoveAll(this);
+        Moltrask::PopupBase::AnyHiding().RemoveAll(this);
+    }
+    ScreenRecorder(const ScreenRecorder&) = delete;
+    ScreenRecorder& operator=(const ScreenRecorder&) = delete;
+
+    // The first screen opens in the frame the game controller comes to be, so nothing is missed.
+    void Attach(GameController& controller)
+    {
+        if (m_controller != nullptr)
+            return;
+        m_controller = &controller;
+        m_controller->ActivityChanged.Add(this, &ScreenRecorder::OnActivityChanged);
+        if (controller.Activity() != GameActivity::None)
+            Add("ActivityChanged", ToString(controller.Activity()));
+    }
+    void Detach()
+    {
+        if (m_controller != nullptr)
+            m_controller->ActivityChanged.RemoveAll(this);
+        m_controller = nullptr;
+    }
+    Json& Entries() { return m_entries; }
+
+private:
+    void Add(const char* event, std::string_view name)
+    {
+        m_entries.push_back(Json{{"time", Scenario::ReportNumber(static_cast<float>(m_clock.Now()))},
+                                 {"event", event},
+                                 {"name", std::string(name)}});
+    }
+    void OnActivityChanged(GameActivity, GameActivity next) { Add("ActivityChanged", ToString(next)); }
+    void OnPopupShowing(const Moltrask::PopupBase& popup) { Add("PopupShown", popup.Name()); }
+    void OnPopupHiding(const Moltrask::PopupBase& popup) { Add("PopupHidden", popup.Name()); }
+
+    Engine::ManualClock& m_clock;
+    GameController* m_controller = nullptr;
+    Json m_entries;
+};
+
+// What a Game scenario's run left in the save.
+Json SaveFiguresOf(const State& state)
+{
+    return Json{{"GamesPlayed", state.GamesPlayed()},
+                {"BestScore", state.BestScore()},
+                {"LevelsCompleted", state.LevelsCompletedCount()},
+                {"SkinsUnlocked", state.SkinsUnlockedCount()},
+                {"EyeSkin", state.EyeSkinIndex()},
+                {"ThornSkin", state.ThornSkinIndex()},
+                {"BonusSkin", state.BonusSkinIndex()},
+                {"EnemySkin", state.EnemySkinIndex()}};
+}
 
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
 {
@@ -274,13 +350,9 @@ Json ScenarioRunner::Run()
     Engine::ManualClock clock;
     Engine::Application application(clock);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
-    // its sound systems. The player's own choice comes back after the run, should the data
-    // folder be theirs.
-    struct AudioPreferenceGuard
-    {
-        bool before = Preferences::Audio();
-        ~AudioPreferenceGuard() { Preferences::SetAudio(before); }
-    } audioPreference;
+    // its sound systems. The run's choices stay in memory, so the player's file is never
+    // touched, however the run ends.
+    application.GetService<Engine::PreferenceStore>().KeepInMemory();
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
@@ -295,19 +367,94 @@ Json ScenarioRunner::Run()
     }
 
     GameLaunch launch;
-    launch.levelId = m_scenario.PlayedLevelId();
-    launch.mode = m_scenario.gameplayMode;
     launch.seed = m_scenario.seed;
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
     launch.keepReplays = m_keepReplays;
+    if (m_scenario.game)
+        launch.screen = GameActivity::MainMenu;
+    else
+    {
+        launch.levelId = m_scenario.PlayedLevelId();
+        launch.mode = m_scenario.gameplayMode;
+    }
     Engine::SceneManager& scenes = application.GetSceneManager();
-    GameScene::Register(scenes, launch);
-    GameplayScene::Register(scenes, GameplayScene::Options{m_scenario.autoplay});
-    scenes.LoadSceneAsync(GameScene::kName);
+    GameScenes::Register(scenes, launch);
+    Json report = m_scenario.game ? RunGame(application, clock, errors) : RunPlay(application, clock, mixer);
+    report["errors"] = errors;
+    report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
+    scenes.UnloadAllNow();
+    return report;
+}
 
+Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors)
+{
+    Engine::SceneManager& scenes = application.GetSceneManager();
+    scenes.LoadSceneAsync(StartupScreen::kSceneName);
+    ScreenRecorder screens(clock);
+    ScreenDriver driver(application);
+    const double frameSeconds = 1.0 / m_scenario.frameRate;
+    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
+    std::size_t next = 0;
+    double endTime = 0.0;
+    for (long frame = 0; !application.IsQuitting(); ++frame)
+    {
+        if (frame > 0)
+            clock.Advance(frameSeconds);
+        const double now = clock.Now();
+        if (now > m_scenario.maxSeconds + 1e-9)
+            break;
+        endTime = now;
+        for (; next < m_scenario.actions.size() && m_scenario.actions[next].time <= now + 1e-9; ++next)
+        {
+            const Scenario::Action& action = m_scenario.actions[next];
+            Engine::InputState& input = application.GetInput();
+            switch (action.kind)
+            {
+            case Scenario::Action::Kind::Press:
+                if (!driver.Press(action.name))
+                    errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", action.name, now));
+                break;
+            case Scenario::Action::Kind::Back:
+                input.QueueKeyDown(Engine::KeyCode::Escape);
+                input.QueueKeyUp(Engine::KeyCode::Escape);
+                break;
+            case Scenario::Action::Kind::Tap:
+                input.QueuePointerDown(centre);
+                input.QueuePointerUp(centre);
+                break;
+            case Scenario::Action::Kind::Key:
+                input.QueueKeyDown(action.key);
+                input.QueueKeyUp(action.key);
+                break;
+            }
+        }
+        application.Step();
+        if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+            screens.Attach(game->Resolve<GameController>());
+    }
+
+    Json report;
+    report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));
+    report["exitCode"] = application.IsQuitting() ? Json(application.ExitCode()) : Json(nullptr);
+    report["screens"] = std::move(screens.Entries());
+    screens.Detach();
+    if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+        report["save"] = SaveFiguresOf(game->Resolve<SaveController>().State());
+    else
+        report["save"] = nullptr;
+    return report;
+}
+
+Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer)
+{
+    Engine::SceneManager& scenes = application.GetSceneManager();
+    scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
     InputScript script(m_scenario.taps, m_scenario.pauses, m_scenario.continueAnswers);
+    Json saveFailures = Json::array();
+    SaveController* save = nullptr;
+    std::optional<Moltrask::EventToken> saveFailed;
     const double frameSeconds = 1.0 / m_scenario.frameRate;
     // A play field that never reaches Setup (a broken scene) must not hang the run.
     constexpr double kStartTimeout = 10.0;
@@ -318,11 +465,20 @@ Json ScenarioRunner::Run()
             clock.Advance(frameSeconds);
         application.Step();
 
+        if (save == nullptr)
+            if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+            {
+                save = &game->Resolve<SaveController>();
+                if (save->CurrentFailure())
+                    saveFailures.push_back(*save->CurrentFailure());
+                saveFailed = save->SaveFailed.Add([&saveFailures](const std::string& reason) { saveFailures.push_back(reason); });
+            }
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
             {
                 recorder.Attach(*gameplay);
-                script.Attach(application, gameplay->Resolve<GameplayState>(), gameplay->Resolve<GameplayController>());
+                script.Attach(application, gameplay->Resolve<GameplayState>(), gameplay->Resolve<GameplayController>(),
+                              gameplay->Resolve<PauseController>());
             }
         GameplayState* state = recorder.State();
         if (!recorder.Started() && state != nullptr && state->Phase() == GameplayPhase::Setup)
@@ -338,6 +494,11 @@ Json ScenarioRunner::Run()
             break;
     }
 
+    if (save != nullptr)
+    {
+        save->Flush(); // the report tells whether the run's progress reached the disk
+        save->SaveFailed.Remove(*saveFailed);
+    }
     Json report;
     GameplayState* state = recorder.State();
     report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
@@ -360,15 +521,14 @@ Json ScenarioRunner::Run()
         report["stateHash"] = nullptr;
     }
     report["events"] = std::move(recorder.Events());
-    report["errors"] = errors;
-    report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
+    report["saveFailures"] = std::move(saveFailures);
     recorder.Detach();
     script.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);
-    scenes.UnloadAllNow();
     return report;
 }
+
 
 void ScenarioRunner::WriteAudio(Engine::Mixer& mixer, double frameSeconds) const
 {

@@ -1,7 +1,10 @@
 #include "Replays/InputScript.h"
 
+#include <algorithm>
+
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/PauseController.h"
 
 namespace Zarnith
 {
@@ -18,13 +21,16 @@ InputScript::InputScript(std::vector<double> taps, std::vector<Pause> pauses, st
 
 InputScript::~InputScript() { Detach(); }
 
-void InputScript::Attach(Engine::Application& application, GameplayState& state, GameplayController& controller)
+void InputScript::Attach(Engine::Application& application, GameplayState& state, GameplayController& controller,
+                         PauseController& pause)
 {
     Detach();
     m_application = &application;
     m_state = &state;
     m_controller = &controller;
+    m_pause = &pause;
     m_state->PhaseChanged.Add(this, &InputScript::OnPhaseChanged);
+    application.GetInput().InputDue.Add(this, &InputScript::OnInputDue);
     application.AddListener(Engine::FrameStage::Input, *this);
     if (!m_start && state.Phase() == GameplayPhase::Setup)
         m_start = Now();
@@ -35,6 +41,7 @@ void InputScript::Detach()
     if (m_application == nullptr)
         return;
     m_application->RemoveListener(Engine::FrameStage::Input, *this);
+    m_application->GetInput().InputDue.RemoveAll(this);
     m_state->PhaseChanged.RemoveAll(this);
     m_application = nullptr;
     m_state = nullptr;
@@ -63,18 +70,20 @@ void InputScript::OnFrameStage(Engine::FrameStage)
         return;
     Engine::InputState& input = m_application->GetInput();
     const Engine::Vector2 centre{m_application->ScreenWidth() * 0.5f, m_application->ScreenHeight() * 0.5f};
+    // Each tap at its own time, as an OS event carries it, read by the first frame after it.
     for (; m_nextTap < m_taps.size() && m_taps[m_nextTap] <= *elapsed + kSlack; ++m_nextTap)
     {
-        input.QueuePointerDown(centre);
-        input.QueuePointerUp(centre);
+        const double at = *m_start + m_taps[m_nextTap];
+        input.QueuePointerDown(centre, 0, at);
+        input.QueuePointerUp(centre, 0, at);
     }
     for (; m_nextPauseEdge < 2 * m_pauses.size(); ++m_nextPauseEdge)
     {
         const Pause& pause = m_pauses[m_nextPauseEdge / 2];
-        if ((m_nextPauseEdge % 2 == 0 ? pause.from : pause.to) > *elapsed + kSlack)
+        const double edge = m_nextPauseEdge % 2 == 0 ? pause.from : pause.to;
+        if (edge > *elapsed + kSlack)
             break;
-        input.QueueKeyDown(Engine::KeyCode::Escape);
-        input.QueueKeyUp(Engine::KeyCode::Escape);
+        Schedule(*m_start + edge, std::nullopt);
     }
     if (m_offer)
     {
@@ -84,8 +93,31 @@ void InputScript::OnFrameStage(Engine::FrameStage)
         {
             ++m_nextAnswer;
             m_offer.reset();
-            m_controller->Choose(answer.action);
+            Schedule(*m_start + due, answer.action);
         }
+    }
+}
+
+void InputScript::Schedule(double at, std::optional<RestartAction> answer)
+{
+    const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
+    m_scheduled.insert(later, Timed{at, answer});
+    m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);
+}
+
+void InputScript::OnInputDue()
+{
+    const double now = m_application->GetTime().UnscaledTime();
+    while (!m_scheduled.empty() && m_scheduled.front().at <= now + 1e-9)
+    {
+        const Timed timed = m_scheduled.front();
+        m_scheduled.erase(m_scheduled.begin());
+        if (timed.answer)
+            m_controller->Choose(*timed.answer);
+        else if (m_state->Phase() == GameplayPhase::Play)
+            m_pause->Pause();
+        else if (m_state->Phase() == GameplayPhase::Pause)
+            m_pause->Resume();
     }
 }
 } // namespace Zarnith

@@ -10,6 +10,7 @@ namespace Zarnith
 {
 class GameplayController;
 class GameplayState;
+class PauseController;
 
 // Plays a run's recorded input into the frame loop: taps, pauses (the back key) and the answers
 // to continue offers, each in the first frame at or after its time. Times are real seconds from
@@ -36,18 +37,28 @@ public:
     InputScript& operator=(const InputScript&) = delete;
 
     // Starts feeding the run of this play field; the clock starts at its first frame in Setup.
-    void Attach(Engine::Application& application, GameplayState& state, GameplayController& controller);
+    void Attach(Engine::Application& application, GameplayState& state, GameplayController& controller,
+                PauseController& pause);
     void Detach();
 
-    // The real time of the run's first frame in Setup, once it came.
+    // The unscaled time of the run's first frame in Setup, once it came.
     std::optional<double> Start() const { return m_start; }
     std::optional<double> Elapsed() const;
 
     void OnFrameStage(Engine::FrameStage stage) override;
 
 private:
+    // A pause edge or an answer: done at its own moment, which an input queued for it brings.
+    struct Timed
+    {
+        double at = 0.0; // unscaled
+        std::optional<RestartAction> answer; // none: the back key
+    };
+    void Schedule(double at, std::optional<RestartAction> answer);
+    void OnInputDue();
     void OnPhaseChanged(GameplayPhase phase);
-    double Now() const { return m_application->GetTime().RealtimeSinceStartup(); }
+    // Unscaled time moves with real time; it is the clock inputs carry.
+    double Now() const { return m_application->GetTime().UnscaledTime(); }
 
     std::vector<double> m_taps;
     std::vector<Pause> m_pauses;
@@ -55,6 +66,8 @@ private:
     Engine::Application* m_application = nullptr;
     GameplayState* m_state = nullptr;
     GameplayController* m_controller = nullptr;
+    PauseController* m_pause = nullptr;
+    std::vector<Timed> m_scheduled;
     std::optional<double> m_start;
     std::optional<double> m_offer;
     std::size_t m_nextTap = 0;

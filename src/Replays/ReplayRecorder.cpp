@@ -74,15 +74,14 @@ ReplayRecorder::~ReplayRecorder()
         m_input->Tapped.RemoveAll(this);
 }
 
-std::int64_t ReplayRecorder::Now() const
-{
-    return Replay::Microseconds(Engine::Time::State().RealtimeSinceStartup() - m_start);
-}
+// Inside an input's moment the unscaled clock answers the input's own time.
+std::int64_t ReplayRecorder::Now() const { return Replay::Microseconds(Engine::Time::State().UnscaledTime() - m_start); }
+
 
 void ReplayRecorder::Begin()
 {
     m_recording = true;
-    m_start = Engine::Time::State().RealtimeSinceStartup();
+    m_start = Engine::Time::State().UnscaledTime();
     m_hash = Zarnith::StateHash();
     m_replay = Replay();
     m_replay.runId = NewRunId();
@@ -119,8 +118,10 @@ void ReplayRecorder::OnTapped()
 {
     if (!m_recording)
         return;
+    // By its recorded time: a replayed tap comes back at that microsecond, not at its fraction.
     m_replay.taps.push_back(Now());
-    Fold(kTapped);
+    m_hash.Add(kTapped);
+    m_hash.Add(m_replay.taps.back());
 }
 
 void ReplayRecorder::OnContinued()
@@ -149,7 +150,11 @@ void ReplayRecorder::OnPhaseChanged(GameplayPhase phase)
         m_replay.answers.push_back(Replay::Answer{RestartAction::Cancel, Now()});
     m_hash.Add(kPhase);
     m_hash.Add(static_cast<std::int64_t>(phase));
-    m_hash.Add(static_cast<double>(m_timeline.Position()));
+    // A pause and its end come at recorded times too; every other change at a point of the timeline.
+    if (phase == GameplayPhase::Pause || previous == GameplayPhase::Pause)
+        m_hash.Add(Now());
+    else
+        m_hash.Add(static_cast<double>(m_timeline.Position()));
     if (phase == GameplayPhase::GameOver)
     {
         m_replay = Current();
@@ -172,10 +177,10 @@ std::string ReplayRecorder::StateHash() const
     Zarnith::StateHash hash = m_hash;
     hash.Add(static_cast<std::int64_t>(m_state.Result()));
     hash.Add(static_cast<std::int64_t>(m_score.Score()));
-    for (int value : {m_stats.BonusKilled(), m_stats.BonusCollected(), m_stats.EnemiesKilled(), m_stats.Rotations(),
+    for (std::int64_t value : std::initializer_list<std::int64_t>{m_stats.BonusKilled(), m_stats.BonusCollected(), m_stats.EnemiesKilled(), m_stats.Rotations(),
                       m_stats.LongestCombo(), m_stats.LongestChainCollected(), m_stats.LongestChainKilled(),
                       m_stats.Deaths()})
-        hash.Add(static_cast<std::int64_t>(value));
+        hash.Add(value);
     return hash.Hex();
 }
 

@@ -17,11 +17,20 @@ using namespace Moltrask;
 
 namespace
 {
+// Only its hide notification matters to the awaiter.
 class FakePopup : public IPopup
 {
 public:
+    void Show() override {}
+    void Hide() override {}
+    Engine::Task<> ShowAsync() override { co_return; }
+    Engine::Task<> HideAsync() override { co_return; }
+    Event<>& Shown() override { return m_unused; }
+    Event<>& Hidden() override { return m_unused; }
+    Event<>& ShowAnimationComplete() override { return m_unused; }
     Event<>& HideAnimationComplete() override { return m_hidden; }
     Event<> m_hidden;
+    Event<> m_unused;
 };
 
 // Completes when a worker thread reports, as an SDK callback would.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Common/BackButtonUtility.h"
-#include "Common/InvalidOperationException.h"
 #include "Platform/Engine/Scene.h"
 #include "Support/FrameDriver.h"
 
@@ -23,8 +22,7 @@ protected:
     }
     void TearDown() override
     {
-        while (BackButtonUtility::HandlerCount() > 0)
-            BackButtonUtility::PopHandler();
+        driver.App().GetSceneManager().UnloadAllNow(); // the utility forgets every handler and hold
     }
 
     TestSupport::FrameDriver driver;
@@ -47,26 +45,47 @@ TEST_F(BackButtonTest, OnlyTheTopHandlerRunsOnRelease)
     EXPECT_EQ(calls, std::vector<int>{2});
     PressBack();
     EXPECT_EQ(calls, (std::vector<int>{2, 2}));
-    BackButtonUtility::PopHandler();
-    PressBack();
-    EXPECT_EQ(calls, (std::vector<int>{2, 2, 1}));
 }
 
-TEST_F(BackButtonTest, DisabledDoesNothingAndAHandlerMayPopItself)
+TEST_F(BackButtonTest, HandlersLeaveByTheirOwnTokenInAnyOrder)
+{
+    std::vector<int> calls;
+    const auto screen = BackButtonUtility::PushHandler([&] { calls.push_back(1); });
+    const auto popup = BackButtonUtility::PushHandler([&] { calls.push_back(2); });
+    const auto late = BackButtonUtility::PushHandler([&] { calls.push_back(3); });
+    // The screen closes under its popups: the popups keep the key.
+    EXPECT_TRUE(BackButtonUtility::RemoveHandler(screen));
+    PressBack();
+    EXPECT_TRUE(BackButtonUtility::RemoveHandler(late));
+    PressBack();
+    EXPECT_EQ(calls, (std::vector<int>{3, 2}));
+    // Removing twice, or with no token, changes nothing and throws nothing.
+    EXPECT_FALSE(BackButtonUtility::RemoveHandler(late));
+    EXPECT_FALSE(BackButtonUtility::RemoveHandler(0));
+    EXPECT_TRUE(BackButtonUtility::RemoveHandler(popup));
+    EXPECT_EQ(BackButtonUtility::HandlerCount(), 0u);
+    EXPECT_FALSE(BackButtonUtility::Press());
+}
+
+TEST_F(BackButtonTest, EachHoldEndsOnlyWithItsOwnTokenAndAHandlerMayRemoveItself)
 {
     int calls = 0;
-    BackButtonUtility::PushHandler([&] {
+    BackButtonUtility::Token own = 0;
+    own = BackButtonUtility::PushHandler([&] {
         ++calls;
-        BackButtonUtility::PopHandler();
+        BackButtonUtility::RemoveHandler(own);
     });
-    BackButtonUtility::Disable();
+    const auto first = BackButtonUtility::Disable();
+    const auto second = BackButtonUtility::Disable();
     PressBack();
+    BackButtonUtility::Enable(first);
+    BackButtonUtility::Enable(first);
+    PressBack(); // the second hold is still on
     EXPECT_EQ(calls, 0);
-    BackButtonUtility::Enable();
+    BackButtonUtility::Enable(second);
     PressBack();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(BackButtonUtility::HandlerCount(), 0u);
-    EXPECT_THROW(BackButtonUtility::PopHandler(), InvalidOperationException);
 }
 
 TEST_F(BackButtonTest, MoveToBackgroundQuitsOnDesktop)

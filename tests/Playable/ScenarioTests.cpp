@@ -39,14 +39,24 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
 {
     const struct
     {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"[1]", "the scenario must be a JSON object"},
         {"{", "not valid JSON"},
         {"{\"mode\": \"Survival\", \"seed\": 4e4444}", "not valid JSON"}, // too large for a double
+        {"{\"mode\": \"Survival\", \"settings\": " + std::string(30000, '{') + "}", "the file is nested deeper than 64 levels"},
         {R"({"levelId": 1})", "\"mode\" is missing"},
-        {R"({"mode": "Arcade"})", "\"mode\" must be \"Level\" or \"Survival\""},
+        {R"({"mode": "Arcade"})", "\"mode\" must be \"Level\", \"Survival\" or \"Game\""},
+        {R"({"mode": "Game", "levelId": 1})", "a Game scenario has no \"levelId\""},
+        {R"({"mode": "Game", "taps": [1]})", "a Game scenario has no \"taps\""},
+        {R"({"mode": "Survival", "actions": []})", "\"actions\" drive a Game scenario only"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "press": "Play", "back": true}]})", "exactly one of"},
+        {R"({"mode": "Game", "actions": [{"time": 2, "back": true}, {"time": 1, "back": true}]})", "in time order"},
+        {R"({"mode": "Game", "actions": [{"time": -1, "tap": true}]})", "non-negative seconds"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "key": "Hyper"}]})", "names no key this game reads"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "tap": false}]})", "\"tap\" must be true"},
+        {R"({"mode": "Game", "actions": [{"time": 1, "swipe": true}]})", "unknown field \"swipe\" in \"actions\""},
         {R"({"mode": "Level"})", "exactly one of \"levelId\" and \"level\""},
         {R"({"mode": "Survival", "levelId": 2})", "a Survival scenario has no"},
         {R"({"mode": "Level", "levelId": 99})", "\"levelId\" 99 is not a shipped level"},

@@ -1,20 +1,27 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "Flow/GameActivity.h"
 #include "Gameplay/Core/GameplayTypes.h"
 
 namespace Zarnith
 {
-// What the game opens straight into while it has no menus: survival, or a level in a mode.
+class InputScript;
+
+// What the game opens into: a screen (the main menu for a plain start), or straight into play
+// (survival, or a level in a mode).
 struct GameLaunch
 {
+    std::optional<GameActivity> screen; // none: straight into play
     std::optional<int> levelId; // none: survival
     GameplayMode mode = GameplayMode::Normal;
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default
     bool autoplay = false;            // the bot plays
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file
     bool keepReplays = true;                  // the best runs' replays are kept in the data folder
+    std::shared_ptr<InputScript> playback;    // a watched replay's input, played instead of the player's
 };
 } // namespace Zarnith

@@ -2,14 +2,20 @@
 
 #include "Flow/InfoScreen.h"
 #include "Gameplay/Core/GameplayState.h"
-#include "Platform/Engine/Input.h"
 
 namespace Zarnith
 {
-void BackKeyPause::Update()
+void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 {
-    if (m_state == nullptr || !Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
-        return;
+    m_state = &state;
+    m_infoScreen = &infoScreen;
+    m_handler = Moltrask::BackButtonUtility::PushHandler([this] { OnBack(); });
+}
+
+void BackKeyPause::OnDestroy() { Moltrask::BackButtonUtility::RemoveHandler(m_handler); }
+
+void BackKeyPause::OnBack()
+{
     if (m_state->Phase() == GameplayPhase::Play)
         m_infoScreen->Pause();
     else if (m_state->Phase() == GameplayPhase::Pause)

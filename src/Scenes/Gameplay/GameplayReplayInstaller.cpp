@@ -8,6 +8,7 @@
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/InputSystem.h"
 #include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/PauseController.h"
 #include "Gameplay/Core/RunSeed.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/GameplayStats.h"
@@ -34,7 +35,8 @@ void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
                 GameplayInstaller::LoadLevelText(c.Resolve<Moltrask::Persistence::IStateManager>(), level->Id()),
                 level->SecondsPerInterval()});
         if (playback)
-            playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<GameplayController>());
+            playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<GameplayController>(),
+                             c.Resolve<PauseController>());
     });
 }
 } // namespace Zarnith

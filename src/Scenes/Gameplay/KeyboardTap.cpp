@@ -1,17 +1,20 @@
 #include "Scenes/Gameplay/KeyboardTap.h"
 
 #include "Gameplay/Core/InputSystem.h"
-#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Application.h"
 
 namespace Zarnith
 {
-void KeyboardTap::Update()
+void KeyboardTap::Awake() { Engine::Application::Current().GetInput().KeyPressed.Add(this, &KeyboardTap::OnKeyPressed); }
+
+void KeyboardTap::OnDestroy() { Engine::Application::Current().GetInput().KeyPressed.RemoveAll(this); }
+
+void KeyboardTap::OnKeyPressed(Engine::KeyCode key)
 {
-    using Engine::Input;
     using Engine::KeyCode;
-    if (m_inputSystem == nullptr || !Input::AnyKeyDown())
+    if (m_inputSystem == nullptr || !IsActiveAndEnabled())
         return;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return))
+    if (key == KeyCode::Escape || key == KeyCode::Space || key == KeyCode::Return)
         return;
     m_inputSystem->Click();
 }

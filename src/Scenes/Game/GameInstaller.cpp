@@ -1,5 +1,6 @@
-#include "Scenes/Game/GameSceneInstaller.h"
+#include "Scenes/Game/GameInstaller.h"
 
+#include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
 #include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayHost.h"
@@ -12,33 +13,45 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Progression/QuestResolver.h"
 #include "Progression/SkinResolver.h"
-#include "Scenes/Game/GameplayLauncher.h"
+#include "Scenes/Game/GameSoundInstaller.h"
 
 namespace Zarnith
 {
-void GameSceneInstaller::InstallBindings(Engine::Container& c)
+GameInstaller::GameInstaller(GameSettings& settings, const GameLaunch& launch, Engine::SceneManager& scenes,
+                             std::unique_ptr<GameSoundInstaller> sound)
+    : m_settings(settings), m_launch(launch), m_scenes(scenes), m_sound(std::move(sound))
+{
+}
+
+GameInstaller::~GameInstaller() = default;
+
+void GameInstaller::InstallBindings(Engine::Container& c)
 {
     using namespace Moltrask::Persistence;
+    // The save format depends on the prefix.
     JsonSerializer::SetReservedKeyPrefix("@");
     c.Bind<JsonSerializer>();
     c.Bind<IStateManager>().FromFactory([](Engine::Container& c) {
         return std::make_shared<JsonStateManager>(c.Resolve<JsonSerializer>());
     });
-    c.Bind<SaveController>().NonLazy();
+    c.Bind<SaveController, Engine::ITickable, Engine::IDisposable>().To<SaveController>().NonLazy();
     const std::optional<std::uint32_t> seed = m_launch.seed;
     c.Bind<Engine::XorShiftRandom>().FromFactory([seed](Engine::Container&) {
         return seed ? std::make_shared<Engine::XorShiftRandom>(*seed) : std::make_shared<Engine::XorShiftRandom>();
     });
     c.Bind<QuestResolver, IGameplayAwarder>().To<QuestResolver>().NonLazy();
+    InstallSkins(c);
+    m_sound->InstallBindings(c);
+    c.BindInstance(std::make_shared<AnimationSettings>());
+}
+
+void GameInstaller::InstallSkins(Engine::Container& c)
+{
     c.BindInstance(m_settings.Skins());
     c.Bind<SkinResolver, Enemy::ISkinApplier>().To<SkinResolver>().NonLazy();
     c.BindInstance(std::make_shared<std::vector<Level>>(m_settings.Levels()));
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
-    c.QueueForInject([launcher = &m_launcher](Engine::Container& c) {
-        launcher->Initialize(c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
-                             c.Resolve<Engine::SceneManager>());
-    });
 }
 } // namespace Zarnith
