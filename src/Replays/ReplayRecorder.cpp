@@ -10,7 +10,6 @@
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/InputSystem.h"
-#include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Core/RunSeed.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemySystem.h"
@@ -43,10 +42,10 @@ std::string UtcNow()
 }
 } // namespace
 
-ReplayRecorder::ReplayRecorder(GameplayState& state, Orbix& eye, EnemySystem& enemies, GameplayEvents& timeline,
+ReplayRecorder::ReplayRecorder(GameplayState& state, EnemySystem& enemies, GameplayEvents& timeline,
                                ScoreSystem& score, GameplayStats& stats, GameplayConfiguration& configuration,
                                RunSeed& seed, ReplaySession& session)
-    : m_state(state), m_eye(eye), m_enemies(enemies), m_timeline(timeline), m_score(score), m_stats(stats),
+    : m_state(state), m_enemies(enemies), m_timeline(timeline), m_score(score), m_stats(stats),
       m_configuration(configuration), m_seed(seed), m_session(session)
 {
     m_state.PhaseChanged.Add(this, &ReplayRecorder::OnPhaseChanged);
@@ -55,7 +54,6 @@ ReplayRecorder::ReplayRecorder(GameplayState& state, Orbix& eye, EnemySystem& en
     m_enemies.EnemyCollected.Add(this, &ReplayRecorder::OnCollected);
     m_enemies.EnemyKilled.Add(this, &ReplayRecorder::OnKilled);
     m_enemies.EnemyRemoved.Add(this, &ReplayRecorder::OnRemoved);
-    m_eye.Rotated.Add(this, &ReplayRecorder::OnRotated);
     m_phase = m_state.Phase();
     if (m_phase == GameplayPhase::Setup)
         Begin();
@@ -69,7 +67,6 @@ ReplayRecorder::~ReplayRecorder()
     m_enemies.EnemyCollected.RemoveAll(this);
     m_enemies.EnemyKilled.RemoveAll(this);
     m_enemies.EnemyRemoved.RemoveAll(this);
-    m_eye.Rotated.RemoveAll(this);
     if (m_input != nullptr)
         m_input->Tapped.RemoveAll(this);
 }

@@ -14,14 +14,14 @@ class GameplayEvents;
 class GameplayState;
 class GameplayStats;
 class InputSystem;
-class Orbix;
 class ReplaySession;
 class RunSeed;
 class ScoreSystem;
 
 // Writes down every run of the play field as a replay: its taps, pauses and continue answers at
 // real time from its first frame in Setup, and a digest of what happened, from which a second
-// simulation of the taps must arrive at the same digest.
+// simulation of the taps must arrive at the same digest at any frame rate. The digest leaves out
+// what only the frames decide (the end of a turn's animation).
 class ReplayRecorder
 {
 public:
@@ -33,7 +33,7 @@ public:
         float secondsPerInterval = 0.5f;
     };
 
-    ReplayRecorder(GameplayState& state, Orbix& eye, EnemySystem& enemies, GameplayEvents& timeline, ScoreSystem& score,
+    ReplayRecorder(GameplayState& state, EnemySystem& enemies, GameplayEvents& timeline, ScoreSystem& score,
                    GameplayStats& stats, GameplayConfiguration& configuration, RunSeed& seed, ReplaySession& session);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
@@ -52,7 +52,6 @@ public:
 
 private:
     void OnPhaseChanged(GameplayPhase phase);
-    void OnRotated() { Fold(kRotated); }
     void OnTapped();
     void OnContinued();
     void OnDied() { Fold(kDied); }
@@ -67,7 +66,6 @@ private:
     enum : std::int64_t
     {
         kPhase = 1,
-        kRotated,
         kDied,
         kContinued,
         kCollected,
@@ -77,7 +75,6 @@ private:
     };
 
     GameplayState& m_state;
-    Orbix& m_eye;
     EnemySystem& m_enemies;
     GameplayEvents& m_timeline;
     ScoreSystem& m_score;

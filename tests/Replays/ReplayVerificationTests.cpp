@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "DeveloperTools/ReplayVerifier.h"
 #include "DeveloperTools/ScenarioRunner.h"
@@ -27,24 +28,37 @@ const char* const kSurvivalWithPauseAndContinue =
         "pauses": [[2.5, 4.0]], "continue": ["Continue"], "maxSeconds": 60})";
 } // namespace
 
-TEST(ReplayVerification, EveryShippedLevelPlaysAgainToWhatItClaims)
+// Recorded at 60 frames a second, every shipped level in both modes plays again to the same state
+// at its own frame rate and at 30, 144 and 240.
+class EveryShippedLevel : public testing::TestWithParam<std::tuple<const char*, double>>
 {
+};
+
+TEST_P(EveryShippedLevel, PlaysAgainToWhatItClaimsAtAnyFrameRate)
+{
+    const auto [mode, frameRate] = GetParam();
     const ReplayVerifier verifier;
     const GameSettings settings = GameSettings::LoadFromResources();
     for (const Level& level : settings.Levels())
-        for (const char* mode : {"Normal", "Spiral"})
-        {
-            SCOPED_TRACE("level " + std::to_string(level.Id()) + " " + mode);
-            const Replay replay = Record(R"({"mode": "Level", "autoplay": true, "seed": 3, "gameplayMode": ")" +
-                                         std::string(mode) + R"(", "levelId": )" + std::to_string(level.Id()) + "}");
-            EXPECT_EQ(replay.claim.result, GameplayResult::LevelCompleted);
-            ASSERT_TRUE(replay.level.has_value());
-            EXPECT_FALSE(replay.taps.empty());
-            const ReplayVerifier::Outcome outcome = verifier.Verify(Replay::Parse(replay.Encode()));
-            EXPECT_TRUE(outcome.matches) << outcome.mismatch;
-            EXPECT_EQ(outcome.report["score"], replay.claim.score);
-        }
+    {
+        SCOPED_TRACE("level " + std::to_string(level.Id()) + " " + mode);
+        const Replay replay = Record(R"({"mode": "Level", "autoplay": true, "seed": 3, "gameplayMode": ")" +
+                                     std::string(mode) + R"(", "levelId": )" + std::to_string(level.Id()) + "}");
+        EXPECT_EQ(replay.claim.result, GameplayResult::LevelCompleted);
+        ASSERT_TRUE(replay.level.has_value());
+        EXPECT_FALSE(replay.taps.empty());
+        const ReplayVerifier::Outcome outcome = verifier.Verify(Replay::Parse(replay.Encode()), frameRate);
+        EXPECT_TRUE(outcome.matches) << outcome.mismatch;
+        EXPECT_EQ(outcome.report["score"], replay.claim.score);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReplayVerification, EveryShippedLevel,
+                         testing::Combine(testing::Values("Normal", "Spiral"), testing::Values(30.0, 60.0, 144.0, 240.0)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "At" +
+                                    std::to_string(static_cast<int>(std::get<1>(info.param)));
+                         });
 
 TEST(ReplayVerification, PausesAndContinueAnswersReplay)
 {
@@ -126,15 +140,20 @@ TEST(ReplayVerification, ACustomLevelTravelsInItsReplay)
     EXPECT_TRUE(ReplayVerifier().Verify(replay).matches);
 }
 
-// A survival run stopped at ten minutes claims what it reached by then, and plays again to it.
-TEST(ReplayVerification, TenMinutesOfSurvivalPlayAgainToTheSameState)
+// A survival run stopped at ten minutes claims what it reached by then, and plays again to it at
+// 30, 60, 144 and 240 frames a second.
+TEST(ReplayVerification, TenMinutesOfSurvivalPlayAgainToTheSameStateAtAnyFrameRate)
 {
     const Replay replay = Record(R"({"mode": "Survival", "autoplay": true, "seed": 11, "maxSeconds": 600})");
     EXPECT_EQ(replay.claim.result, GameplayResult::InProgress);
     EXPECT_GE(replay.Seconds(), 600.0);
     EXPECT_GT(replay.taps.size(), 500u);
-    const ReplayVerifier::Outcome outcome = ReplayVerifier().Verify(Replay::Parse(replay.Encode()));
-    EXPECT_TRUE(outcome.matches) << outcome.mismatch;
+    const ReplayVerifier verifier;
+    for (double frameRate : {30.0, 60.0, 144.0, 240.0})
+    {
+        const ReplayVerifier::Outcome outcome = verifier.Verify(Replay::Parse(replay.Encode()), frameRate);
+        EXPECT_TRUE(outcome.matches) << frameRate << " frames a second: " << outcome.mismatch;
+    }
 }
 
 TEST(RunSeed, TheFirstRunTakesTheLaunchSeedAndLaterRunsDrawTheirOwn)

@@ -7,7 +7,6 @@
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/InputSystem.h"
-#include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Core/PauseController.h"
 #include "Gameplay/Core/RunSeed.h"
 #include "Gameplay/Enemies/EnemySystem.h"
