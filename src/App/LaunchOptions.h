@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Zarnith
 {
@@ -28,5 +30,9 @@ struct LaunchOptions
     std::filesystem::path replay;   // watch this replay
     double frameRate = 0.0;         // --verify at this frame rate (0: the recording's)
     bool listReplays = false;
+    // "host[:port]" daytime servers to ask instead of the settings' list (--time-server, else
+    // $ZARNITH_TIME_SERVERS, comma-separated; set and empty: none)
+    std::optional<std::vector<std::string>> timeServers;
+    bool developer = false;               // the developer's shortcuts
 };
 } // namespace Zarnith

@@ -1,5 +1,7 @@
 #include "DeveloperTools/ScenarioRunner.h"
 
+#include "DeveloperTools/OnlineRecorder.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -349,6 +351,7 @@ Json ScenarioRunner::Run()
 
     Engine::ManualClock clock;
     Engine::Application application(clock);
+    OnlineRecorder online(m_scenario);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
     // its sound systems. The run's choices stay in memory, so the player's file is never
     // touched, however the run ends.
@@ -371,6 +374,8 @@ Json ScenarioRunner::Run()
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
     launch.keepReplays = m_keepReplays;
+    // A headless run asks only the servers it names: none of the public ones.
+    launch.timeServers = m_scenario.timeServers;
     if (m_scenario.game)
         launch.screen = GameActivity::MainMenu;
     else
@@ -380,14 +385,18 @@ Json ScenarioRunner::Run()
     }
     Engine::SceneManager& scenes = application.GetSceneManager();
     GameScenes::Register(scenes, launch);
-    Json report = m_scenario.game ? RunGame(application, clock, errors) : RunPlay(application, clock, mixer);
+    Json report =
+        m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, online);
+    online.Settle(application, clock, 1.0 / m_scenario.frameRate);
+    online.Report(application, report);
     report["errors"] = errors;
     report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
     scenes.UnloadAllNow();
     return report;
 }
 
-Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors)
+Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors,
+                             OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(StartupScreen::kSceneName);
@@ -429,7 +438,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
                 break;
             }
         }
-        application.Step();
+        online.Step(application);
         if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
             screens.Attach(game->Resolve<GameController>());
     }
@@ -446,7 +455,8 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     return report;
 }
 
-Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer)
+Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
+                             OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
@@ -463,7 +473,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     {
         if (frame > 0)
             clock.Advance(frameSeconds);
-        application.Step();
+        online.Step(application);
 
         if (save == nullptr)
             if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Flow/GameActivity.h"
 #include "Gameplay/Core/GameplayTypes.h"
@@ -23,5 +24,7 @@ struct GameLaunch
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file
     bool keepReplays = true;                  // the best runs' replays are kept in the data folder
     std::shared_ptr<InputScript> playback;    // a watched replay's input, played instead of the player's
+    std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
+    bool developer = false;                  // the developer's shortcuts are bound
 };
 } // namespace Zarnith

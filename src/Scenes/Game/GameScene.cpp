@@ -14,11 +14,14 @@
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
+#include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
+#include "Scenes/Game/OnlineInstaller.h"
 
 namespace Zarnith
 {
@@ -31,6 +34,7 @@ public:
     GameSceneComponents(Engine::Scene& scene, const GameLaunch& launch) : m_scenes(Engine::Application::Current().GetSceneManager())
     {
         scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
+        scene.CreateObject("KeyboardFocus").AddComponent<Engine::KeyboardFocus>();
         m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();
         if (launch.screen)
         {
@@ -82,6 +86,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
     context.AddInstaller(std::make_unique<ReplayInstaller>(launch));
+    context.AddInstaller(std::make_unique<AdsInstaller>(scene));
+    context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
 }
 } // namespace Zarnith

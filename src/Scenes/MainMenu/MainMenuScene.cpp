@@ -4,6 +4,7 @@
 
 #include "Effects/FloatingPlanet.h"
 #include "Flow/MainMenuController.h"
+#include "Flow/MainMenuOnline.h"
 #include "Flow/Popup.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
@@ -151,8 +152,10 @@ void MainMenuScene::Build(Engine::Scene& scene)
                         ScreenLook::kDimText);
 
     widgets.popup = &AddLeaderboardsPopup(scene, controller);
+    auto& online = controller.GetGameObject().AddComponent<MainMenuOnline>();
+    online.SetPopup(*widgets.popup);
     controller.SetWidgets(std::move(widgets));
-    context.AddInstaller(std::make_unique<MainMenuInstaller>(controller));
+    context.AddInstaller(std::make_unique<MainMenuInstaller>(controller, online));
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith

@@ -6,6 +6,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
+#include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
@@ -31,6 +32,8 @@ void StartupScene::Build(Engine::Scene& scene)
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "StartupCanvas", kSortingOrder);
     Engine::RectTransform& root = canvas.Root();
     auto& screenGroup = canvas.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    // The logo covers the first screen: its buttons are not reached by keys either.
+    canvas.GetGameObject().AddComponent<Engine::FocusScope>();
     Engine::UiFactory::CreateImage(scene, "Background", root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();
 
     Engine::RectTransform& logo = Engine::UiFactory::CreateRect(scene, "Logo", root);
