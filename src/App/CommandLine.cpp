@@ -54,6 +54,8 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     // Replays.
     app.add_option("--replay", options.replay, "Watch this replay (offscreen with --screenshot)");
     app.add_flag("--list-replays", options.listReplays, "Print the kept replays as JSON and quit");
+    app.add_option("--leaderboard-server", options.leaderboardServer,
+                   "Submit runs with their replays to this zarnith-server (http://host:port) and show its leaderboards");
     app.add_option("--screenshot", options.screenshot, "Render offscreen, save the last frame to this PNG and quit");
     app.add_option("--frames", options.frames, "Number of frames to run (with --screenshot: default 60)")
         ->check(CLI::Range(1, 1000000));

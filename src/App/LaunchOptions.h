@@ -30,6 +30,7 @@ struct LaunchOptions
     std::filesystem::path replay;   // watch this replay
     double frameRate = 0.0;         // --verify at this frame rate (0: the recording's)
     bool listReplays = false;
+    std::string leaderboardServer; // "http://host:port" of zarnith-server (empty: the setting's)
     // "host[:port]" daytime servers to ask instead of the settings' list (--time-server, else
     // $ZARNITH_TIME_SERVERS, comma-separated; set and empty: none)
     std::optional<std::vector<std::string>> timeServers;

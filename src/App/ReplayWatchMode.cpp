@@ -36,6 +36,7 @@ GameLaunch ReplayWatchMode::Prepare(const std::filesystem::path& file)
     launch.mode = scenario.gameplayMode;
     launch.seed = scenario.seed;
     launch.settingsText = scenario.SettingsText(*shipped);
+    launch.keepReplays = false;
     if (scenario.level)
     {
         Moltrask::Persistence::CryptographyInstaller().Install();

@@ -25,6 +25,8 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
         launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
+    if (!options.leaderboardServer.empty())
+        launch.leaderboardServer = options.leaderboardServer;
     launch.timeServers = options.timeServers;
     launch.developer = options.developer;
     if (!options.play && options.scene != GameplayScene::kName)

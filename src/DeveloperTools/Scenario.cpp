@@ -48,6 +48,12 @@ void RejectUnknown(const Json& object, std::initializer_list<const char*> known,
 
 void ReadOnline(const Json& document, Scenario& scenario)
 {
+    if (const Json* server = Optional(document, "leaderboardServer", &Json::is_string, "an \"http://host:port\" string"))
+    {
+        if (server->get<std::string>().rfind("http://", 0) != 0)
+            Fail("\"leaderboardServer\" must start with http://, found " + server->dump());
+        scenario.leaderboardServer = server->get<std::string>();
+    }
     if (const Json* servers = Optional(document, "timeServers", &Json::is_array, "an array of \"host:port\" strings"))
         for (const Json& server : *servers)
         {
@@ -210,7 +216,7 @@ Scenario Scenario::Parse(std::string_view text)
     if (!document.is_object())
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
-                             "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "offline",
+                             "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
                              "signIn", "signInDelay", "now"},
                   "");
 

@@ -72,6 +72,7 @@ struct Scenario
     bool maxSecondsGiven = false;
     Json settings = Json::object(); // record -> field -> value
     // The online side.
+    std::optional<std::string> leaderboardServer; // "http://host:port": runs go there with their replays
     std::vector<std::string> timeServers; // daytime servers "host:port" in order; empty: the settings' list
     bool offline = false;                 // the reachability query answers no
     std::optional<std::string> signIn;    // "Succeed" or "Fail"; none: the settings' choice

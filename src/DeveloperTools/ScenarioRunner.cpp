@@ -3,6 +3,7 @@
 #include "DeveloperTools/OnlineRecorder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -45,6 +46,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/TemporaryFolder.h"
+#include "Platform/GameServices/OnlineGameServices.h"
 #include "Replays/InputScript.h"
 #include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
@@ -276,6 +278,20 @@ Json SaveFiguresOf(const State& state)
                 {"EnemySkin", state.EnemySkinIndex()}};
 }
 
+Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name);
+
+// The runs still waiting for the leaderboard server, once it had a few seconds to take them.
+std::size_t RunsNotSent(Engine::SceneManager& scenes)
+{
+    constexpr std::chrono::seconds kSendTimeout(10);
+    Engine::Container* game = ContainerOf(scenes, GameScene::kName);
+    auto* online = game != nullptr ? dynamic_cast<OnlineGameServices*>(game->TryResolve<IGameServices>()) : nullptr;
+    if (online == nullptr)
+        return 0;
+    online->WaitUntilSent(kSendTimeout);
+    return online->Outbox().Pending().size();
+}
+
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
 {
     Engine::Scene* scene = scenes.GetScene(name);
@@ -376,6 +392,7 @@ Json ScenarioRunner::Run()
     launch.keepReplays = m_keepReplays;
     // A headless run asks only the servers it names: none of the public ones.
     launch.timeServers = m_scenario.timeServers;
+    launch.leaderboardServer = m_scenario.leaderboardServer;
     if (m_scenario.game)
         launch.screen = GameActivity::MainMenu;
     else
@@ -532,6 +549,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     }
     report["events"] = std::move(recorder.Events());
     report["saveFailures"] = std::move(saveFailures);
+    if (m_scenario.leaderboardServer)
+        report["runsNotSent"] = RunsNotSent(scenes);
     recorder.Detach();
     script.Detach();
     if (m_audioOut)

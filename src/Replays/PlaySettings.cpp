@@ -6,7 +6,7 @@ namespace Zarnith
 {
 bool PlaySettings::IsTuningRecord(const std::string& key, const Json& value)
 {
-    return value.is_object() && key != "Quests" && key != "Skins";
+    return value.is_object() && key != "Quests" && key != "Skins" && key != "LeaderboardsController";
 }
 
 std::string PlaySettings::Hash(std::string_view settingsText)

@@ -7,7 +7,7 @@
 namespace Zarnith
 {
 // The part of the settings file that shapes play: every tuning record (the levels travel with a
-// replay of their own, quests and skins change nothing on the field).
+// replay of their own; quests, skins and where the leaderboards are change nothing on the field).
 class PlaySettings
 {
 public:

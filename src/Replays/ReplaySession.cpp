@@ -14,18 +14,13 @@ ReplaySession::ReplaySession(std::string_view settingsText, std::string_view shi
     m_levels = document.value("Levels", Json::array());
 }
 
-void ReplaySession::SetPlayer(std::string id, std::string name)
-{
-    m_playerId = std::move(id);
-    m_playerName = std::move(name);
-}
-
 void ReplaySession::Describe(Replay& replay) const
 {
     replay.settingsHash = m_settingsHash;
     replay.settingsValues = m_settingsValues;
-    replay.playerId = m_playerId;
-    replay.playerName = m_playerName;
+    const auto [id, name] = m_player ? m_player() : std::pair<std::string, std::string>("local", "Player");
+    replay.playerId = id.substr(0, 64);
+    replay.playerName = name.substr(0, 64);
     replay.frameRate = m_frameRate;
 }
 

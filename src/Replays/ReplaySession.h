@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -21,7 +23,8 @@ public:
     // `settingsText` is the settings file the game plays with, `shippedText` the one of the build.
     ReplaySession(std::string_view settingsText, std::string_view shippedText, ReplayLibrary* library);
 
-    void SetPlayer(std::string id, std::string name);
+    // Who plays, asked when a run starts: the name may change between runs.
+    void SetPlayerSource(std::function<std::pair<std::string, std::string>()> idAndName) { m_player = std::move(idAndName); }
     void SetFrameRate(double frameRate) { m_frameRate = frameRate; }
 
     // Fills what every run shares; the quest of a level comes from the settings file.
@@ -36,8 +39,7 @@ private:
     std::string m_settingsHash;
     Json m_settingsValues;
     Json m_levels;
-    std::string m_playerId = "local";
-    std::string m_playerName = "Player";
+    std::function<std::pair<std::string, std::string>()> m_player;
     double m_frameRate = 60.0;
     ReplayLibrary* m_library;
 };

@@ -24,6 +24,7 @@ struct GameLaunch
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file
     bool keepReplays = true;                  // the best runs' replays are kept in the data folder
     std::shared_ptr<InputScript> playback;    // a watched replay's input, played instead of the player's
+    std::optional<std::string> leaderboardServer; // "http://host:port" of zarnith-server; none: the setting's
     std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
     bool developer = false;                  // the developer's shortcuts are bound
 };

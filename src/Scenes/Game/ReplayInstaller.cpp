@@ -7,6 +7,7 @@
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
 #include "Platform/Engine/Resources/Resources.h"
+#include "Platform/GameServices/OnlineGameServices.h"
 #include "Replays/ReplayLibrary.h"
 #include "Replays/ReplaySession.h"
 
@@ -27,6 +28,17 @@ void ReplayInstaller::InstallBindings(Engine::Container& c)
         const std::string shippedText = shipped ? *shipped : std::string("{}");
         return std::make_shared<ReplaySession>(settingsText ? *settingsText : shippedText, shippedText,
                                                keep ? &c.Resolve<ReplayLibrary>() : nullptr);
+    });
+    // A watched replay is somebody's run played again: it is never the player's to submit.
+    const bool watching = m_launch.playback != nullptr;
+    c.QueueForInject([watching](Engine::Container& c) {
+        ReplaySession& session = c.Resolve<ReplaySession>();
+        IGameServices* services = c.TryResolve<IGameServices>();
+        if (services == nullptr)
+            return;
+        session.SetPlayerSource([services] { return std::pair(services->LocalPlayer().id, services->LocalPlayer().name); });
+        if (auto* online = dynamic_cast<OnlineGameServices*>(services); online != nullptr && !watching)
+            session.RunFinished.Add([online](const Replay& replay) { online->SubmitRun(replay.runId, replay.Encode()); });
     });
 }
 } // namespace Zarnith
