@@ -14,6 +14,12 @@ struct PostgresRunStorage::Session
 
 namespace
 {
+void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::int64_t change)
+{
+    for (std::int64_t node : RunStorageSql::TreeNodes(score))
+        work.exec_params(RunStorageSql::kTreeAdd, board, node, change);
+}
+
 std::optional<BoardEntry> EntryOf(pqxx::work& work, const std::string& playerId, const std::string& board)
 {
     const pqxx::result player = work.exec_params(RunStorageSql::kPlayer, board, playerId);
@@ -22,10 +28,13 @@ std::optional<BoardEntry> EntryOf(pqxx::work& work, const std::string& playerId,
     const pqxx::row row = player[0];
     BoardEntry entry{0, row[0].as<std::string>(), row[1].as<std::int64_t>(), row[2].as<std::string>(),
                      row[3].as<std::string>(), row[4].as<std::string>()};
-    const auto above = work.exec_params1(RunStorageSql::kAbove, board, entry.score)[0].as<std::int64_t>();
+    const std::array<std::int64_t, 32> prefix = RunStorageSql::TreePrefix(entry.score);
+    const auto atOrBelow =
+        work.exec_params1(RunStorageSql::kTreeSum, board, pqxx::prepare::make_dynamic_params(prefix))[0].as<std::int64_t>();
+    const auto total = work.exec_params1(RunStorageSql::kTotal, board)[0].as<std::int64_t>();
     const auto tied =
         work.exec_params1(RunStorageSql::kTiedBefore, board, entry.score, entry.date, entry.playerId)[0].as<std::int64_t>();
-    entry.rank = above + tied + 1;
+    entry.rank = total - atOrBelow + tied + 1;
     return entry;
 }
 } // namespace
@@ -87,9 +96,14 @@ BoardEntry PostgresRunStorage::Insert(const StoredRun& run)
             {
                 work.exec_params(RunStorageSql::kInsertBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
                 work.exec_params(RunStorageSql::kCountPlayer, run.board);
+                CountScore(work, run.board, run.score, 1);
             }
-            else if (run.score > best[0][0].as<std::int64_t>())
+            else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
+            {
                 work.exec_params(RunStorageSql::kUpdateBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
+                CountScore(work, run.board, previous, -1);
+                CountScore(work, run.board, run.score, 1);
+            }
         }
         return EntryOf(work, run.playerId, run.board).value_or(BoardEntry{});
     });

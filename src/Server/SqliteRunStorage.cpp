@@ -14,7 +14,7 @@ class SqliteRunStorage::Statement
 public:
     using Value = std::variant<std::int64_t, std::string>;
 
-    Statement(sqlite3* db, const char* sql, std::initializer_list<Value> values) : m_db(db)
+    Statement(sqlite3* db, const char* sql, const std::vector<Value>& values) : m_db(db)
     {
         if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK)
             throw StorageError(std::string("sqlite: ") + sqlite3_errmsg(db));
@@ -116,9 +116,14 @@ BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
             {
                 Statement(m_db, RunStorageSql::kInsertBest, {run.board, run.playerId, run.runId, run.name, run.score, run.date}).Step();
                 Statement(m_db, RunStorageSql::kCountPlayer, {run.board}).Step();
+                CountScore(run.board, run.score, 1);
             }
-            else if (run.score > best.Integer(0))
+            else if (const std::int64_t previous = best.Integer(0); run.score > previous)
+            {
                 Statement(m_db, RunStorageSql::kUpdateBest, {run.board, run.playerId, run.runId, run.name, run.score, run.date}).Step();
+                CountScore(run.board, previous, -1);
+                CountScore(run.board, run.score, 1);
+            }
         }
         Execute("COMMIT");
     }
@@ -128,6 +133,12 @@ BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
         throw;
     }
     return Entry(run.playerId, run.board).value_or(BoardEntry{});
+}
+
+void SqliteRunStorage::CountScore(const std::string& board, std::int64_t score, std::int64_t change)
+{
+    for (std::int64_t node : RunStorageSql::TreeNodes(score))
+        Statement(m_db, RunStorageSql::kTreeAdd, {board, node, change}).Step();
 }
 
 std::optional<StoredRun> SqliteRunStorage::FindRun(const std::string& runId)
@@ -169,11 +180,16 @@ std::optional<BoardEntry> SqliteRunStorage::Entry(const std::string& playerId, c
     if (!player.Step())
         return std::nullopt;
     BoardEntry entry{0, player.Text(0), player.Integer(1), player.Text(2), player.Text(3), player.Text(4)};
-    Statement above(m_db, RunStorageSql::kAbove, {board, entry.score});
-    above.Step();
+    std::vector<Statement::Value> prefix{board};
+    for (std::int64_t node : RunStorageSql::TreePrefix(entry.score))
+        prefix.emplace_back(node);
+    Statement atOrBelow(m_db, RunStorageSql::kTreeSum, prefix);
+    atOrBelow.Step();
+    Statement total(m_db, RunStorageSql::kTotal, {board});
+    total.Step();
     Statement tied(m_db, RunStorageSql::kTiedBefore, {board, entry.score, entry.date, entry.playerId});
     tied.Step();
-    entry.rank = above.Integer(0) + tied.Integer(0) + 1;
+    entry.rank = total.Integer(0) - atOrBelow.Integer(0) + tied.Integer(0) + 1;
     return entry;
 }
 } // namespace Zarnith::Server

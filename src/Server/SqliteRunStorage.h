@@ -28,6 +28,7 @@ public:
 private:
     class Statement;
     void Execute(const char* sql);
+    void CountScore(const std::string& board, std::int64_t score, std::int64_t change);
     std::optional<BoardEntry> Entry(const std::string& playerId, const std::string& board);
 
     std::mutex m_mutex;

@@ -20,6 +20,7 @@ struct Runs
 {
     std::vector<Replay> levels;
     std::vector<Replay> survival;
+    Replay improved; // the first survival player's longer run
 };
 
 Replay Record(const std::string& scenario, const std::string& player)
@@ -47,6 +48,7 @@ const Runs& BotRuns()
                                            player));
             seconds += 15;
         }
+        made.improved = Record(R"({"mode": "Survival", "autoplay": true, "seed": 8, "maxSeconds": 55})", "bob");
         return made;
     }();
     return runs;
@@ -103,6 +105,13 @@ void ServeAndCheck(const std::string& storage)
     EXPECT_EQ(rank["rank"], 3);
     EXPECT_EQ(rank["score"], runs.survival[0].claim.score);
     EXPECT_EQ(Status(client.Get("/v1/players/nobody/rank?board=survival")), 404);
+    // A player's better run takes their place; the board still counts each player once.
+    ASSERT_GT(runs.improved.claim.score, runs.survival[2].claim.score);
+    const httplib::Result improved = Submit(client, runs.improved.Encode());
+    ASSERT_EQ(Status(improved), 201);
+    EXPECT_EQ(Body(improved)["rank"], 1);
+    EXPECT_EQ(Body(client.Get("/v1/players/cyd/rank?board=survival"))["rank"], 3);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["total"], 3);
 
     // The replay of an entry comes back byte for byte; the same run again is not a second entry.
     const httplib::Result replay = client.Get("/v1/runs/" + runs.levels[0].runId + "/replay");
@@ -157,7 +166,7 @@ void ServeAndCheck(const std::string& storage)
         limited += Status(Submit(client, "flood")) == 429 ? 1 : 0;
     EXPECT_GT(limited, 0);
     EXPECT_EQ(Status(client.Get("/health")), 200);
-    EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["total"], 3);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["entries"][0]["runId"], runs.improved.runId);
 }
 } // namespace
 
