@@ -8,6 +8,8 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
+#include "Scenes/LevelComposer/LevelComposerScene.h"
+#include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -15,6 +17,8 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
+    LevelComposerScene::Register(scenes);
+    RhythmComposerScene::Register(scenes);
     GameScenes::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
 
