@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "DeveloperTools/Scenario.h"
+#include "Replays/Replay.h"
 
 namespace Engine
 {
@@ -38,8 +39,13 @@ public:
     // data folder's "AUDIO" preference is on; without a capture it is always silent.
     void CaptureAudioTo(std::filesystem::path wavFile) { m_audioOut = std::move(wavFile); }
 
+    // Whether the run's replay joins the data folder's best runs, as a played run's does (default).
+    void KeepReplays(bool keep) { m_keepReplays = keep; }
+
     // Throws ScenarioAudioError when the audio file cannot be written.
     Json Run();
+    // The replay of the run Run played; a run stopped at maxSeconds claims what it reached.
+    const std::optional<Replay>& RecordedReplay() const { return m_replay; }
 
 private:
     // Straight into play until the run is over.
@@ -53,5 +59,7 @@ private:
     std::optional<std::filesystem::path> m_dataDir;
     std::optional<std::filesystem::path> m_audioOut;
     std::string m_settingsText;
+    bool m_keepReplays = true;
+    std::optional<Replay> m_replay;
 };
 } // namespace Zarnith

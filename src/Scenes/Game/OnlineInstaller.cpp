@@ -6,7 +6,11 @@
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Tasks/MainThreadDispatcher.h"
 #include "Platform/GameServices/LocalGameServices.h"
+#include "Platform/GameServices/OnlineGameServices.h"
 #include "Audio/CommonSfx.h"
 #include "Flow/DailyRewardPopup.h"
 #include "Flow/LeaderboardScreen.h"
@@ -45,9 +49,18 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
         time.TimeServers = *m_launch.timeServers;
     DateTimeHelper::Configure(time);
 
-    c.Bind<IGameServices>().FromFactory([](Engine::Container& c) {
-        return std::make_shared<LocalGameServices>(c.Resolve<LocalGameServices::Settings>(),
-                                                   Engine::Paths::PersistentDataFolder());
+    std::string server = c.Resolve<LeaderboardsController::Settings>().LeaderboardServer;
+    if (m_launch.leaderboardServer)
+        server = *m_launch.leaderboardServer;
+    c.Bind<IGameServices>().FromFactory([server](Engine::Container& c) -> std::shared_ptr<IGameServices> {
+        auto local = std::make_unique<LocalGameServices>(c.Resolve<LocalGameServices::Settings>(),
+                                                         Engine::Paths::PersistentDataFolder());
+        if (server.empty())
+            return local;
+        return std::make_shared<OnlineGameServices>(
+            std::move(local), server,
+            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName, Engine::FileSystem::Default(),
+            Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
     });
     c.Bind<ErrorsToShow>();
     Popup& errorPopup = BuildErrorPopup(m_scene);
