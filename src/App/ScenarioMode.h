@@ -5,7 +5,8 @@ namespace Zarnith
 {
 // `--headless --scenario FILE`: runs the scenario and prints its report on stdout. Exits 0 when
 // the scenario ran, whatever its result, 2 with a message on stderr when it is invalid, and 3
-// when it ran but a save failed (the report's "saveFailures" say why).
+// when it ran but a save failed (the report's "saveFailures" say why); a scene that cannot be
+// built ends it with GameBoot's build-failure code and the reason on stderr.
 class ScenarioMode final : public IAppMode
 {
 public:
