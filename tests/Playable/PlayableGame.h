@@ -19,13 +19,14 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Time.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Support/FrameDriver.h"
 
 namespace TestSupport
 {
-// The real "Game" and "Gameplay" scenes on a manual clock, with a save of their own in a fresh
-// folder, opened straight into the play field the launch names.
+// The real scenes of the game on a manual clock, with a save of their own in a fresh folder,
+// opened into the screen the launch names or straight into its play field.
 class PlayableGame
 {
 public:
@@ -40,14 +41,23 @@ public:
         if (beforeLoad)
             beforeLoad();
         Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
-        Zarnith::GameScene::Register(scenes, launch);
-        Zarnith::GameplayScene::Register(scenes, Zarnith::GameplayScene::Options{launch.autoplay});
+        Zarnith::GameScenes::Register(scenes, launch);
         scenes.LoadSceneAsync(Zarnith::GameScene::kName);
         for (int i = 0; i < 5 && Gameplay() == nullptr; ++i)
             m_driver.Frame();
     }
     // A level of the given text, played through the player's-file fallback of the level lookup.
     static PlayableGame WithLevel(const std::string& text, bool autoplay);
+    // Four births a beat, bonuses on one diagonal and enemies on the other: the fullest field there
+    // is (four corners, five beats from spawn to arrival: 20 on the field at once), the bot letting
+    // every bonus in, so the score changes on every beat.
+    static PlayableGame FullField()
+    {
+        std::string level;
+        for (int i = 0; i < 400; ++i)
+            level += (i % 4 == 3) ? "AD0BC1\n" : "AD0BC1 ";
+        return WithLevel(level, true);
+    }
 
     ~PlayableGame()
     {

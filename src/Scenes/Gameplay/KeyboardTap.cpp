@@ -14,8 +14,11 @@ void KeyboardTap::OnKeyPressed(Engine::KeyCode key)
     using Engine::KeyCode;
     if (m_inputSystem == nullptr || !IsActiveAndEnabled())
         return;
-    if (key == KeyCode::Escape || key == KeyCode::Space || key == KeyCode::Return)
-        return;
+    // The back key, the keys that press buttons and the keys that move between them are not taps.
+    for (KeyCode ignored : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
+                            KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift})
+        if (key == ignored)
+            return;
     m_inputSystem->Click();
 }
 } // namespace Zarnith
