@@ -23,6 +23,10 @@ public:
     // What could not be built and why, once a scene failed: runs without a player end with it.
     static const std::optional<std::string>& BuildFailure() { return s_buildFailure; }
     static constexpr int kBuildFailedExitCode = 4;
+    static constexpr int kSaveFailedExitCode = 3;
+    // For runs without a player: waits for the game's saves; when one failed, says why on stderr
+    // and answers kSaveFailedExitCode, else the application's exit code.
+    static int FinishSaves(Engine::Application& application);
 
 private:
     static inline std::optional<std::string> s_buildFailure;

@@ -64,6 +64,6 @@ int HeadlessMode::Run(const LaunchOptions& options)
         std::fprintf(stderr, "zarnith: %s\n", failure->c_str());
         return GameBoot::kBuildFailedExitCode;
     }
-    return application.ExitCode();
+    return GameBoot::FinishSaves(application);
 }
 } // namespace Zarnith

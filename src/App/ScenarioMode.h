@@ -1,4 +1,5 @@
 #pragma once
+#include "App/GameBoot.h"
 #include "App/IAppMode.h"
 
 namespace Zarnith
@@ -11,7 +12,7 @@ class ScenarioMode final : public IAppMode
 {
 public:
     static constexpr int kInvalidScenario = 2;
-    static constexpr int kSaveFailed = 3;
+    static constexpr int kSaveFailed = GameBoot::kSaveFailedExitCode;
     int Run(const LaunchOptions& options) override;
 };
 } // namespace Zarnith

@@ -178,6 +178,10 @@ TEST(PlayCommand, AScenarioWhoseSavesFailExitsWithItsOwnCode)
     EXPECT_EQ(report["result"], "LevelCompleted") << "the run itself goes on";
     ASSERT_FALSE(report["saveFailures"].empty());
     EXPECT_NE(report["saveFailures"][0].get<std::string>().find("Save.tmp"), std::string::npos) << report["saveFailures"];
+
+    const CommandResult plain = RunGame("--headless --level 1 --autoplay --frames 300 --data-dir " + folder.string());
+    EXPECT_EQ(plain.exitCode, 3);
+    EXPECT_NE(plain.err.find("saves failed"), std::string::npos) << plain.err;
     fs::remove_all(folder);
     fs::remove(scenario);
 }
