@@ -1,9 +1,37 @@
 #include "App/CommandLine.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include <CLI/CLI.hpp>
+
+#include "Platform/Net/DaytimeClient.h"
+#include "Platform/Net/Endpoint.h"
 
 namespace Zarnith
 {
+namespace
+{
+std::string ServerProblem(const std::string& text)
+{
+    const auto endpoint = Moltrask::Net::Endpoint::Parse(text, Moltrask::Net::DaytimeClient::kPort);
+    return endpoint.HasError() ? endpoint.Error() : std::string();
+}
+
+// "a,b" -> {"a", "b"}; an empty text is an empty list.
+std::vector<std::string> SplitServers(std::string_view text)
+{
+    std::vector<std::string> servers;
+    while (!text.empty())
+    {
+        const auto comma = text.find(',');
+        servers.emplace_back(text.substr(0, comma));
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return servers;
+}
+} // namespace
+
 void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
 {
     // Play.
@@ -27,13 +55,27 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
+    // Online.
+    app.add_option_function<std::vector<std::string>>(
+           "--time-server", [&options](const std::vector<std::string>& servers) { options.timeServers = servers; },
+           "Ask this daytime server (HOST or HOST:PORT) for the date instead of the settings' list; repeatable, "
+           "tried in order (default: $ZARNITH_TIME_SERVERS, comma-separated, when set)")
+        ->check(CLI::Validator(ServerProblem, "HOST[:PORT]"));
     // Developer tools.
+    app.add_flag("--developer", options.developer, "Developer shortcuts: Left Control with Up or Down changes the login days");
     app.add_flag("--compose-levels", options.composeLevels,
                  "Developer tool: compose every LevelNN.txt of the resources from its RhythmNN.txt");
 }
 
 void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
 {
+    if (const char* servers = std::getenv("ZARNITH_TIME_SERVERS"); servers != nullptr && !options.timeServers)
+    {
+        options.timeServers = SplitServers(servers);
+        for (const std::string& server : *options.timeServers)
+            if (const std::string problem = ServerProblem(server); !problem.empty())
+                throw CLI::ValidationError("ZARNITH_TIME_SERVERS", problem);
+    }
     options.play = options.play || app.count("--level") > 0 || app.count("--survival") > 0 || options.autoplay;
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());

@@ -1,6 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Zarnith
 {
@@ -24,5 +26,9 @@ struct LaunchOptions
     bool autoplay = false;      // the bot plays
     std::filesystem::path scenario; // with --headless: run it and print its report
     bool listLevels = false;
+    // "host[:port]" daytime servers to ask instead of the settings' list (--time-server, else
+    // $ZARNITH_TIME_SERVERS, comma-separated; set and empty: none)
+    std::optional<std::vector<std::string>> timeServers;
+    bool developer = false;               // the developer's shortcuts
 };
 } // namespace Zarnith

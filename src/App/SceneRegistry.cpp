@@ -28,6 +28,8 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
         launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
+    launch.timeServers = options.timeServers;
+    launch.developer = options.developer;
     if (!options.play && options.scene != GameplayScene::kName)
         launch.screen = SceneNavigator::ScreenOfScene(options.scene).value_or(GameActivity::MainMenu);
     return launch;

@@ -11,6 +11,9 @@
 #include "Gameplay/Levels/LevelUtility.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
+#include "Platform/Net/DaytimeClient.h"
+#include "Platform/Net/Endpoint.h"
+#include "Services/DateTimeHelper.h"
 
 namespace Zarnith
 {
@@ -44,6 +47,41 @@ void RejectUnknown(const Json& object, std::initializer_list<const char*> known,
         const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
             Fail("unknown field \"" + key + "\"" + where);
+    }
+}
+
+void ReadOnline(const Json& document, Scenario& scenario)
+{
+    if (const Json* servers = Optional(document, "timeServers", &Json::is_array, "an array of \"host:port\" strings"))
+        for (const Json& server : *servers)
+        {
+            if (!server.is_string())
+                Fail("\"timeServers\" must hold \"host:port\" strings, found " + server.dump());
+            const auto endpoint = Moltrask::Net::Endpoint::Parse(server.get<std::string>(), Moltrask::Net::DaytimeClient::kPort);
+            if (endpoint.HasError())
+                Fail("\"timeServers\": " + endpoint.Error());
+            scenario.timeServers.push_back(server.get<std::string>());
+        }
+    if (const Json* offline = Optional(document, "offline", &Json::is_boolean, "true or false"))
+        scenario.offline = offline->get<bool>();
+    if (const Json* signIn = Optional(document, "signIn", &Json::is_string, "\"Succeed\" or \"Fail\""))
+    {
+        if (*signIn != "Succeed" && *signIn != "Fail")
+            Fail("\"signIn\" must be \"Succeed\" or \"Fail\", found " + signIn->dump());
+        scenario.signIn = signIn->get<std::string>();
+    }
+    if (const Json* delay = Optional(document, "signInDelay", &Json::is_number, "a number of seconds"))
+    {
+        if (delay->get<double>() < 0.0 || delay->get<double>() > 60.0)
+            Fail("\"signInDelay\" must lie between 0 and 60 seconds, found " + delay->dump());
+        scenario.signInDelay = delay->get<double>();
+    }
+    if (const Json* now = Optional(document, "now", &Json::is_string, "an ISO 8601 date in UTC"))
+    {
+        const Moltrask::Maybe<DateTime> date = DateTimeHelper::ParseIsoUtc(now->get<std::string>());
+        if (date.HasError())
+            Fail("\"now\": " + date.Error());
+        scenario.nowMillis = DateTimeHelper::GetUnixTimestampMillisecondsFromDateTime(date.Value());
     }
 }
 
@@ -169,7 +207,8 @@ Scenario Scenario::Parse(std::string_view text)
     if (!document.is_object())
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
-                             "continue", "maxSeconds", "settings", "actions"},
+                             "continue", "maxSeconds", "settings", "actions", "timeServers", "offline", "signIn",
+                             "signInDelay", "now"},
                   "");
 
     Scenario scenario;
@@ -266,6 +305,7 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail("\"settings." + record + "\" must be an object of fields, found " + fields.dump());
         scenario.settings = *settings;
     }
+    ReadOnline(document, scenario);
     if (scenario.game && !scenario.maxSecondsGiven)
         scenario.maxSeconds = (scenario.actions.empty() ? 0.0 : scenario.actions.back().time) + kGameTail;
     return scenario;
@@ -289,6 +329,10 @@ std::string Scenario::SettingsText(std::string_view shippedSettings) const
             document[record][field] = value;
         }
     }
+    if (signIn)
+        document["LocalGameServices"]["SignIn"] = *signIn;
+    if (signInDelay)
+        document["LocalGameServices"]["SignInDelay"] = *signInDelay;
     std::set<int> shipped;
     for (const Json& entry : document["Levels"])
         shipped.insert(entry.value("Id", 0));

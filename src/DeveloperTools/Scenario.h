@@ -70,6 +70,14 @@ struct Scenario
     double maxSeconds = 600.0;
     bool maxSecondsGiven = false;
     Json settings = Json::object(); // record -> field -> value
+    // The online side.
+    std::vector<std::string> timeServers; // daytime servers "host:port" in order; empty: the settings' list
+    bool offline = false;                 // the reachability query answers no
+    std::optional<std::string> signIn;    // "Succeed" or "Fail"; none: the settings' choice
+    std::optional<double> signInDelay;    // real seconds; none: the settings' delay
+    std::int64_t nowMillis = kDefaultNow; // the device clock at the first frame (Unix milliseconds)
+    // 2025-01-01T00:00:00Z: a run's dates never depend on the machine's clock.
+    static constexpr std::int64_t kDefaultNow = 1735689600000;
 
     // Throws ScenarioError for anything that is not a valid scenario.
     // A scenario with its level text and quest; deeper or larger is refused unparsed.

@@ -1,5 +1,7 @@
 #include "DeveloperTools/ScenarioRunner.h"
 
+#include "DeveloperTools/OnlineRecorder.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -428,6 +430,7 @@ Json ScenarioRunner::Run()
 
     Engine::ManualClock clock;
     Engine::Application application(clock);
+    OnlineRecorder online(m_scenario);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
     // its sound systems. The run's choices stay in memory, so the player's file is never
     // touched, however the run ends.
@@ -449,6 +452,8 @@ Json ScenarioRunner::Run()
     launch.seed = m_scenario.seed;
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
+    // A headless run asks only the servers it names: none of the public ones.
+    launch.timeServers = m_scenario.timeServers;
     if (m_scenario.game)
         launch.screen = GameActivity::MainMenu;
     else
@@ -463,19 +468,23 @@ Json ScenarioRunner::Run()
         buildFailure = "cannot build the scene \"" + name + "\": " + what;
         application.Quit(1);
     });
-    Json report = m_scenario.game ? RunGame(application, clock, errors) : RunPlay(application, clock, mixer);
+    Json report =
+        m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, online);
     if (buildFailure)
     {
         scenes.UnloadAllNow();
         throw ScenarioSceneError(*buildFailure);
     }
+    online.Settle(application, clock, 1.0 / m_scenario.frameRate);
+    online.Report(application, report);
     report["errors"] = errors;
     report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
     scenes.UnloadAllNow();
     return report;
 }
 
-Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors)
+Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors,
+                             OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(StartupScreen::kSceneName);
@@ -518,7 +527,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
                 break;
             }
         }
-        application.Step();
+        online.Step(application);
         if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
             screens.Attach(game->Resolve<GameController>());
         saves.Watch(scenes);
@@ -537,7 +546,8 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     return report;
 }
 
-Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer)
+Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
+                             OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
@@ -576,7 +586,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
                 recorder.Container()->Resolve<GameplayController>().Choose(answer);
             }
         }
-        application.Step();
+        online.Step(application);
 
         saves.Watch(scenes);
         if (recorder.State() == nullptr)

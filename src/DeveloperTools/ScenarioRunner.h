@@ -14,6 +14,8 @@ class Mixer;
 
 namespace Zarnith
 {
+class OnlineRecorder;
+
 // The game's own data is missing or broken, so a scene of the run cannot be built; names the file.
 class ScenarioSceneError : public std::runtime_error
 {
@@ -49,9 +51,10 @@ public:
 
 private:
     // Straight into play until the run is over.
-    Json RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer);
+    Json RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
+                 OnlineRecorder& online);
     // From the startup on, driven by the actions, until the game quits or the time is up.
-    Json RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors);
+    Json RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors, OnlineRecorder& online);
     void WriteAudio(Engine::Mixer& mixer, double frameSeconds) const;
 
     Scenario m_scenario;

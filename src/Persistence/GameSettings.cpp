@@ -87,6 +87,74 @@ void ReadRecord(SettingsReader& reader, ComboViewSystem::Settings& record)
         reader.Fail("FadeDuration", "must lie between 0 and half of TotalDuration");
 }
 
+void ReadRecord(SettingsReader& reader, CompulsoryAdSystem::Settings& record)
+{
+    float seconds = 0.0f;
+    reader.Read("TimeBetweenAds", seconds);
+    if (seconds < 0.0f)
+        reader.Fail("TimeBetweenAds", "must not be below 0");
+    record.SetTimeBetweenAds(seconds);
+}
+
+void ReadRecord(SettingsReader& reader, AdsSettings& record)
+{
+    reader.Read("Enabled", record.enabled);
+    reader.Read("Placements", record.networks.placements,
+                EnumNames<Ads::PlacementAvailability>(Ads::kPlacementAvailabilityNames));
+    reader.Read("VideoSeconds", record.networks.videoSeconds);
+    reader.Read("SkipAfterSeconds", record.networks.skipAfterSeconds);
+    reader.Read("GameId", record.gameId);
+    reader.Read("BannerApplicationId", record.bannerApplicationId);
+    reader.Read("BannerUnitId", record.bannerUnitId);
+    reader.Read("SampleBannerUnitId", record.sampleBannerUnitId);
+    reader.Read("TestDeviceId", record.testDeviceId);
+    reader.Read("SampleBanner", record.sampleBanner);
+    if (record.networks.videoSeconds <= 0.0f)
+        reader.Fail("VideoSeconds", "must be above 0");
+    if (record.networks.skipAfterSeconds < 0.0f || record.networks.skipAfterSeconds > record.networks.videoSeconds)
+        reader.Fail("SkipAfterSeconds", "must lie between 0 and VideoSeconds");
+}
+
+void ReadRecord(SettingsReader& reader, DateTimeHelper::Settings& record)
+{
+    const Json& servers = reader.Member("TimeServers");
+    if (!servers.is_array())
+        reader.Fail("TimeServers", "expected an array of \"host\" or \"host:port\" strings");
+    record.TimeServers.clear();
+    for (const Json& server : servers)
+    {
+        if (!server.is_string())
+            reader.Fail("TimeServers", "expected an array of \"host\" or \"host:port\" strings");
+        const std::string text = server.get<std::string>();
+        if (const auto endpoint = Moltrask::Net::Endpoint::Parse(text, Moltrask::Net::DaytimeClient::kPort); endpoint.HasError())
+            reader.Fail("TimeServers", endpoint.Error());
+        record.TimeServers.push_back(text);
+    }
+    reader.Read("DeadlineSeconds", record.DeadlineSeconds);
+    reader.Read("MaxAnswerBytes", record.MaxAnswerBytes);
+    if (record.DeadlineSeconds <= 0.0f)
+        reader.Fail("DeadlineSeconds", "must be above 0");
+    if (record.MaxAnswerBytes < 16)
+        reader.Fail("MaxAnswerBytes", "must be at least 16");
+}
+
+void ReadRecord(SettingsReader& reader, LocalGameServices::Settings& record)
+{
+    static constexpr std::pair<std::string_view, LocalGameServices::SignInOutcome> kOutcomes[] = {
+        {"Succeed", LocalGameServices::SignInOutcome::Succeed}, {"Fail", LocalGameServices::SignInOutcome::Fail}};
+    reader.Read("SignIn", record.SignIn, EnumNames<LocalGameServices::SignInOutcome>(kOutcomes));
+    reader.Read("SignInDelay", record.SignInDelay);
+    if (record.SignInDelay < 0.0f)
+        reader.Fail("SignInDelay", "must not be below 0");
+}
+
+void ReadRecord(SettingsReader& reader, LeaderboardsController::Settings& record)
+{
+    reader.Read("LeaderboardId", record.LeaderboardId);
+    if (record.LeaderboardId.empty())
+        reader.Fail("LeaderboardId", "must not be empty");
+}
+
 template <class Record>
 void ReadRecord(SettingsReader& root, std::string_view name, Record& record)
 {
@@ -113,6 +181,17 @@ public:
         ReadRecord(m_root, "ComboViewSystem", m_settings.m_comboViewSystem);
         ReadRecord(m_root, "SurvivalAssembler", m_settings.m_survivalAssembler);
         ReadRecord(m_root, "SurvivalTimeScaler", m_settings.m_survivalTimeScaler);
+        // Without these records the game keeps the defaults: a video every 200 s of ready house ads.
+        if (m_root.Has("CompulsoryAdSystem"))
+            ReadRecord(m_root, "CompulsoryAdSystem", m_settings.m_compulsoryAdSystem);
+        if (m_root.Has("Ads"))
+            ReadRecord(m_root, "Ads", m_settings.m_ads);
+        if (m_root.Has("DateTimeHelper"))
+            ReadRecord(m_root, "DateTimeHelper", m_settings.m_dateTimeHelper);
+        if (m_root.Has("LocalGameServices"))
+            ReadRecord(m_root, "LocalGameServices", m_settings.m_localGameServices);
+        if (m_root.Has("LeaderboardsController"))
+            ReadRecord(m_root, "LeaderboardsController", m_settings.m_leaderboardsController);
         if (m_root.Has("Quests"))
         {
             SettingsReader named = m_root.Object("Quests");
@@ -346,6 +425,11 @@ void GameSettings::InstallBindings(Engine::Container& container)
     container.BindInstance(m_comboViewSystem);
     container.BindInstance(m_survivalAssembler);
     container.BindInstance(m_survivalTimeScaler);
+    container.BindInstance(m_compulsoryAdSystem);
+    container.BindInstance(m_ads);
+    container.BindInstance(m_dateTimeHelper);
+    container.BindInstance(m_localGameServices);
+    container.BindInstance(m_leaderboardsController);
 }
 
 const std::string& GameSettings::PrivacyUrl()

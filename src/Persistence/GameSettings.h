@@ -14,6 +14,11 @@
 #include "Platform/Engine/Injection/Installer.h"
 #include "Progression/Quest.h"
 #include "Progression/SkinDatabase.h"
+#include "Platform/GameServices/LocalGameServices.h"
+#include "Services/AdsSettings.h"
+#include "Services/CompulsoryAdSystem.h"
+#include "Services/DateTimeHelper.h"
+#include "Services/LeaderboardsController.h"
 
 namespace Zarnith
 {
@@ -45,6 +50,10 @@ public:
     ComboViewSystem::Settings& ComboViewSystemSettings() { return m_comboViewSystem; }
     SurvivalAssembler::Settings& SurvivalAssemblerSettings() { return m_survivalAssembler; }
     SurvivalTimeScaler::Settings& SurvivalTimeScalerSettings() { return m_survivalTimeScaler; }
+    CompulsoryAdSystem::Settings& CompulsoryAdSystemSettings() { return m_compulsoryAdSystem; }
+    AdsSettings& Ads() { return m_ads; }
+    DateTimeHelper::Settings& DateTimeHelperSettings() { return m_dateTimeHelper; }
+    LocalGameServices::Settings& LocalGameServicesSettings() { return m_localGameServices; }
     const std::vector<Level>& Levels() const { return m_levels; }
     SkinDatabase& Skins() { return m_skins; }
 
@@ -61,6 +70,11 @@ private:
     ComboViewSystem::Settings m_comboViewSystem;
     SurvivalAssembler::Settings m_survivalAssembler;
     SurvivalTimeScaler::Settings m_survivalTimeScaler;
+    CompulsoryAdSystem::Settings m_compulsoryAdSystem;
+    AdsSettings m_ads;
+    DateTimeHelper::Settings m_dateTimeHelper;
+    LocalGameServices::Settings m_localGameServices;
+    LeaderboardsController::Settings m_leaderboardsController;
     std::vector<std::unique_ptr<Quest>> m_quests;
     std::vector<Level> m_levels;
     SkinDatabase m_skins;

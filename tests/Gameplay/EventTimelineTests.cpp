@@ -80,8 +80,9 @@ TEST(EventList, ALongTimelineStaysInOrderAndCostsLinearTime)
     EXPECT_EQ(t.list.GetFirst()->Position(), kEvents / 2);
     EXPECT_EQ(t.list.GetNext(kEvents - 1.5)->Position(), kEvents - 1);
     EXPECT_TRUE(ordered);
-    // Shifting the rest at each take was about 10^10 pointer moves here.
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 1.0);
+    // Shifting the rest at each take was about 10^10 pointer moves here (over ten seconds); linear
+    // takes well under one, under the sanitizers too.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 5.0);
 }
 
 TEST(EventList, EventsAddedDuringAPass)

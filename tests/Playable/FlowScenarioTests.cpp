@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -55,15 +56,17 @@ constexpr const char* kFreshSave = "Trying to load State from non-existent file"
 TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
 {
     const nlohmann::json report = RunThroughTheProgram("survival", R"({"mode": "Game", "seed": 7, "actions": [
-        {"time": 3.0, "press": "Survival"},
-        {"time": 3.5, "tap": true},
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.5, "press": "Survival"},
+        {"time": 4.0, "tap": true},
         {"time": 12.0, "press": "Cancel"},
         {"time": 13.0, "press": "Exit"}
     ]})");
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode", "MainMenu"}));
     // The menu opens under the startup logo, once the long-lived scene has loaded.
     EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.5);
-    EXPECT_EQ(report["screens"][1]["time"], 3.0);
+    EXPECT_EQ(report["screens"][3]["name"], "SurvivalMode"); // after the new player's tutorial
+    EXPECT_EQ(report["screens"][3]["time"], 3.5);
     EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();
     EXPECT_TRUE(report["exitCode"].is_null()); // exiting play goes back to the menu, it does not quit
     EXPECT_EQ(report["save"]["GamesPlayed"], 1);
@@ -74,9 +77,9 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
 TEST(FlowScenario, EscapeFromTheMainMenuQuitsWithExitCodeZero)
 {
     const nlohmann::json report =
-        RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [{"time": 3.0, "back": true}]})");
+        RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [{"time": 3.0, "press": "Continue"}, {"time": 3.5, "back": true}]})");
     EXPECT_EQ(report["exitCode"], 0);
-    EXPECT_NEAR(report["endTime"].get<double>(), 3.0, 0.02);
+    EXPECT_NEAR(report["endTime"].get<double>(), 3.5, 0.02);
     EXPECT_EQ(Names(report, "ActivityChanged"), std::vector<std::string>{"MainMenu"});
 }
 
@@ -84,6 +87,7 @@ TEST(FlowScenario, AButtonThatIsNotOnScreenIsAnErrorAndTheRunGoesOn)
 {
     const Json report = RunInProcess(R"({"mode": "Game", "actions": [
         {"time": 0.5, "press": "Survival"},
+        {"time": 3.0, "press": "Continue"},
         {"time": 3.2, "press": "Nowhere"},
         {"time": 3.5, "key": "Tab"},
         {"time": 3.6, "key": "Return"}
@@ -93,4 +97,31 @@ TEST(FlowScenario, AButtonThatIsNotOnScreenIsAnErrorAndTheRunGoesOn)
                                                                       "No button \"Nowhere\" on screen at 3.20 s"}));
     // Keys alone go on from there.
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode"}));
+}
+
+TEST(FlowScenario, PopupsAreReportedByClassNameAndTheBackKeyClosesTheTopOneFirst)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "actions": [
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.5, "press": "Leaderboards"},
+        {"time": 6.0, "back": true},
+        {"time": 7.0, "back": true}
+    ]})");
+    const std::vector<std::string> shown = Names(report, "PopupShown");
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "TutorialPopup"); // a new player's first dialog
+    EXPECT_EQ(shown[1], "Popup");         // the menu's "Loading..." message
+    const auto loading = std::find_if(report["screens"].begin(), report["screens"].end(), [](const Json& entry) {
+        return entry["event"] == "PopupShown" && entry["name"] == "Popup";
+    });
+    ASSERT_NE(loading, report["screens"].end());
+    EXPECT_EQ((*loading)["time"], 3.5);
+    // Every dialog that came up went away again, and only the second back key left the game.
+    std::vector<std::string> hidden = Names(report, "PopupHidden");
+    std::vector<std::string> sortedShown = shown;
+    std::sort(sortedShown.begin(), sortedShown.end());
+    std::sort(hidden.begin(), hidden.end());
+    EXPECT_EQ(hidden, sortedShown);
+    EXPECT_EQ(report["exitCode"], 0);
+    EXPECT_NEAR(report["endTime"].get<double>(), 7.0, 0.02);
 }

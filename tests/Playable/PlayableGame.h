@@ -39,6 +39,8 @@ public:
         std::filesystem::create_directories(m_folder);
         Engine::Paths::SetPersistentDataFolder(m_folder);
         Zarnith::Preferences::SetAudio(audio);
+        // Not a new player: the menus open without the tutorial (beforeLoad may undo it).
+        Zarnith::Preferences::SetTutorialSeen(true);
         if (beforeLoad)
             beforeLoad();
         Engine::SceneManager& scenes = m_driver.App().GetSceneManager();

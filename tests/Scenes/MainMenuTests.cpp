@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Audio/CommonSfx.h"
+#include "Audio/SoundEffect.h"
+#include "Audio/SoundEffectJournal.h"
 #include "DeveloperTools/ScreenDriver.h"
 #include "Flow/GameController.h"
 #include "Flow/Popup.h"
@@ -146,4 +149,32 @@ TEST_F(MainMenuTest, AMenuFrameAndAnAnimatingDialogsFrameAllocateNothing)
         EXPECT_EQ(allocations.Count(), 0u) << "frames of the show animation";
         EXPECT_TRUE(popup.IsVisible());
     }
+}
+
+TEST(ScreenSounds, TheMenusButtonsAndThePlayFieldsClick)
+{
+    TestSupport::PlayableGame game(MenuLaunch(), /*audio*/ true);
+    Engine::Application& app = game.Driver().App();
+    auto& journal = app.GetService<Moltrask::SoundEffectJournal>();
+    journal.StartRecording(64);
+    const Moltrask::SoundEffect* click = game.Game()->Resolve<CommonSfx>().ButtonSfx();
+    ASSERT_NE(click, nullptr);
+    const auto clicks = [&] {
+        int count = 0;
+        for (const auto& entry : journal.Entries())
+            for (const auto& variant : click->Clips())
+                count += entry.clip == variant.Clip ? 1 : 0;
+        return count;
+    };
+    ScreenDriver driver(app);
+    game.Driver().Frames(30);
+    ASSERT_TRUE(driver.Press("Survival"));
+    game.Driver().Frames(3);
+    EXPECT_EQ(clicks(), 1);
+    ASSERT_NE(game.Gameplay(), nullptr);
+    game.Driver().Frames(30);
+    ASSERT_TRUE(driver.Press("Pause"));
+    game.Driver().Frames(2);
+    EXPECT_EQ(clicks(), 2);
+    journal.StopRecording();
 }

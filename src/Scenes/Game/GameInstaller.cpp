@@ -2,8 +2,10 @@
 
 #include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
+#include "Flow/QueuedActions.h"
 #include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayHost.h"
+#include "Persistence/AudioTypePreference.h"
 #include "Persistence/GameSettings.h"
 #include "Persistence/JsonSerializer.h"
 #include "Persistence/JsonStateManager.h"
@@ -53,5 +55,7 @@ void GameInstaller::InstallSkins(Engine::Container& c)
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
+    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
+    c.Bind<QueuedActions>();
 }
 } // namespace Zarnith

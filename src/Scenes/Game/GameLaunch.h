@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Flow/GameActivity.h"
 #include "Gameplay/Core/GameplayTypes.h"
@@ -18,5 +19,7 @@ struct GameLaunch
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default
     bool autoplay = false;            // the bot plays
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file
+    std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
+    bool developer = false;                  // the developer's shortcuts are bound
 };
 } // namespace Zarnith

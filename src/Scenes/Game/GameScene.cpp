@@ -15,10 +15,14 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
+#include "Scenes/Game/AdsInstaller.h"
+#include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Game/GameInstaller.h"
+#include "Scenes/Game/MenuPopupsInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
+#include "Scenes/Game/OnlineInstaller.h"
 
 namespace Zarnith
 {
@@ -82,6 +86,11 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    context.AddInstaller(std::make_unique<AdsInstaller>(scene));
+    context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
+    context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene));
+    // The game-wide dialogs' buttons click and punch like every screen's.
+    context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith

@@ -42,6 +42,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
@@ -267,26 +268,27 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.clickableArea = &surface.AddComponent<ClickableArea>();
     surface.AddComponent<KeyboardTap>().SetInputSystem(components.input);
 
+    // The top row sits below the banner strip that play shows.
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "Hud", 10);
     Engine::RectTransform& hud = canvas.Root();
     components.infoScreen = &canvas.GetGameObject().AddComponent<InfoScreen>();
     InfoScreen* info = components.infoScreen;
     components.backKeyPause = &canvas.GetGameObject().AddComponent<BackKeyPause>();
 
-    Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1760, 600, 120);
+    Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1675, 600, 120);
     Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);
     scoreText.SetBold(true);
     ScoreView& scoreView = scoreRect.GetGameObject().AddComponent<ScoreView>(scoreText);
-    Engine::RectTransform& titleRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", hud), 540, 1660, 800, 70);
+    Engine::RectTransform& titleRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", hud), 540, 1565, 800, 70);
     components.title = &titleRect.GetGameObject().AddComponent<RunTitle>(AddText(scene, titleRect, "TitleText", "", 40, kDimText));
 
-    Engine::Button& pause = AddButton(scene, hud, "Pause", "II", 110, 1790, 140, 140, kButton);
+    Engine::Button& pause = AddButton(scene, hud, "Pause", "II", 110, 1675, 140, 140, kButton);
     pause.OnClick.Add([info] { info->Pause(); });
     DependOnPhase(pause.GetGameObject(), GameplayPhase::Setup | GameplayPhase::Play, components.phaseDependents);
-    Engine::Button& play = AddButton(scene, hud, "Play", "\xE2\x96\xB6", 110, 1790, 140, 140, kAccentButton);
+    Engine::Button& play = AddButton(scene, hud, "Play", "\xE2\x96\xB6", 110, 1675, 140, 140, kAccentButton);
     play.OnClick.Add([info] { info->Play(); });
     DependOnPhase(play.GetGameObject(), GameplayPhase::Pause, components.phaseDependents);
-    Engine::Button& sound = AddButton(scene, hud, "MusicSfx", "\xE2\x99\xAB", 970, 1790, 140, 140, kButton);
+    Engine::Button& sound = AddButton(scene, hud, "MusicSfx", "\xE2\x99\xAB", 970, 1675, 140, 140, kButton);
     sound.OnClick.Add([info] { info->ToggleMusicSfx(); });
 
     Engine::RectTransform& hintRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", hud), 540, 250, 1000, 200);
@@ -354,5 +356,6 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.rewardView = &rewardView;
     context.AddInstaller(installer);
     context.AddInstaller(std::make_unique<GameplaySceneInstaller>(std::move(components)));
+    context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith

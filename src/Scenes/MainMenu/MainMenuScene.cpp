@@ -4,6 +4,7 @@
 
 #include "Effects/FloatingPlanet.h"
 #include "Flow/MainMenuController.h"
+#include "Flow/MainMenuOnline.h"
 #include "Flow/Popup.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
@@ -21,6 +22,7 @@
 #include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/MainMenu/MainMenuInstaller.h"
+#include "Scenes/MainMenu/TutorialInstaller.h"
 
 namespace Zarnith
 {
@@ -151,8 +153,11 @@ void MainMenuScene::Build(Engine::Scene& scene)
                         ScreenLook::kDimText);
 
     widgets.popup = &AddLeaderboardsPopup(scene, controller);
+    auto& online = controller.GetGameObject().AddComponent<MainMenuOnline>();
+    online.SetPopup(*widgets.popup);
     controller.SetWidgets(std::move(widgets));
-    context.AddInstaller(std::make_unique<MainMenuInstaller>(controller));
+    context.AddInstaller(std::make_unique<MainMenuInstaller>(controller, online));
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
+    context.AddInstaller(std::make_unique<TutorialInstaller>(scene));
 }
 } // namespace Zarnith

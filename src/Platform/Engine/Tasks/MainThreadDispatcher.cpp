@@ -2,14 +2,29 @@
 
 namespace Engine
 {
+void MainThreadPoster::Post(std::function<void()> action)
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_dispatcher)
+        m_dispatcher->Post(std::move(action));
+}
+
 MainThreadDispatcher::MainThreadDispatcher(Application& application) : m_application(application)
 {
+    m_poster->m_dispatcher = this;
     m_pending.reserve(64);
     m_running.reserve(64);
     m_application.AddListener(FrameStage::Update, *this);
 }
 
-MainThreadDispatcher::~MainThreadDispatcher() { m_application.RemoveListener(FrameStage::Update, *this); }
+MainThreadDispatcher::~MainThreadDispatcher()
+{
+    {
+        const std::lock_guard lock(m_poster->m_mutex);
+        m_poster->m_dispatcher = nullptr;
+    }
+    m_application.RemoveListener(FrameStage::Update, *this);
+}
 
 void MainThreadDispatcher::Post(std::function<void()> action)
 {

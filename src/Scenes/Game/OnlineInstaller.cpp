@@ -1,0 +1,70 @@
+#include "Scenes/Game/OnlineInstaller.h"
+
+#include "Flow/Popup.h"
+#include "Persistence/SaveController.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Injection/Container.h"
+#include "Platform/Engine/Paths.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/GameServices/LocalGameServices.h"
+#include "Audio/CommonSfx.h"
+#include "Flow/DailyRewardPopup.h"
+#include "Flow/LeaderboardScreen.h"
+#include "Progression/SkinDatabase.h"
+#include "Scenes/Common/PopupLayout.h"
+#include "Scenes/Game/DailyRewardLayout.h"
+#include "Scenes/Game/LeaderboardScreenLayout.h"
+#include "Services/DateTimeHelper.h"
+#include "Services/ErrorSystem.h"
+#include "Services/ErrorsHelper.h"
+#include "Services/ErrorsToShow.h"
+#include "Services/FakeLoginController.h"
+#include "Services/LeaderboardsController.h"
+#include "Services/LoginChecker.h"
+
+namespace Zarnith
+{
+namespace
+{
+Popup& BuildErrorPopup(Engine::Scene& scene)
+{
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "ErrorPopup", {920.0f, 760.0f}, PopupLayout::kSortingOrder + 10);
+    Popup& popup = parts.root->AddComponent<Popup>();
+    PopupLayout::Attach(popup, parts);
+    popup.SetLabels(*parts.title, *parts.message);
+    PopupLayout::AddButton(parts, "Cancel", "OK", true).OnClick.Add([&popup] { popup.Cancel(); });
+    popup.BackButtonPressed.Add([&popup] { popup.Cancel(); });
+    return popup;
+}
+} // namespace
+
+void OnlineInstaller::InstallBindings(Engine::Container& c)
+{
+    DateTimeHelper::Settings time = c.Resolve<DateTimeHelper::Settings>();
+    if (m_launch.timeServers)
+        time.TimeServers = *m_launch.timeServers;
+    DateTimeHelper::Configure(time);
+
+    c.Bind<IGameServices>().FromFactory([](Engine::Container& c) {
+        return std::make_shared<LocalGameServices>(c.Resolve<LocalGameServices::Settings>(),
+                                                   Engine::Paths::PersistentDataFolder());
+    });
+    c.Bind<ErrorsToShow>();
+    Popup& errorPopup = BuildErrorPopup(m_scene);
+    c.BindInstance(errorPopup).WhenInjectedInto<ErrorsHelper>();
+    c.Bind<ErrorsHelper, IErrorsShower>().To<ErrorsHelper>();
+    c.Bind<LoginChecker>().NonLazy();
+    c.Bind<ErrorSystem>().NonLazy();
+    c.Bind<ILeaderboardsController>().FromFactory([](Engine::Container& c) {
+        return std::make_shared<LeaderboardsController>(c.Resolve<SaveController>(), c.Resolve<IGameServices>(),
+                                                        c.Resolve<LeaderboardsController::Settings>());
+    });
+    LeaderboardScreen& screen = LeaderboardScreenLayout::Build(m_scene);
+    c.QueueForInject([&screen](Engine::Container& c) { screen.Initialize(c.Resolve<IGameServices>()); });
+    DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));
+    c.BindInstance(daily);
+    c.QueueForInject([&daily](Engine::Container& c) { daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>()); });
+    if (m_launch.developer)
+        c.Bind<Engine::ITickable>().To<FakeLoginController>().NonLazy();
+}
+} // namespace Zarnith
