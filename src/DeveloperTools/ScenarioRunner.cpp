@@ -636,7 +636,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
 void ScenarioRunner::WriteAudio(Engine::Mixer& mixer, double frameSeconds) const
 {
     // The last frame's sounds are rendered one frame on, as a next frame would.
-    mixer.Render(static_cast<int>(frameSeconds * Engine::Mixer::kSampleRate + 0.5));
+    mixer.RenderPastNow(frameSeconds);
     const std::string wav =
         Engine::WavWriter::Encode16(mixer.Captured(), Engine::Mixer::kChannels, Engine::Mixer::kSampleRate);
     mixer.StopCapture();

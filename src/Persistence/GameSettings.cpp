@@ -1,10 +1,12 @@
 #include "Persistence/GameSettings.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
 
 #include "Persistence/SettingsReader.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Rendering/SpriteJson.h"
@@ -64,6 +66,20 @@ void ReadRecord(SettingsReader& reader, SurvivalAssembler::Settings& record)
     reader.Read("FinalEmptyProbability", record.FinalEmptyProbability, Record::kProbabilityRange);
     reader.Read("IntervalsBeforeMaxDifficulty", record.IntervalsBeforeMaxDifficulty, Record::kIntervalsRange);
     reader.Read("SecondsPerInterval", record.SecondsPerInterval, Record::kSecondsPerIntervalRange);
+    // Each set of three shares out every interval, and must leave something to spawn: an empty
+    // share of 1 would never spawn (and draws for ever).
+    const auto checkShares = [&reader](const char* prefix, float bonus, float enemy, float empty) {
+        const std::string emptyKey = std::string(prefix) + "EmptyProbability";
+        const float sum = bonus + enemy + empty;
+        if (std::abs(sum - 1.0f) > 1e-3f)
+            reader.Fail(emptyKey, Engine::Debug::Format("{0}BonusProbability, {0}EnemyProbability and {0}EmptyProbability "
+                                                        "add up to {1}, not 1",
+                                                        prefix, sum));
+        if (bonus + enemy <= 0.0f)
+            reader.Fail(emptyKey, "leaves no enemy or bonus to spawn");
+    };
+    checkShares("", record.BonusProbability, record.EnemyProbability, record.EmptyProbability);
+    checkShares("Final", record.FinalBonusProbability, record.FinalEnemyProbability, record.FinalEmptyProbability);
 }
 
 void ReadRecord(SettingsReader& reader, SurvivalTimeScaler::Settings& record)

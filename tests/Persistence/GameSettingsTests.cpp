@@ -125,6 +125,11 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
          "GameSettings.json: SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
         {With("\"FinalSpeedMultiplier\": 1.6", "\"FinalSpeedMultiplier\": 1e30"),
          "GameSettings.json: SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
+        {With("\"EmptyProbability\": 0.2", "\"EmptyProbability\": 0.5"),
+         "GameSettings.json: SurvivalAssembler.EmptyProbability: BonusProbability, EnemyProbability and EmptyProbability add up to 1.3, not 1"},
+        {With("\"FinalBonusProbability\": 0.3, \"FinalEnemyProbability\": 0.7, \"FinalEmptyProbability\": 0",
+              "\"FinalBonusProbability\": 0, \"FinalEnemyProbability\": 0, \"FinalEmptyProbability\": 1"),
+         "GameSettings.json: SurvivalAssembler.FinalEmptyProbability: leaves no enemy or bonus to spawn"},
         {"[1]", "GameSettings.json: (root): expected an object"},
         {"{", "GameSettings.json: not valid JSON"},
     };

@@ -76,6 +76,7 @@ private:
     void OnEnemyCollided(Enemy& enemy) override;
 
     int m_index = 0;
+    double m_lastArrival = 0.0;
     std::vector<Enemy*> m_spawnedEnemies;
     EnemySpawnEvent::Pool& m_spawnPool;
     EnemyCollisionEvent::Pool& m_collisionPool;
