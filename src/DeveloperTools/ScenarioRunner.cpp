@@ -363,7 +363,15 @@ ScenarioRunner::ScenarioRunner(Scenario scenario, std::optional<std::filesystem:
     const std::filesystem::path shipped = Engine::Resources::Folder() / GameSettings::kFileName;
     const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(shipped);
     if (!text)
-        throw ScenarioError("cannot read the settings file " + shipped.string());
+        throw ScenarioSceneError("cannot read the settings file " + shipped.string());
+    try
+    {
+        (void)GameSettings::Parse(*text, shipped.string());
+    }
+    catch (const SettingsError& error) // the game's own data, not the scenario, is at fault
+    {
+        throw ScenarioSceneError(error.what());
+    }
     m_settingsText = m_scenario.SettingsText(*text);
     try
     {
@@ -444,8 +452,18 @@ Json ScenarioRunner::Run()
     }
     Engine::SceneManager& scenes = application.GetSceneManager();
     GameScenes::Register(scenes, launch);
+    std::optional<std::string> buildFailure;
+    scenes.SceneFailed.Add([&buildFailure, &application](const std::string& name, const std::string& what) {
+        buildFailure = "cannot build the scene \"" + name + "\": " + what;
+        application.Quit(1);
+    });
     Json report =
         m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, online);
+    if (buildFailure)
+    {
+        scenes.UnloadAllNow();
+        throw ScenarioSceneError(*buildFailure);
+    }
     online.Settle(application, clock, 1.0 / m_scenario.frameRate);
     online.Report(application, report);
     report["errors"] = errors;

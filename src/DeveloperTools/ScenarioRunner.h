@@ -17,6 +17,13 @@ namespace Zarnith
 {
 class OnlineRecorder;
 
+// The game's own data is missing or broken, so a scene of the run cannot be built; names the file.
+class ScenarioSceneError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class ScenarioAudioError : public std::runtime_error
 {
 public:
@@ -31,7 +38,8 @@ class ScenarioRunner
 public:
     using Json = Scenario::Json;
 
-    // Throws ScenarioError when the scenario's settings or level cannot be used.
+    // Throws ScenarioError when the scenario's settings or level cannot be used, and
+    // ScenarioSceneError when the shipped settings cannot.
     ScenarioRunner(Scenario scenario, std::optional<std::filesystem::path> dataDir);
 
     // Also writes the mixer's output from the first frame in Setup to the end of the run to this

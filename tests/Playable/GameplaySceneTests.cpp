@@ -204,6 +204,7 @@ TEST(GameplayScene, SurvivalFramesAllocateNothingAfterWarmUp)
         TestSupport::PlayableGame game(launch, c.audio, [&c] { Preferences::SetAudioType(c.type); });
         game.Driver().RunFor(90.0);
         ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
+        game.SettleSaves();
         TestSupport::AllocationScope allocations;
         game.Driver().Frames(1200);
         EXPECT_EQ(allocations.Count(), 0u);
