@@ -4,11 +4,13 @@
 namespace Zarnith
 {
 // `--headless --scenario FILE`: runs the scenario and prints its report on stdout. Exits 0 when
-// the scenario ran, whatever its result, and 2 with a message on stderr when it is invalid.
+// the scenario ran, whatever its result, 2 with a message on stderr when it is invalid, and 3
+// when it ran but a save failed (the report's "saveFailures" say why).
 class ScenarioMode final : public IAppMode
 {
 public:
     static constexpr int kInvalidScenario = 2;
+    static constexpr int kSaveFailed = 3;
     int Run(const LaunchOptions& options) override;
 };
 } // namespace Zarnith

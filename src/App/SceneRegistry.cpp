@@ -7,6 +7,8 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
+#include "Scenes/LevelComposer/LevelComposerScene.h"
+#include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
 namespace Zarnith
@@ -14,6 +16,8 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
+    LevelComposerScene::Register(scenes);
+    RhythmComposerScene::Register(scenes);
     GameScenes::Register(scenes, LaunchOf(options));
 }
 

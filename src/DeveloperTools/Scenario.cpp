@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "Gameplay/Levels/LevelUtility.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Net/DaytimeClient.h"
 #include "Platform/Net/Endpoint.h"
 #include "Services/DateTimeHelper.h"
@@ -89,11 +91,30 @@ double PositiveNumber(const Json& value, const char* key)
     return number;
 }
 
+// A level file as the composers write it, read by the level tools' own reader.
+std::string ReadLevelFile(const std::string& path)
+{
+    const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(path);
+    if (!text)
+        Fail("\"level.file\" " + path + " cannot be read");
+    try
+    {
+        return LevelUtility::LevelToString(LevelUtility::LevelFromString(*text));
+    }
+    catch (const std::exception& e)
+    {
+        Fail("\"level.file\" " + path + " is not a level: " + e.what());
+    }
+}
+
 Scenario::CustomLevel ReadLevel(const Json& object)
 {
-    RejectUnknown(object, {"text", "secondsPerInterval", "quest", "id"}, " in \"level\"");
+    RejectUnknown(object, {"text", "file", "secondsPerInterval", "quest", "id"}, " in \"level\"");
     Scenario::CustomLevel level;
-    level.text = Require(object, "text", &Json::is_string, "a string").get<std::string>();
+    if (const Json* file = Optional(object, "file", &Json::is_string, "a string"))
+        level.text = ReadLevelFile(file->get<std::string>());
+    else
+        level.text = Require(object, "text", &Json::is_string, "a string").get<std::string>();
     if (const Json* seconds = Optional(object, "secondsPerInterval", &Json::is_number, "a number"))
         level.secondsPerInterval = static_cast<float>(PositiveNumber(*seconds, "level.secondsPerInterval"));
     if (object.contains("quest"))
@@ -169,6 +190,8 @@ std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
 
 Scenario Scenario::Parse(std::string_view text)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        Fail("the file is " + excess);
     Json document;
     try
     {

@@ -38,6 +38,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Preferences/PreferenceStore.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
@@ -381,13 +382,9 @@ Json ScenarioRunner::Run()
     Engine::Application application(clock);
     OnlineRecorder online(m_scenario);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
-    // its sound systems. The player's own choice comes back after the run, should the data
-    // folder be theirs.
-    struct AudioPreferenceGuard
-    {
-        bool before = Preferences::Audio();
-        ~AudioPreferenceGuard() { Preferences::SetAudio(before); }
-    } audioPreference;
+    // its sound systems. The run's choices stay in memory, so the player's file is never
+    // touched, however the run ends.
+    application.GetService<Engine::PreferenceStore>().KeepInMemory();
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
@@ -492,6 +489,9 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
+    Json saveFailures = Json::array();
+    SaveController* save = nullptr;
+    std::optional<Moltrask::EventToken> saveFailed;
     std::size_t nextTap = 0;
     std::size_t nextAnswer = 0;
     std::optional<double> answerAt;
@@ -527,6 +527,14 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         }
         online.Step(application);
 
+        if (save == nullptr)
+            if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+            {
+                save = &game->Resolve<SaveController>();
+                if (save->CurrentFailure())
+                    saveFailures.push_back(*save->CurrentFailure());
+                saveFailed = save->SaveFailed.Add([&saveFailures](const std::string& reason) { saveFailures.push_back(reason); });
+            }
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
                 recorder.Attach(*gameplay);
@@ -546,6 +554,11 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             break;
     }
 
+    if (save != nullptr)
+    {
+        save->Flush(); // the report tells whether the run's progress reached the disk
+        save->SaveFailed.Remove(*saveFailed);
+    }
     Json report;
     GameplayState* state = recorder.State();
     report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
@@ -563,6 +576,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         report["stats"] = StatsOf(GameplayStats());
     }
     report["events"] = std::move(recorder.Events());
+    report["saveFailures"] = std::move(saveFailures);
     recorder.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);

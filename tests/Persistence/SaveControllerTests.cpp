@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "Support/ChildProcess.h"
 #include "Gameplay/Levels/Level.h"
@@ -424,4 +427,144 @@ TEST(State, RejectsValuesThatDoNotFit)
     };
     for (const char* document : documents)
         EXPECT_ANY_THROW(nlohmann::ordered_json::parse(document).get<State>()) << document;
+}
+
+TEST_F(SaveControllerTest, AnOutsizedOrImpossibleSaveIsDamageAndTheBackupIsUsed)
+{
+    const std::string deepArrays = std::string(30000, '[') + std::string(30000, ']');
+    std::string deepObjects;
+    for (int i = 0; i < 30000; ++i)
+        deepObjects += "{\"m_score\":";
+    deepObjects += "1" + std::string(30000, '}');
+    const struct
+    {
+        const char* name;
+        std::string plain;
+    } cases[] = {
+        {"arrays 30,000 deep", deepArrays},
+        {"objects 30,000 deep", deepObjects},
+        {"five megabytes", "{\"m_score\": 1, \"pad\": \"" + std::string(5u << 20, 'x') + "\"}"},
+        {"a negative total", R"({"m_score": -5})"},
+        {"a negative count of games", R"({"m_gamesPlayed": -1})"},
+        {"a total beyond 64 bits", R"({"m_rotations": 18446744073709551615})"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TemporaryDataFolder folder;
+        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install();
+        {
+            SaveController controller(m_manager);
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 77, 5));
+        }
+        const auto encrypted = Moltrask::Persistence::StateManagerConfiguration::Crypter()->EncryptString(c.plain);
+        const std::string bytes(encrypted.begin(), encrypted.end());
+        TemporaryDataFolder::Write(folder.Data() / "Save", bytes);
+
+        SaveController reloaded(m_manager);
+        EXPECT_EQ(reloaded.State().BestScore(), 77);
+        EXPECT_EQ(reloaded.State().BonusCollected(), 5);
+        EXPECT_FALSE(reloaded.CurrentFailure());
+        EXPECT_EQ(TemporaryDataFolder::Read(folder.Data() / "Save.damaged-1"), bytes);
+    }
+}
+
+TEST_F(SaveControllerTest, LifetimeTotalsSaturateInsteadOfWrapping)
+{
+    Moltrask::Persistence::StateManagerConfiguration::SetEncryptData(false);
+    TemporaryDataFolder::Write(SavePath(), R"({"m_score": 9223372036854775800, "m_gamesPlayed": 2147483647,
+        "m_rotations": 2147483647, "m_deaths": 9223372036854775807, "m_daysLoggedIn": 2147483647,
+        "m_lastLoginTimestamp": 0})");
+    SaveController controller(m_manager);
+    GameplayStats run = MakeRun(GameplayType::Survival, 100, 0, 1);
+    run.SetRotations(3);
+    controller.RegisterGameplayStats(run);
+    controller.LogInAt(10 * SaveController::kSecondsPerDay);
+    const State& state = controller.State();
+    EXPECT_EQ(state.Score(), INT64_MAX);
+    EXPECT_EQ(state.GamesPlayed(), 2147483648);
+    EXPECT_EQ(state.Rotations(), 2147483650);
+    EXPECT_EQ(state.Deaths(), INT64_MAX);
+    EXPECT_EQ(state.DaysLoggedIn(), INT32_MAX);
+    controller.Flush();
+    const SaveController reloaded(m_manager);
+    EXPECT_EQ(reloaded.State().Score(), INT64_MAX) << "every value the game writes reads back";
+    EXPECT_EQ(reloaded.State().GamesPlayed(), 2147483648);
+}
+
+// A save that exists but cannot be read is not damaged: nothing may replace it.
+TEST_F(SaveControllerTest, AReadErrorKeepsBothFilesAndTheNextSaveTriesAgain)
+{
+    for (const int error : {EIO, EACCES})
+    {
+        SCOPED_TRACE(std::strerror(error));
+        TemporaryDataFolder folder;
+        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install();
+        {
+            SaveController controller(m_manager);
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 55, 4));
+            controller.UnlockSkin(Skinnable::Eye, 3);
+        }
+        const std::filesystem::path save = folder.Data() / "Save";
+        const std::filesystem::path backup = folder.Data() / "Save.bak";
+        const std::string saveBytes = TemporaryDataFolder::Read(save);
+        const std::string backupBytes = TemporaryDataFolder::Read(backup);
+        bool failing = true;
+        m_files.SetReadFailureInjector(
+            [&](const std::filesystem::path& path) { return failing && path.filename() == "Save" ? error : 0; });
+
+        SaveController controller(m_manager);
+        std::vector<std::string> failures;
+        int recovered = 0;
+        controller.SaveFailed.Add([&](const std::string& reason) { failures.push_back(reason); });
+        controller.SavingRecovered.Add([&] { ++recovered; });
+        ASSERT_TRUE(controller.CurrentFailure()) << "the player is told at once";
+        EXPECT_NE(controller.CurrentFailure()->find(std::strerror(error)), std::string::npos) << *controller.CurrentFailure();
+        EXPECT_EQ(controller.State().BestScore(), 0) << "play goes on from a fresh state";
+        controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 10, 1));
+        controller.Flush();
+        EXPECT_EQ(failures.size(), 1u);
+        EXPECT_EQ(TemporaryDataFolder::Read(save), saveBytes);
+        EXPECT_EQ(TemporaryDataFolder::Read(backup), backupBytes);
+        EXPECT_FALSE(std::filesystem::exists(folder.Data() / "Save.damaged-1"));
+
+        failing = false;
+        controller.UnlockSkin(Skinnable::Bonus, 2);
+        controller.Flush();
+        EXPECT_EQ(recovered, 1);
+        EXPECT_FALSE(controller.CurrentFailure());
+        m_files.SetReadFailureInjector({});
+        const SaveController reloaded(m_manager);
+        EXPECT_EQ(reloaded.State().BestScore(), 55) << "the stored progress, with what was played meanwhile";
+        EXPECT_EQ(reloaded.State().Score(), 65);
+        EXPECT_EQ(reloaded.State().BonusCollected(), 5);
+        EXPECT_EQ(reloaded.State().GamesPlayed(), 2);
+        EXPECT_TRUE(reloaded.IsSkinUnlocked(Skinnable::Eye, 3));
+        EXPECT_TRUE(reloaded.IsSkinUnlocked(Skinnable::Bonus, 2));
+    }
+}
+
+TEST_F(SaveControllerTest, ANewerSaveReplacesOneThatWaitsAndQuittingWaitsForTheLast)
+{
+    std::atomic<bool> release = false;
+    std::atomic<int> started = 0;
+    m_files.SetFailureInjector([&](WriteStep step) {
+        if (step == WriteStep::CreateTemporary && started++ == 2) // 0, 1: the fresh save and its backup
+            while (!release)
+                std::this_thread::yield();
+        return false;
+    });
+    {
+        SaveController controller(m_manager); // the fresh save: the first write
+        controller.Flush();
+        controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 1)); // held inside its write
+        while (started < 3)
+            std::this_thread::yield();
+        for (int score = 2; score <= 5; ++score)
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, score));
+        release = true;
+    }
+    m_files.SetFailureInjector({});
+    EXPECT_EQ(m_files.writes, 3) << "the fresh save, the held one, and only the newest of those that waited";
+    EXPECT_EQ(SaveController(m_manager).State().Score(), 15);
 }

@@ -9,13 +9,16 @@
 
 namespace Zarnith
 {
-LevelUtility::LevelUtility(Engine::FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
+LevelUtility::LevelUtility(Engine::FileSystem& fileSystem, std::optional<std::filesystem::path> folder)
+    : m_fileSystem(fileSystem), m_folder(std::move(folder))
+{
+}
 
 std::string LevelUtility::GetResourceName(int id) { return fmt::format("Level{:02}", id); }
 
 std::filesystem::path LevelUtility::GetPath(int id) const
 {
-    return Engine::Paths::ResourcesFolder() / (GetResourceName(id) + ".txt");
+    return m_folder.value_or(Engine::Paths::ResourcesFolder()) / (GetResourceName(id) + ".txt");
 }
 
 LevelMoves LevelUtility::Load(const std::filesystem::path& path) const
@@ -45,16 +48,21 @@ std::string LevelUtility::LevelToString(const LevelMoves& level)
     {
         if (i > 0)
             text += i % 4 == 0 ? '\n' : ' ';
-        if (const auto* spawn = dynamic_cast<const SpawnMove*>(moves[i].get()))
-        {
-            for (const auto& [type, location] : spawn->Data())
-                text += ToString(location) + GetEnemyNumber(type);
-        }
-        else
-            text += 'P';
+        text += MoveToken(*moves[i]);
     }
     text += '\n';
     return text;
+}
+
+std::string LevelUtility::MoveToken(const Move& move)
+{
+    const auto* spawn = dynamic_cast<const SpawnMove*>(&move);
+    if (spawn == nullptr)
+        return "P";
+    std::string token;
+    for (const auto& [type, location] : spawn->Data())
+        token += ToString(location) + GetEnemyNumber(type);
+    return token;
 }
 
 LevelMoves LevelUtility::LevelFromString(std::string_view levelText)

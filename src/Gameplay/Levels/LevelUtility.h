@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,11 +17,12 @@ namespace Zarnith
 class LevelUtility
 {
 public:
-    explicit LevelUtility(Engine::FileSystem& fileSystem);
+    // Files go to the folder given, else to the game's resources folder.
+    explicit LevelUtility(Engine::FileSystem& fileSystem, std::optional<std::filesystem::path> folder = {});
 
     // "Level07" for level 7: the name of its text resource.
     static std::string GetResourceName(int id);
-    // The level's file in the game's resources folder.
+    // The level's file "LevelNN.txt" in the utility's folder.
     std::filesystem::path GetPath(int id) const;
 
     // A missing file loads as a level without moves (with a warning); a malformed one throws.
@@ -31,6 +33,8 @@ public:
     bool Save(int id, const LevelMoves& level) const { return Save(GetPath(id), level); }
 
     static std::string LevelToString(const LevelMoves& level);
+    // A move as the files write it: "P" for a pause, else corners and type for each type ("AB1C0").
+    static std::string MoveToken(const Move& move);
     // Throws InvalidDataException "Unknown move {0}" for a token that is not a move.
     static LevelMoves LevelFromString(std::string_view levelText);
 
@@ -40,5 +44,6 @@ public:
 
 private:
     Engine::FileSystem& m_fileSystem;
+    std::optional<std::filesystem::path> m_folder;
 };
 } // namespace Zarnith

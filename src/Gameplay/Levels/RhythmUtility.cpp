@@ -9,7 +9,10 @@
 
 namespace Zarnith
 {
-RhythmUtility::RhythmUtility(Engine::FileSystem& fileSystem) : m_fileSystem(fileSystem) {}
+RhythmUtility::RhythmUtility(Engine::FileSystem& fileSystem, std::optional<std::filesystem::path> folder)
+    : m_fileSystem(fileSystem), m_folder(std::move(folder))
+{
+}
 
 std::string RhythmUtility::RhythmToString(const std::vector<RythmEntity>& rhythm)
 {
@@ -53,7 +56,7 @@ void RhythmUtility::RhythmFromString(std::string_view levelText, std::vector<Ryt
 
 std::filesystem::path RhythmUtility::GetPath(int id) const
 {
-    return Engine::Paths::ResourcesFolder() / fmt::format("Rhythm{:02}.txt", id);
+    return m_folder.value_or(Engine::Paths::ResourcesFolder()) / fmt::format("Rhythm{:02}.txt", id);
 }
 
 bool RhythmUtility::SaveRhythm(const std::filesystem::path& path, const std::vector<RythmEntity>& rhythm) const

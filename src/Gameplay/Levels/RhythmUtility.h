@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,14 +18,15 @@ namespace Zarnith
 class RhythmUtility
 {
 public:
-    explicit RhythmUtility(Engine::FileSystem& fileSystem);
+    // Files go to the folder given, else to the game's resources folder.
+    explicit RhythmUtility(Engine::FileSystem& fileSystem, std::optional<std::filesystem::path> folder = {});
 
     static std::string RhythmToString(const std::vector<RythmEntity>& rhythm);
     // Clears the list, then appends one entity per token; an unknown token throws
     // InvalidDataException, keeping the entities read before it.
     static void RhythmFromString(std::string_view levelText, std::vector<RythmEntity>& rhythm);
 
-    // "Rhythm07.txt" in the game's resources folder for rhythm 7.
+    // "Rhythm07.txt" in the utility's folder for rhythm 7.
     std::filesystem::path GetPath(int id) const;
     bool SaveRhythm(int id, const std::vector<RythmEntity>& rhythm) const { return SaveRhythm(GetPath(id), rhythm); }
     // Atomic; false (and an error in the log) when the write failed.
@@ -35,5 +37,6 @@ public:
 
 private:
     Engine::FileSystem& m_fileSystem;
+    std::optional<std::filesystem::path> m_folder;
 };
 } // namespace Zarnith

@@ -10,13 +10,13 @@ namespace Engine
 {
 void InputState::QueueKeyDown(KeyCode key, double time) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0, time}); }
 void InputState::QueueKeyUp(KeyCode key, double time) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0, time}); }
-void InputState::QueuePointerDown(Vector2 position, int pointerId, double time)
+void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button)
 {
-    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time});
+    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button});
 }
-void InputState::QueuePointerUp(Vector2 position, int pointerId, double time)
+void InputState::QueuePointerUp(Vector2 position, int pointerId, double time, PointerButton button)
 {
-    m_queue.push_back({Kind::PointerUp, KeyCode::None, position, pointerId, 0, time});
+    m_queue.push_back({Kind::PointerUp, KeyCode::None, position, pointerId, 0, time, button});
 }
 void InputState::QueuePointerMove(Vector2 position, double time)
 {
@@ -87,16 +87,26 @@ void InputState::Apply(const Queued& event)
         break;
     case Kind::PointerDown:
     {
+        m_lastPressButton = event.button;
+        m_pointerPosition = event.position;
+        const PointerEventData data{event.position, event.pointerId, event.button};
+        if (event.button != PointerButton::Left)
+        {
+            // Not a tap: only a target that takes this button hears of it, and nothing is held.
+            if (IPointerTarget* target = TargetAt(event.position); target != nullptr && target->AcceptsButton(event.button))
+                target->OnPointerDown(data);
+            break;
+        }
         m_pointerHeld = true;
         m_pointerDown = true;
-        m_pointerPosition = event.position;
-        const PointerEventData data{event.position, event.pointerId};
         if (IPointerTarget* target = TargetAt(event.position))
             target->OnPointerDown(data);
         PointerPressed.Raise(data);
         break;
     }
     case Kind::PointerUp:
+        if (event.button != PointerButton::Left)
+            break;
         m_pointerHeld = false;
         m_pointerUp = true;
         m_pointerPosition = event.position;

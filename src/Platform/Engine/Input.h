@@ -23,11 +23,20 @@ enum class KeyCode : int
 
 class TimeState;
 
-// Screen positions are pixels from the top-left corner of the window.
+enum class PointerButton : int
+{
+    Left,
+    Middle,
+    Right
+};
+
+// Screen positions are pixels from the top-left corner of the window. Touches press as the left
+// button.
 struct PointerEventData
 {
     Vector2 position;
     int pointerId = 0;
+    PointerButton button = PointerButton::Left;
 };
 
 // When an input happened, in unscaled seconds of the frame loop; unknown means "when it was read".
@@ -42,6 +51,8 @@ public:
     // Higher is nearer the viewer; among equals the later registered wins.
     virtual int PointerOrder() const = 0;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
+    // Presses of the other mouse buttons reach only the targets that take them.
+    virtual bool AcceptsButton(PointerButton button) const { return button == PointerButton::Left; }
 };
 
 // Input of one frame loop: OS events are queued by the backend (or a test), each with the time it
@@ -53,8 +64,10 @@ class InputState
 public:
     void QueueKeyDown(KeyCode key, double unscaledTime = kInputTimeUnknown);
     void QueueKeyUp(KeyCode key, double unscaledTime = kInputTimeUnknown);
-    void QueuePointerDown(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown);
-    void QueuePointerUp(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown);
+    void QueuePointerDown(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown,
+                          PointerButton button = PointerButton::Left);
+    void QueuePointerUp(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown,
+                        PointerButton button = PointerButton::Left);
     void QueuePointerMove(Vector2 position, double unscaledTime = kInputTimeUnknown);
     void QueueWheel(float delta);
 
@@ -74,6 +87,8 @@ public:
     bool GetPointerDown() const { return m_pointerDown; }
     bool GetPointerUp() const { return m_pointerUp; }
     Vector2 PointerPosition() const { return m_pointerPosition; }
+    // The button of the latest press; only left presses hold the pointer down.
+    PointerButton LastPressButton() const { return m_lastPressButton; }
     float WheelDelta() const { return m_wheel; }
 
     void AddTarget(IPointerTarget& target);
@@ -107,6 +122,7 @@ private:
         int pointerId;
         float wheel;
         double time;
+        PointerButton button = PointerButton::Left;
     };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     void Apply(const Queued& event);
@@ -124,6 +140,7 @@ private:
     bool m_pointerDown = false;
     bool m_pointerUp = false;
     Vector2 m_pointerPosition;
+    PointerButton m_lastPressButton = PointerButton::Left;
     float m_wheel = 0.0f;
 };
 

@@ -62,12 +62,16 @@ void SdlInput::PumpEvents()
             input.QueueKeyUp(TranslateKey(event.key.keysym.sym));
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerDown(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerUp(ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            if (const std::optional<PointerButton> button = TranslateButton(event.button.button);
+                button && event.button.which != SDL_TOUCH_MOUSEID)
+            {
+                const Vector2 at = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+                if (event.type == SDL_MOUSEBUTTONDOWN)
+                    input.QueuePointerDown(at, 0, kInputTimeUnknown, *button);
+                else
+                    input.QueuePointerUp(at, 0, kInputTimeUnknown, *button);
+            }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -95,6 +99,21 @@ void SdlInput::PumpEvents()
         default:
             break;
         }
+    }
+}
+
+std::optional<PointerButton> SdlInput::TranslateButton(int sdlButton)
+{
+    switch (sdlButton)
+    {
+    case SDL_BUTTON_LEFT:
+        return PointerButton::Left;
+    case SDL_BUTTON_MIDDLE:
+        return PointerButton::Middle;
+    case SDL_BUTTON_RIGHT:
+        return PointerButton::Right;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "Platform/Engine/Application.h"
 
 struct SDL_Window;
@@ -22,6 +23,8 @@ public:
     void RefreshScreenSize();
 
     static KeyCode TranslateKey(int sdlKeycode);
+    // The mouse buttons the game knows; others are ignored.
+    static std::optional<PointerButton> TranslateButton(int sdlButton);
 
 private:
     Vector2 ToPixels(float windowX, float windowY) const;

@@ -55,6 +55,8 @@ public:
     bool HitTest(Vector2 screenPosition) const override { return RaycastAt(screenPosition) != nullptr; }
     int PointerOrder() const override { return kPointerOrderBase + m_sortingOrder; }
     void OnPointerDown(const PointerEventData& data) override;
+    // Controls decide for themselves which buttons activate them.
+    bool AcceptsButton(PointerButton) const override { return true; }
 
     // IDrawable
     int SortingLayer() const override { return 0; }

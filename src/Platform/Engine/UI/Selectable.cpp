@@ -52,7 +52,7 @@ void Selectable::OnPointerRelease(bool clicked)
     const bool wasPressed = m_pressed;
     EndPress();
     ApplyTint();
-    if (wasPressed && clicked && IsInteractable())
+    if (wasPressed && clicked && IsInteractable() && ActivatesOn(Input::State().LastPressButton()))
         OnActivated();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/Math.h"
 #include "Platform/Engine/UI/PointerHandlers.h"
 
@@ -33,6 +34,9 @@ protected:
     void OnDisable() override;
     // A press was released over the control while it was interactable.
     virtual void OnActivated() = 0;
+    // The buttons whose clicks activate the control: the left one (and touches) unless it says
+    // otherwise.
+    virtual bool ActivatesOn(PointerButton button) const { return button == PointerButton::Left; }
 
 private:
     void ApplyTint();

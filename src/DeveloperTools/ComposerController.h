@@ -1,0 +1,66 @@
+#pragma once
+#include "Gameplay/Core/GameplayTypes.h"
+#include "Gameplay/Levels/LevelMoves.h"
+#include "Platform/Engine/Component.h"
+
+namespace Engine
+{
+class InputField;
+}
+
+namespace Zarnith
+{
+class LevelUtility;
+
+// The level composer: edits a level's move list with the keyboard and a few buttons, four moves
+// to a row, and saves it as the level file of the id typed in its id field.
+class ComposerController final : public Engine::Component
+{
+public:
+    void Initialize(LevelUtility& utility) { m_utility = &utility; }
+    void SetFields(Engine::InputField& input, Engine::InputField* idInput);
+
+    // -1 without an id field; 0 when its text is no number.
+    int Id() const;
+    const LevelMoves& Moves() const { return m_levelMoves; }
+    int Cursor() const { return m_cursor; }
+    void SetCursor(int cursor);
+
+    void Save();
+    // The cursor stays where it was when the loaded list still has that move, else it goes to the
+    // last move.
+    void Load();
+    void Clear();
+
+    void Add(EnemyType type, SpawnLocation location, bool modify);
+    void AddFromClick(EnemyType type, SpawnLocation location);
+    void AddPause();
+    void AddEnemyTopLeft() { AddFromClick(EnemyType::Bad, SpawnLocation::TopLeft); }
+    void AddBonusTopLeft() { AddFromClick(EnemyType::Good, SpawnLocation::TopLeft); }
+    void AddEnemyTopRight() { AddFromClick(EnemyType::Bad, SpawnLocation::TopRight); }
+    void AddBonusTopRight() { AddFromClick(EnemyType::Good, SpawnLocation::TopRight); }
+    void AddEnemyBottomLeft() { AddFromClick(EnemyType::Bad, SpawnLocation::BottomLeft); }
+    void AddBonusBottomLeft() { AddFromClick(EnemyType::Good, SpawnLocation::BottomLeft); }
+    void AddEnemyBottomRight() { AddFromClick(EnemyType::Bad, SpawnLocation::BottomRight); }
+    void AddBonusBottomRight() { AddFromClick(EnemyType::Good, SpawnLocation::BottomRight); }
+
+    // What the move-list field shows: "[]" before the first move while the cursor stands there,
+    // the selected move in brackets, four moves to a line.
+    std::string DisplayText() const;
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void RemoveAt(int index);
+    void Refresh();
+    int Count() const { return static_cast<int>(m_levelMoves.Moves().size()); }
+
+    Engine::InputField* m_input = nullptr;
+    Engine::InputField* m_idInput = nullptr;
+    LevelUtility* m_utility = nullptr;
+    LevelMoves m_levelMoves;
+    int m_cursor = -1;
+};
+} // namespace Zarnith

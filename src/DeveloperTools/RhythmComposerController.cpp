@@ -1,0 +1,161 @@
+#include "DeveloperTools/RhythmComposerController.h"
+
+#include <algorithm>
+
+#include "DeveloperTools/ComposerKeys.h"
+#include "Gameplay/Levels/LevelComposer.h"
+#include "Gameplay/Levels/LevelUtility.h"
+#include "Gameplay/Levels/RhythmUtility.h"
+#include "Platform/Engine/Input.h"
+#include "Platform/Engine/UI/InputField.h"
+
+namespace Zarnith
+{
+void RhythmComposerController::Initialize(RhythmUtility& rhythmUtility, LevelUtility& levelUtility, LevelComposer& composer)
+{
+    m_rhythmUtility = &rhythmUtility;
+    m_levelUtility = &levelUtility;
+    m_composer = &composer;
+}
+
+void RhythmComposerController::SetFields(Engine::InputField& input, Engine::InputField* idInput)
+{
+    m_input = &input;
+    m_idInput = idInput;
+}
+
+int RhythmComposerController::Id() const { return ComposerKeys::IdOf(m_idInput); }
+
+void RhythmComposerController::Start() { Clear(); }
+
+void RhythmComposerController::Clear()
+{
+    m_rhythm.clear();
+    m_cursor = 0;
+    Refresh();
+}
+
+void RhythmComposerController::SetCursor(int cursor)
+{
+    m_cursor = std::clamp(cursor, 0, Count());
+    Refresh();
+}
+
+void RhythmComposerController::Save()
+{
+    if (m_rhythmUtility != nullptr)
+        m_rhythmUtility->SaveRhythm(Id(), m_rhythm);
+}
+
+void RhythmComposerController::Load()
+{
+    if (m_rhythmUtility == nullptr)
+        return;
+    m_rhythmUtility->LoadRhythm(Id(), m_rhythm);
+    m_cursor = Count();
+    Refresh();
+}
+
+void RhythmComposerController::ComposeLevel()
+{
+    if (m_composer == nullptr || m_levelUtility == nullptr)
+        return;
+    m_levelUtility->Save(m_levelUtility->GetPath(Id()), m_composer->ComposeFromRhythm(m_rhythm));
+}
+
+void RhythmComposerController::Add(RythmEntity entity, bool replace)
+{
+    if (m_cursor == Count())
+        m_rhythm.push_back(entity);
+    else if (replace)
+        m_rhythm[static_cast<std::size_t>(m_cursor)] = entity;
+    else
+        m_rhythm.insert(m_rhythm.begin() + m_cursor, entity);
+    ++m_cursor;
+    Refresh();
+}
+
+void RhythmComposerController::AddFromKeyboard(RythmEntity entity)
+{
+    Add(entity, Engine::Input::GetKey(Engine::KeyCode::LeftShift));
+}
+
+void RhythmComposerController::RemoveAt(int index)
+{
+    m_rhythm.erase(m_rhythm.begin() + index);
+    Refresh();
+}
+
+void RhythmComposerController::Update()
+{
+    switch (ComposerKeys::Read())
+    {
+    case ComposerKeys::Command::Space:
+        AddPause();
+        break;
+    case ComposerKeys::Command::Enemy:
+        AddEnemy();
+        break;
+    case ComposerKeys::Command::Bonus:
+        AddBonus();
+        break;
+    case ComposerKeys::Command::Right:
+        SetCursor(m_cursor + 1);
+        break;
+    case ComposerKeys::Command::Left:
+        SetCursor(m_cursor - 1);
+        break;
+    case ComposerKeys::Command::Up:
+        SetCursor(m_cursor - ComposerKeys::kRow);
+        break;
+    case ComposerKeys::Command::Down:
+        SetCursor(m_cursor + ComposerKeys::kRow);
+        break;
+    case ComposerKeys::Command::Backspace:
+        if (m_cursor > 0)
+        {
+            --m_cursor;
+            RemoveAt(m_cursor);
+        }
+        break;
+    case ComposerKeys::Command::Delete:
+        if (m_cursor < Count())
+            RemoveAt(m_cursor);
+        break;
+    default:
+        break;
+    }
+}
+
+std::string RhythmComposerController::DisplayText() const
+{
+    std::string text;
+    for (int i = 0; i < Count(); ++i)
+    {
+        if (i > 0 && i % ComposerKeys::kRow == 0)
+            text += '\n';
+        text += i == m_cursor ? '|' : ' ';
+        switch (m_rhythm[static_cast<std::size_t>(i)])
+        {
+        case RythmEntity::Enemy:
+            text += "<color=red>E</color>";
+            break;
+        case RythmEntity::Bonus:
+            text += "<color=green>B</color>";
+            break;
+        default:
+            text += "<color=black>_</color>";
+            break;
+        }
+    }
+    if (m_cursor == Count())
+        text += "\n|";
+    return text;
+}
+
+void RhythmComposerController::Refresh()
+{
+    if (m_input != nullptr)
+        m_input->SetText(DisplayText());
+}
+} // namespace Zarnith

@@ -1,0 +1,36 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "Platform/Engine/Math.h"
+
+namespace Engine
+{
+class InputField;
+class RectTransform;
+class Scene;
+} // namespace Engine
+
+namespace Zarnith
+{
+class ComposerButton;
+
+// The screen the two composers share: a title, the id field, a light panel with the edited
+// list (four entries to a line), rows of buttons and a line of key help.
+class ComposerLayout
+{
+public:
+    struct Parts
+    {
+        Engine::RectTransform* root = nullptr;
+        Engine::InputField* idInput = nullptr;
+        Engine::InputField* display = nullptr;
+    };
+
+    static Parts Build(Engine::Scene& scene, std::string_view title, std::string_view idLabel, std::string_view keyHelp);
+    // A button of a row of buttons, centred at (x, y) of the reference frame.
+    static ComposerButton& AddButton(Engine::Scene& scene, const Parts& parts, std::string name, std::string_view label,
+                                     Engine::Vector2 centre, Engine::Vector2 size, const Engine::Color& color);
+};
+} // namespace Zarnith
