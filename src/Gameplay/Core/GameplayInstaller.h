@@ -57,6 +57,9 @@ public:
     // "Level07" for level 7.
     static std::string LevelResourceName(int levelId);
 
+    // The configuration it published goes with it: nothing may read a play field that is gone.
+    ~GameplayInstaller() override;
+
 private:
     void BindAudio(Engine::Container& container);
     void BindEnemies(Engine::Container& container);
