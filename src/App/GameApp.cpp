@@ -7,6 +7,7 @@
 #include "App/GameBoot.h"
 #include "App/HeadlessMode.h"
 #include "App/ListLevelsMode.h"
+#include "App/QuitSignals.h"
 #include "App/ScenarioMode.h"
 #include "App/ScreenshotMode.h"
 #include "App/WindowMode.h"
@@ -44,6 +45,7 @@ int GameApp::Run(LaunchOptions options)
 {
     try
     {
+        QuitSignals::Install();
         GameBoot::ApplyFolders(options);
         return SelectMode(options)->Run(options);
     }

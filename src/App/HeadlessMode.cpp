@@ -51,7 +51,7 @@ int HeadlessMode::Run(const LaunchOptions& options)
     if (!options.audioOut.empty())
     {
         // The last frame's sounds are rendered one frame on, as a next frame would.
-        mixer.Render(static_cast<int>(kFrameSeconds * Engine::Mixer::kSampleRate));
+        mixer.RenderPastNow(kFrameSeconds);
         const std::string wav = Engine::WavWriter::Encode16(mixer.Captured(), Engine::Mixer::kChannels, Engine::Mixer::kSampleRate);
         if (const Engine::WriteResult written = Engine::FileSystem::Default().WriteAtomic(options.audioOut, wav); !written)
         {

@@ -2,11 +2,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
+
+#include <SDL.h>
 
 #include "App/FrameStatistics.h"
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
+#include "Platform/Browser/UrlOpener.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Sdl/SdlAudioDevice.h"
@@ -26,6 +30,10 @@ int WindowMode::Run(const LaunchOptions& options)
     // Closed before the application (and its mixer) goes; without a device the game runs silent.
     Engine::SdlAudioDevice audio(application.GetService<Engine::Mixer>());
     audio.Open();
+    // Links open in the browser only when someone can see it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy")
+        Engine::UrlOpener::SetMode(Engine::UrlOpener::Mode::Browser);
     GameBoot::Start(application, options);
 
     using Clock = std::chrono::steady_clock;

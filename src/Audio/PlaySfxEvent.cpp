@@ -29,12 +29,10 @@ double PlaySfxEvent::DelayUntilHeard() const
     const Engine::TimeState& time = Engine::Application::Current().GetTime();
     if (time.TimeScale() <= 0.0)
         return 0.0;
-    // The mixer's current frame is the frame's time; the sound's is the clock time its position
-    // stands for.
+    // The mixer's present frame is heard at the frame's time; the sound's time is the clock time
+    // its position stands for. Negative: it was due since (a stroke on the tap that started play).
     const double ahead = m_pool->Events().ClockTimeAt(m_soundPosition) - time.FrameTime();
-    const Engine::Mixer& mixer = Engine::Application::Current().GetService<Engine::Mixer>();
-    const double outputLatency = static_cast<double>(mixer.DeviceBufferFrames()) / Engine::Mixer::kSampleRate;
-    return std::max(0.0, ahead / time.TimeScale() - outputLatency);
+    return ahead / time.TimeScale();
 }
 
 void PlaySfxEvent::Cancel()

@@ -61,7 +61,7 @@ bool SoundEffect::PlayScheduled(int index, double delaySeconds)
         return false;
     EnsurePlayBook();
     Engine::Application& application = Engine::Application::Current();
-    const bool scheduled = delaySeconds > 0.0;
+    const bool scheduled = delaySeconds != 0.0;
     const double now = Now() + (scheduled ? delaySeconds * application.GetTime().TimeScale() : 0.0);
     const ClipVariant& variant = m_clips[static_cast<std::size_t>(index)];
     std::vector<double>& history = m_playBook[static_cast<std::size_t>(index)];
@@ -82,15 +82,13 @@ bool SoundEffect::PlayScheduled(int index, double delaySeconds)
     m_source->SetPitch(pitch);
     m_source->SetVolume(1.0f);
     const Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
-    const std::uint64_t startFrame =
-        scheduled ? mixer.CurrentFrame() + static_cast<std::uint64_t>(std::llround(delaySeconds * Engine::Mixer::kSampleRate))
-                  : 0;
+    const std::uint64_t startFrame = scheduled ? mixer.FrameAfter(delaySeconds) : 0;
     m_source->PlayOneShot(variant.Clip, volume, startFrame);
 
     history.push_back(now);
     m_lastTimePlayed = now;
     if (SoundEffectJournal* journal = application.FindService<SoundEffectJournal>())
-        journal->Record(variant.Clip, scheduled ? startFrame : mixer.CurrentFrame());
+        journal->Record(variant.Clip, scheduled ? startFrame : std::max(mixer.NowFrame(), mixer.CurrentFrame()));
     return true;
 }
 

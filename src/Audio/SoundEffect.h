@@ -37,8 +37,9 @@ public:
     int GetRandomClipIndex();
     bool Play();
     bool Play(int index) { return PlayScheduled(index, 0.0); }
-    // Plays the clip with its first sample that many real seconds from the current frame, placed
-    // on the exact mixer frame; the limits count it from the moment it will sound.
+    // Plays the clip with its first sample that many real seconds from the current frame (before
+    // it, when negative and not yet written), placed on the exact mixer frame; the limits count it
+    // from the moment it will sound.
     bool PlayScheduled(int index, double delaySeconds);
     void Stop();
     // Length in seconds of a clip (0 for an invalid index or a missing clip).

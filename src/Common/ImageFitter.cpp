@@ -15,7 +15,9 @@ void ImageFitter::SetFit(FitMode fit)
     if (fit == m_fit)
         return;
     m_fit = fit;
-    Refit();
+    // A hidden image is fitted when it is enabled, by which time it may have its picture.
+    if (IsActiveAndEnabled())
+        Refit();
 }
 
 Engine::RectTransform& ImageFitter::ContainerRect()

@@ -7,7 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelUtility.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Net/DaytimeClient.h"
 #include "Platform/Net/Endpoint.h"
@@ -83,11 +85,12 @@ void ReadOnline(const Json& document, Scenario& scenario)
     }
 }
 
-double PositiveNumber(const Json& value, const char* key)
+double NumberIn(const Json& value, const char* key, Engine::Range range)
 {
     const double number = value.get<double>();
-    if (!(number > 0.0) || !std::isfinite(number))
-        Fail(std::string("\"") + key + "\" must be above 0, found " + value.dump());
+    if (!range.Contains(number))
+        Fail(Engine::Debug::Format("\"{0}\" must lie between {1} and {2}, found {3}", key, range.minimum, range.maximum,
+                                   value.dump()));
     return number;
 }
 
@@ -116,7 +119,7 @@ Scenario::CustomLevel ReadLevel(const Json& object)
     else
         level.text = Require(object, "text", &Json::is_string, "a string").get<std::string>();
     if (const Json* seconds = Optional(object, "secondsPerInterval", &Json::is_number, "a number"))
-        level.secondsPerInterval = static_cast<float>(PositiveNumber(*seconds, "level.secondsPerInterval"));
+        level.secondsPerInterval = static_cast<float>(NumberIn(*seconds, "level.secondsPerInterval", Level::kSecondsPerIntervalRange));
     if (object.contains("quest"))
     {
         level.quest = object.at("quest");
@@ -266,9 +269,7 @@ Scenario Scenario::Parse(std::string_view text)
     }
     if (const Json* rate = Optional(document, "frameRate", &Json::is_number, "a number"))
     {
-        scenario.frameRate = PositiveNumber(*rate, "frameRate");
-        if (scenario.frameRate > 1000.0)
-            Fail("\"frameRate\" must be at most 1000, found " + rate->dump());
+        scenario.frameRate = NumberIn(*rate, "frameRate", kFrameRateRange);
     }
     if (const Json* taps = Optional(document, "taps", &Json::is_array, "an array of seconds"))
         for (const Json& tap : *taps)
@@ -294,7 +295,7 @@ Scenario Scenario::Parse(std::string_view text)
         }
     if (const Json* seconds = Optional(document, "maxSeconds", &Json::is_number, "a number"))
     {
-        scenario.maxSeconds = PositiveNumber(*seconds, "maxSeconds");
+        scenario.maxSeconds = NumberIn(*seconds, "maxSeconds", kMaxSecondsRange);
         scenario.maxSecondsGiven = true;
     }
     if (const Json* settings = Optional(document, "settings", &Json::is_object, "an object of records"))

@@ -8,9 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Platform/Engine/JsonLimits.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Input.h"
+#include "Platform/Engine/JsonLimits.h"
+#include "Platform/Engine/Math.h"
 
 namespace Zarnith
 {
@@ -81,6 +82,9 @@ struct Scenario
     // Throws ScenarioError for anything that is not a valid scenario.
     // A scenario with its level text and quest; deeper or larger is refused unparsed.
     static constexpr Engine::JsonLimits kLimits{4u << 20, 64};
+    // A frame a second is the slowest a run is judged at; ten hours is 72 s of headless work.
+    static constexpr Engine::Range kFrameRateRange{1, 1000};
+    static constexpr Engine::Range kMaxSecondsRange{0.001, 36000};
     static Scenario Parse(std::string_view text);
     // The settings file with the overrides applied and a custom level added to its levels.
     std::string SettingsText(std::string_view shippedSettings) const;

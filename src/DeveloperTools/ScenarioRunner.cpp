@@ -312,6 +312,48 @@ Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
     return context != nullptr && context->HasRun() ? &context->GetContainer() : nullptr;
 }
 
+// Collects the failed saves of a run, from the game-wide save controller once it exists (with
+// the failure it may have met while loading).
+class SaveFailureWatch
+{
+public:
+    ~SaveFailureWatch() { Detach(); }
+
+    void Watch(Engine::SceneManager& scenes)
+    {
+        if (m_save != nullptr)
+            return;
+        Engine::Container* game = ContainerOf(scenes, GameScene::kName);
+        if (game == nullptr)
+            return;
+        m_save = &game->Resolve<SaveController>();
+        if (m_save->CurrentFailure())
+            m_failures.push_back(*m_save->CurrentFailure());
+        m_token = m_save->SaveFailed.Add([this](const std::string& reason) { m_failures.push_back(reason); });
+    }
+
+    // Waits for the writes, so the report tells whether the run's progress reached the disk.
+    Json Finish()
+    {
+        if (m_save != nullptr)
+            m_save->Flush();
+        Detach();
+        return std::exchange(m_failures, Json::array());
+    }
+
+private:
+    void Detach()
+    {
+        if (m_save != nullptr)
+            m_save->SaveFailed.Remove(m_token);
+        m_save = nullptr;
+    }
+
+    SaveController* m_save = nullptr;
+    Moltrask::EventToken m_token{};
+    Json m_failures = Json::array();
+};
+
 Json StatsOf(const GameplayStats& stats)
 {
     return Json{{"Score", stats.Score()},
@@ -430,6 +472,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     scenes.LoadSceneAsync(StartupScreen::kSceneName);
     ScreenRecorder screens(clock);
     ScreenDriver driver(application);
+    SaveFailureWatch saves;
     const double frameSeconds = 1.0 / m_scenario.frameRate;
     const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
     std::size_t next = 0;
@@ -469,9 +512,11 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
         online.Step(application);
         if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
             screens.Attach(game->Resolve<GameController>());
+        saves.Watch(scenes);
     }
 
     Json report;
+    report["saveFailures"] = saves.Finish();
     report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));
     report["exitCode"] = application.IsQuitting() ? Json(application.ExitCode()) : Json(nullptr);
     report["screens"] = std::move(screens.Entries());
@@ -489,9 +534,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
-    Json saveFailures = Json::array();
-    SaveController* save = nullptr;
-    std::optional<Moltrask::EventToken> saveFailed;
+    SaveFailureWatch saves;
     std::size_t nextTap = 0;
     std::size_t nextAnswer = 0;
     std::optional<double> answerAt;
@@ -527,14 +570,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         }
         online.Step(application);
 
-        if (save == nullptr)
-            if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
-            {
-                save = &game->Resolve<SaveController>();
-                if (save->CurrentFailure())
-                    saveFailures.push_back(*save->CurrentFailure());
-                saveFailed = save->SaveFailed.Add([&saveFailures](const std::string& reason) { saveFailures.push_back(reason); });
-            }
+        saves.Watch(scenes);
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
                 recorder.Attach(*gameplay);
@@ -554,12 +590,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             break;
     }
 
-    if (save != nullptr)
-    {
-        save->Flush(); // the report tells whether the run's progress reached the disk
-        save->SaveFailed.Remove(*saveFailed);
-    }
     Json report;
+    report["saveFailures"] = saves.Finish();
     GameplayState* state = recorder.State();
     report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
     report["phase"] = state != nullptr ? ToString(state->Phase()) : "None";
@@ -576,7 +608,6 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         report["stats"] = StatsOf(GameplayStats());
     }
     report["events"] = std::move(recorder.Events());
-    report["saveFailures"] = std::move(saveFailures);
     recorder.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);
@@ -587,7 +618,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
 void ScenarioRunner::WriteAudio(Engine::Mixer& mixer, double frameSeconds) const
 {
     // The last frame's sounds are rendered one frame on, as a next frame would.
-    mixer.Render(static_cast<int>(frameSeconds * Engine::Mixer::kSampleRate + 0.5));
+    mixer.RenderPastNow(frameSeconds);
     const std::string wav =
         Engine::WavWriter::Encode16(mixer.Captured(), Engine::Mixer::kChannels, Engine::Mixer::kSampleRate);
     mixer.StopCapture();

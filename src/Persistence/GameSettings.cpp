@@ -1,10 +1,12 @@
 #include "Persistence/GameSettings.h"
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
 
 #include "Persistence/SettingsReader.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Rendering/SpriteJson.h"
@@ -40,46 +42,59 @@ std::vector<std::pair<std::string_view, QuestQuantity>> QuantityNames()
 
 void ReadRecord(SettingsReader& reader, ScoreSystem::Settings& record)
 {
-    reader.Read("LostPointsOnComboBreak", record.LostPointsOnComboBreak);
-    reader.Read("ComboStart", record.ComboStart);
-    reader.Read("MaxCombo", record.MaxCombo);
+    using Record = ScoreSystem::Settings;
+    reader.Read("LostPointsOnComboBreak", record.LostPointsOnComboBreak, Record::kLostPointsRange);
+    reader.Read("ComboStart", record.ComboStart, Record::kComboRange);
+    reader.Read("MaxCombo", record.MaxCombo, Record::kComboRange);
 }
 
 void ReadRecord(SettingsReader& reader, EnemySystem::Settings& record)
 {
-    reader.Read("WaitIntervalsAfterLevelFinished", record.WaitIntervalsAfterLevelFinished);
-    reader.Read("WaitAfterLevelFinished", record.WaitAfterLevelFinished);
+    using Record = EnemySystem::Settings;
+    reader.Read("WaitIntervalsAfterLevelFinished", record.WaitIntervalsAfterLevelFinished, Record::kWaitIntervalsRange);
+    reader.Read("WaitAfterLevelFinished", record.WaitAfterLevelFinished, Record::kWaitSecondsRange);
 }
 
 void ReadRecord(SettingsReader& reader, SurvivalAssembler::Settings& record)
 {
-    reader.Read("BonusProbability", record.BonusProbability);
-    reader.Read("EnemyProbability", record.EnemyProbability);
-    reader.Read("EmptyProbability", record.EmptyProbability);
-    reader.Read("FinalBonusProbability", record.FinalBonusProbability);
-    reader.Read("FinalEnemyProbability", record.FinalEnemyProbability);
-    reader.Read("FinalEmptyProbability", record.FinalEmptyProbability);
-    reader.Read("IntervalsBeforeMaxDifficulty", record.IntervalsBeforeMaxDifficulty);
-    reader.Read("SecondsPerInterval", record.SecondsPerInterval);
-    if (record.IntervalsBeforeMaxDifficulty <= 0.0f)
-        reader.Fail("IntervalsBeforeMaxDifficulty", "must be above 0");
-    if (record.SecondsPerInterval <= 0.0f)
-        reader.Fail("SecondsPerInterval", "must be above 0");
+    using Record = SurvivalAssembler::Settings;
+    reader.Read("BonusProbability", record.BonusProbability, Record::kProbabilityRange);
+    reader.Read("EnemyProbability", record.EnemyProbability, Record::kProbabilityRange);
+    reader.Read("EmptyProbability", record.EmptyProbability, Record::kProbabilityRange);
+    reader.Read("FinalBonusProbability", record.FinalBonusProbability, Record::kProbabilityRange);
+    reader.Read("FinalEnemyProbability", record.FinalEnemyProbability, Record::kProbabilityRange);
+    reader.Read("FinalEmptyProbability", record.FinalEmptyProbability, Record::kProbabilityRange);
+    reader.Read("IntervalsBeforeMaxDifficulty", record.IntervalsBeforeMaxDifficulty, Record::kIntervalsRange);
+    reader.Read("SecondsPerInterval", record.SecondsPerInterval, Record::kSecondsPerIntervalRange);
+    // Each set of three shares out every interval, and must leave something to spawn: an empty
+    // share of 1 would never spawn (and draws for ever).
+    const auto checkShares = [&reader](const char* prefix, float bonus, float enemy, float empty) {
+        const std::string emptyKey = std::string(prefix) + "EmptyProbability";
+        const float sum = bonus + enemy + empty;
+        if (std::abs(sum - 1.0f) > 1e-3f)
+            reader.Fail(emptyKey, Engine::Debug::Format("{0}BonusProbability, {0}EnemyProbability and {0}EmptyProbability "
+                                                        "add up to {1}, not 1",
+                                                        prefix, sum));
+        if (bonus + enemy <= 0.0f)
+            reader.Fail(emptyKey, "leaves no enemy or bonus to spawn");
+    };
+    checkShares("", record.BonusProbability, record.EnemyProbability, record.EmptyProbability);
+    checkShares("Final", record.FinalBonusProbability, record.FinalEnemyProbability, record.FinalEmptyProbability);
 }
 
 void ReadRecord(SettingsReader& reader, SurvivalTimeScaler::Settings& record)
 {
-    reader.Read("FinalSpeedMultiplier", record.FinalSpeedMultiplier);
-    reader.Read("DurationBeforeMaxDifficulty", record.DurationBeforeMaxDifficulty);
-    if (record.FinalSpeedMultiplier <= 0.0f)
-        reader.Fail("FinalSpeedMultiplier", "must be above 0");
+    using Record = SurvivalTimeScaler::Settings;
+    reader.Read("FinalSpeedMultiplier", record.FinalSpeedMultiplier, Record::kSpeedMultiplierRange);
+    reader.Read("DurationBeforeMaxDifficulty", record.DurationBeforeMaxDifficulty, Record::kDurationRange);
 }
 
 void ReadRecord(SettingsReader& reader, ComboViewSystem::Settings& record)
 {
-    reader.Read("FromY", record.FromY);
-    reader.Read("ToY", record.ToY);
-    reader.Read("TotalDuration", record.TotalDuration);
+    using Record = ComboViewSystem::Settings;
+    reader.Read("FromY", record.FromY, Record::kYRange);
+    reader.Read("ToY", record.ToY, Record::kYRange);
+    reader.Read("TotalDuration", record.TotalDuration, Record::kTotalDurationRange);
     reader.Read("FadeDuration", record.FadeDuration);
     reader.Read("PositiveColor", record.PositiveColor);
     reader.Read("NegativeColor", record.NegativeColor);
@@ -325,9 +340,7 @@ private:
             float seconds = 0.0f;
             reader.Read("Id", id);
             reader.Read("Description", description);
-            reader.Read("SecondsPerInterval", seconds);
-            if (seconds <= 0.0f)
-                reader.Fail("SecondsPerInterval", "must be above 0");
+            reader.Read("SecondsPerInterval", seconds, Level::kSecondsPerIntervalRange);
             if (!ids.insert(id).second)
                 reader.Fail("Id", "the id " + std::to_string(id) + " is used by an earlier level");
             level.SetId(id);

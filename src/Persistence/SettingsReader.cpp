@@ -50,6 +50,24 @@ void SettingsReader::Read(std::string_view key, int& value)
     value = member.get<int>();
 }
 
+void SettingsReader::CheckRange(std::string_view key, double value, Engine::Range range) const
+{
+    if (!range.Contains(value))
+        Fail(key, Engine::Debug::Format("must lie between {0} and {1}, found {2}", range.minimum, range.maximum, value));
+}
+
+void SettingsReader::Read(std::string_view key, int& value, Engine::Range range)
+{
+    Read(key, value);
+    CheckRange(key, value, range);
+}
+
+void SettingsReader::Read(std::string_view key, float& value, Engine::Range range)
+{
+    Read(key, value);
+    CheckRange(key, value, range);
+}
+
 void SettingsReader::Read(std::string_view key, float& value)
 {
     const Json& member = Member(key);

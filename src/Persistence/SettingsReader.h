@@ -35,6 +35,10 @@ public:
     const Json& Member(std::string_view key); // required, of any type
     void Read(std::string_view key, int& value);
     void Read(std::string_view key, float& value);
+    // The same, and the value must lie in the range.
+    void Read(std::string_view key, int& value, Engine::Range range);
+    void Read(std::string_view key, float& value, Engine::Range range);
+    void CheckRange(std::string_view key, double value, Engine::Range range) const;
     void Read(std::string_view key, bool& value);
     void Read(std::string_view key, std::string& value);
     void Read(std::string_view key, Engine::Color& value); // [r, g, b, a]

@@ -110,6 +110,7 @@ TEST_F(SoundEffectFixture, PlaysOneShotsThatOverlapAndStopTogether)
     driver.Frame(0.1);
     EXPECT_TRUE(effect.Play(0));
     driver.Frame(0.1);
+    driver.Frame(0.1); // the output lags the frames by one
     EXPECT_FLOAT_EQ(source.Pitch(), 1.5f);
     EXPECT_FLOAT_EQ(source.Volume(), 1.0f);
     // Two instances at 0.25 × 0.8 each sound together.
@@ -117,10 +118,12 @@ TEST_F(SoundEffectFixture, PlaysOneShotsThatOverlapAndStopTogether)
     ASSERT_EQ(journal.Entries().size(), 2u);
     EXPECT_NEAR(journal.Entries()[1].time - journal.Entries()[0].time, 0.1, 1e-9);
 
-    effect.Stop();
+    effect.Stop(); // at 0.3 s
+    driver.Frame(0.1);
     driver.Frame(0.1);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_LT(AudioTests::PeakBetween(mixer, 0.25, 0.3), 1e-4f);
+    EXPECT_GT(AudioTests::PeakBetween(mixer, 0.25, 0.29), 0.3f); // heard until the stop's own time
+    EXPECT_LT(AudioTests::PeakBetween(mixer, 0.35, 0.4), 1e-4f);
 }
 
 TEST_F(SoundEffectFixture, SetupTakesTheSourceAndItsWakeFlag)

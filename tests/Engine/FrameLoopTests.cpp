@@ -121,6 +121,31 @@ TEST(FrameLoop, LongFrameCatchUpIsCapped)
     EXPECT_NEAR(driver.App().GetTime().UnscaledTime(), 5.0, 1e-9);
 }
 
+TEST(FrameLoop, AHugeTimeScaleRunsABoundedNumberOfStepsAndTimeSlips)
+{
+    TestSupport::FrameDriver driver(0.02);
+    Scene& scene = driver.App().GetSceneManager().CreateScene("Test");
+    Recorder& recorder = scene.CreateObject("A").AddComponent<Recorder>("a");
+    driver.App().GetTime().SetTimeScale(1e6); // 4 million steps a frame, were they all run
+    driver.Frames(3);
+    EXPECT_EQ(recorder.fixedSteps, 3 * TimeState::kMaximumFixedStepsPerFrame);
+    driver.App().GetTime().SetTimeScale(1.0);
+    recorder.fixedSteps = 0;
+    driver.Frames(10);
+    EXPECT_EQ(recorder.fixedSteps, 40) << "after the slip, steps follow the clock again";
+}
+
+TEST(FrameLoop, ASignalQuitsAtTheNextFrame)
+{
+    TestSupport::FrameDriver driver;
+    driver.Frame(0.01);
+    Application::RequestQuitBySignal(15);
+    EXPECT_FALSE(driver.App().IsQuitting()) << "nothing happens inside the handler";
+    driver.Frame(0.01);
+    EXPECT_TRUE(driver.App().IsQuitting());
+    EXPECT_EQ(driver.App().ExitCode(), 143);
+}
+
 TEST(FrameLoop, ExceptionInUpdateIsLoggedAndLoopGoesOn)
 {
     struct Thrower : Component

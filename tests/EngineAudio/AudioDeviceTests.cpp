@@ -1,13 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "Support/ChildProcess.h"
 #include "EngineAudio/AudioTestSupport.h"
 #include "Platform/Engine/Audio/AudioClipLoader.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Sdl/SdlAudioDevice.h"
 
 using namespace Engine;
@@ -54,3 +63,113 @@ TEST(AudioOutCommand, HeadlessRunWritesWhatWasMixed)
     EXPECT_NEAR(result.clip->Length(), 31.0 / 60.0, 1.0 / 48000); // 30 frame steps and the last frame's own
 }
 } // namespace
+
+namespace
+{
+double SteadyNow() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// Sets an environment variable for a scope, and puts back what was there.
+class EnvironmentGuard
+{
+public:
+    EnvironmentGuard(const char* name, const std::string& value) : m_name(name)
+    {
+        if (const char* before = std::getenv(name))
+            m_before = before;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentGuard()
+    {
+        if (m_before)
+            setenv(m_name, m_before->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_before;
+};
+} // namespace
+
+// Through SDL's disk driver (a device that takes its buffers at its own pace and writes them to a
+// file): clicks scheduled for beats in real time start where the device plays those moments. A
+// frame is played when the callback that took it came, plus its place in that buffer.
+TEST(SdlAudioDevice, ScheduledSoundsStartOnTheirBeatThroughTheDevice)
+{
+    const std::filesystem::path file = AudioTestSupport::FreshFolder("zarnith_disk_audio") / "out.raw";
+    EnvironmentGuard driver("SDL_AUDIODRIVER", "disk");
+    EnvironmentGuard output("SDL_DISKAUDIOFILE", file.string());
+    RealClock clock;
+    Application application(clock);
+    Mixer& mixer = application.GetService<Mixer>();
+    application.Step();
+    SdlAudioDevice device(mixer);
+    const std::uint64_t firstFrame = mixer.CurrentFrame();
+    ASSERT_TRUE(device.Open());
+
+    const auto click = AudioTestSupport::ConstantClip(0.02, 0.5f, 0.5f, "click");
+    constexpr int kBeats = 16;
+    constexpr double kBeat = 0.2;
+    const double start = SteadyNow() + 0.3; // the device settles first
+    std::vector<Mixer::DeviceCallback> callbacks;
+    int next = 0;
+    while (SteadyNow() < start + kBeats * kBeat + 0.1)
+    {
+        const double frameStart = SteadyNow();
+        application.Step();
+        const Mixer::DeviceCallback callback = mixer.LastDeviceCallback();
+        if (callback.sequence != 0 && (callbacks.empty() || callbacks.back().sequence != callback.sequence))
+            callbacks.push_back(callback);
+        // Each beat is scheduled some 50 ms ahead, as the drum's strokes are.
+        for (; next < kBeats && start + next * kBeat < frameStart + 0.05; ++next)
+        {
+            VoiceSettings settings;
+            settings.startFrame = mixer.FrameAfter(start + next * kBeat - frameStart);
+            mixer.Play(click, settings);
+        }
+        std::this_thread::sleep_until(std::chrono::steady_clock::now() +
+                                      std::chrono::microseconds(static_cast<long>(1e6 / 60.0 - (SteadyNow() - frameStart) * 1e6)));
+    }
+    device.Close();
+    ASSERT_GT(callbacks.size(), 50u);
+
+    // When the device played a frame: from the last callback seen that handed it over, at the
+    // device's own pace (its frames over its seconds through all its callbacks).
+    const double rate = static_cast<double>(callbacks.back().frame - callbacks.front().frame) /
+                        (callbacks.back().steadySeconds - callbacks.front().steadySeconds);
+    const auto playedAt = [&](double frame) {
+        const Mixer::DeviceCallback* from = &callbacks.front();
+        for (const auto& c : callbacks)
+            if (static_cast<double>(c.frame) <= frame)
+                from = &c;
+        return from->steadySeconds + (frame - static_cast<double>(from->frame)) / rate;
+    };
+
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    std::vector<double> lags;
+    std::size_t from = 0;
+    for (int k = 0; k < kBeats; ++k)
+    {
+        std::size_t i = from;
+        while (2 * i + 1 < samples.size() && samples[2 * i] < 0.25f)
+            ++i;
+        ASSERT_LT(2 * i + 1, samples.size()) << "no click for beat " << k;
+        lags.push_back(playedAt(static_cast<double>(firstFrame + i)) - (start + k * kBeat));
+        from = i + static_cast<std::size_t>(0.1 * Mixer::kSampleRate);
+    }
+    std::vector<double> sorted = lags;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    const double worst = std::max(std::abs(sorted.front()), std::abs(sorted.back()));
+    std::printf("[ device onset ] %s: %zu callbacks at %.1f frames/s; beat 0 %+.3f ms, median %+.3f ms, worst %.3f ms\n",
+                "disk", callbacks.size(), rate, 1000.0 * lags[0], 1000.0 * median, 1000.0 * worst);
+    // The disk driver paces itself with sleeps and its callbacks come when the audio thread wakes:
+    // on a machine under load both wander by milliseconds, which bounds what any schedule can do
+    // (a frame counter in 512-frame steps missed by up to 10.7 ms).
+    EXPECT_LE(std::abs(median), 0.005);
+    EXPECT_LE(worst, 0.015);
+}

@@ -307,3 +307,83 @@ TEST(EnemySystem, ARunningLevelAllocatesNothingPerFrame)
     EXPECT_GT(field.outcomes.size(), outcomes + 100);
     EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);
 }
+
+// Arrivals in the same instant as the end of a run are not judged: two enemies entering together
+// end it once, and a bonus arriving with the enemy that ends it is not collected.
+TEST(EnemySystem, ARunEndsOnceAndNothingIsJudgedAfterItsEnd)
+{
+    const struct
+    {
+        const char* name;
+        const char* level;
+        bool survival;
+        int collected;
+        const char* phase;
+    } cases[] = {
+        {"two enemies on the open diagonal", "BC1", false, 1, "GameOver"},
+        {"an enemy and a bonus together", "B1C0", false, 1, "GameOver"},
+        {"two enemies with a continue to offer", "BC1", true, 1, "MaybeContinue"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestSupport::PlayField field(c.level, kSeconds, GameplayMode::Normal, c.survival);
+        field.restarter->RestartGameplay();
+        int died = 0, over = 0, continues = 0;
+        field.state->Died.Add([&] { ++died; });
+        field.state->GameIsOver.Add([&] { ++over; });
+        field.state->PhaseChanged.Add([&](GameplayPhase phase) { continues += phase == GameplayPhase::MaybeContinue; });
+        field.state->SetPhase(GameplayPhase::Play); // the eye stays at 0: open towards B and C
+        field.RunFor(10.0);
+        EXPECT_EQ(ToString(field.state->Phase()), std::string(c.phase));
+        EXPECT_EQ(static_cast<int>(field.outcomes.size()), c.collected);
+        EXPECT_EQ(died, c.survival ? 0 : 1);
+        EXPECT_EQ(over, c.survival ? 0 : 1);
+        EXPECT_EQ(continues, c.survival ? 1 : 0);
+        EXPECT_EQ(field.awardCount, c.survival ? 0 : 1); // the run's result is settled once
+    }
+}
+
+// The end of a level comes after its last arrival, however long its beats; with short beats it
+// keeps its place, four intervals and a second after the moves.
+TEST(EnemySystem, TheLevelEndsAfterItsLastArrivalWhateverTheBeat)
+{
+    for (const float beat : {0.4f, 0.5f, 0.6f, 1.0f, 1.5f, 2.0f})
+    {
+        SCOPED_TRACE(testing::Message() << beat << " s beats");
+        TestSupport::PlayField field("A0 B1 P C0", beat);
+        field.Tap();
+        field.RunUntilGameOver(40.0);
+        ASSERT_EQ(field.outcomes.size(), 3u);
+        ASSERT_EQ(field.finishedTimes.size(), 1u);
+        EXPECT_GT(field.finishedTimes[0], field.outcomes.back().time);
+        EXPECT_EQ(field.state->Phase(), GameplayPhase::GameOver);
+        if (beat <= 0.6f)
+            EXPECT_NEAR(field.finishedTimes[0], (4 + 4 + 2) * beat + 1.0f, kStep);
+    }
+}
+
+// An enemy spins on its way in; the pooled object that comes back as a bonus starts upright.
+TEST(EnemySystem, APooledObjectStartsEachLifeAsItWasMade)
+{
+    TestSupport::PlayField field("A1 P P P P P P P P A0", kSeconds);
+    field.state->SetPhase(GameplayPhase::Play);
+    float spunBy = 0.0f;
+    const Zarnith::Enemy* bonus = nullptr;
+    for (int frame = 0; frame < 1200 && bonus == nullptr; ++frame)
+    {
+        field.Frame();
+        for (const Zarnith::Enemy* enemy : field.enemySystem->SpawnedEnemies())
+        {
+            if (enemy->Type() == EnemyType::Bad)
+                spunBy = std::max(spunBy, std::abs(enemy->GetTransform().LocalEulerZ()));
+            else
+                bonus = enemy;
+        }
+    }
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_EQ(field.enemyPool->NumTotal(), 1); // the same object, a second life
+    EXPECT_GT(spunBy, 1.0f);
+    EXPECT_EQ(bonus->GetTransform().LocalEulerZ(), 0.0f);
+    EXPECT_EQ(bonus->GetTransform().LocalScale().x, 1.0f);
+}

@@ -104,13 +104,15 @@ TEST(LevelUtility, ReadsWhatItWrites)
         {"AB0C1", {"AB0C1"}},
         {"A1 P BC0 D1\nA0D1 B1\n", {"A1", "P", "BC0", "D1", "A0D1", "B1"}},
         {"A0B0", {"AB0"}}, // one type per move: the corners join
+        {"A1\r\nB1\r\n", {"A1", "B1"}}, // a file written on another system
+        {"A1 AB 1 B0", {"A1", "P", "P", "B0"}}, // no birth: the beat stays, nothing comes
         {"", {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Tokens(LevelUtility::LevelFromString(c.text)), c.tokens) << c.text;
 
-    // Not moves: other characters (a carriage return too), other digits, and tokens without a birth.
-    for (const char* bad : {"A1\r\nB1", "a1", "A2", "AB", "1", "A1 Bx0"})
+    // Not moves: other characters and other digits.
+    for (const char* bad : {"a1", "A2", "A9", "A1 Bx0"})
     {
         try
         {
@@ -236,4 +238,66 @@ TEST(Level, DifficultyOfTheListIndex)
     for (const auto& c : cases)
         EXPECT_EQ(settings.DifficultyAt(c.index), c.difficulty) << c.index;
     EXPECT_FLOAT_EQ(Level().SecondsPerInterval(), 0.5f);
+}
+
+namespace
+{
+// What the game plays of a text: the beat of every move that brings enemies, and what it brings;
+// "refused" when the game meets a move it cannot read.
+std::vector<std::string> PlayedBeats(const std::string& text)
+{
+    std::vector<std::string> beats;
+    LevelAssembler assembler(text);
+    Encounter encounter;
+    try
+    {
+        for (int interval = 0;;)
+        {
+            encounter.Clear();
+            if (!assembler.FillEncounter(interval, encounter))
+                return beats;
+            beats.push_back(std::to_string(interval - 1) + ":" + Births(encounter));
+        }
+    }
+    catch (const InvalidDataException&)
+    {
+        return {"refused"};
+    }
+}
+
+// The same, as the level tools read the text.
+std::vector<std::string> EditedBeats(const std::string& text)
+{
+    std::vector<std::string> beats;
+    try
+    {
+        const std::vector<std::string> tokens = Tokens(LevelUtility::LevelFromString(text));
+        for (std::size_t k = 0; k < tokens.size(); ++k)
+            if (tokens[k] != "P")
+            {
+                LevelAssembler single(tokens[k]);
+                Encounter encounter;
+                int interval = 0;
+                single.FillEncounter(interval, encounter);
+                beats.push_back(std::to_string(k) + ":" + Births(encounter));
+            }
+    }
+    catch (const InvalidDataException&)
+    {
+        return {"refused"};
+    }
+    return beats;
+}
+} // namespace
+
+// One reader, one rule: a file the game plays is a file the tools open, with every move on the
+// same beat; what one refuses, so does the other.
+TEST(LevelText, TheToolsReadEveryTextAsTheGamePlaysIt)
+{
+    for (const char* text : {"A1 P BC0 D1\nA0D1 B1\n", "AB P 1 B0", "A1\r\nP\r\nB0\r\n", "A1B 0A1 C0D1",
+                             "P P AB0C1", "A1 A2", "A1 a1 B0", "", "1 1 1 D0"})
+    {
+        Engine::LogCapture log;
+        EXPECT_EQ(EditedBeats(text), PlayedBeats(text)) << text;
+    }
 }

@@ -66,7 +66,7 @@ public:
         Zarnith::SpawnLocation corner;
         Zarnith::EnemyType type;
         int index;
-        float time; // gameplay position
+        double time; // gameplay position
     };
 
     explicit PlayField(const std::string& levelText, float secondsPerInterval = 0.5f,
@@ -190,7 +190,7 @@ public:
     }
 
     std::vector<Outcome> outcomes;
-    std::vector<float> finishedTimes;
+    std::vector<double> finishedTimes;
     int createdCount = 0;
     int exitCount = 0;
     int awardCount = 0;

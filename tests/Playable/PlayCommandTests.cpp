@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -121,5 +122,62 @@ TEST(PlayCommand, AudioOutWritesTheMixerAsAWavFile)
     EXPECT_NE(failed.err.find(unwritable.string()), std::string::npos) << failed.err;
     fs::remove(wav);
     fs::remove(blocker);
+    fs::remove(scenario);
+}
+
+// However a scenario run ends, killed at once or asked to stop, the player's preferences in its
+// data folder are byte for byte what they were.
+TEST(PlayCommand, AScenarioRunEndedBySignalLeavesThePreferencesAsTheyWere)
+{
+    const fs::path scenario =
+        WriteScenario("endless", R"({"mode": "Survival", "autoplay": true, "maxSeconds": 36000, "seed": 3})");
+    const struct
+    {
+        int signal;
+        bool reports; // a clean end prints the report of the run so far
+    } cases[] = {{SIGKILL, false}, {SIGTERM, true}, {SIGINT, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.signal);
+        const fs::path folder = fs::temp_directory_path() / ("zarnith-play-signal-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "config");
+        const std::string preferences = "{\n  \"AUDIO\": 1,\n  \"VOLUME\": 0.5\n}\n";
+        std::ofstream(folder / "config" / "preferences.json") << preferences;
+
+        const CommandResult run = RunGame("--headless --scenario " + scenario.string() + " --data-dir " + folder.string(),
+                                          {c.signal, 700});
+        std::ifstream stored(folder / "config" / "preferences.json");
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>()), preferences);
+        if (c.reports)
+        {
+            EXPECT_EQ(run.signal, 0) << "the run ended by itself";
+            ASSERT_FALSE(run.out.empty()) << run.err;
+            const nlohmann::json report = nlohmann::json::parse(run.out);
+            EXPECT_EQ(report["result"], "InProgress");
+            EXPECT_TRUE(report["saveFailures"].empty());
+            EXPECT_TRUE(fs::exists(folder / "Save")) << "what was pending is saved";
+        }
+        else
+            EXPECT_EQ(run.signal, SIGKILL);
+        fs::remove_all(folder);
+    }
+    fs::remove(scenario);
+}
+
+// Saves that cannot be written leave the run going; the report names them and the exit code says so.
+TEST(PlayCommand, AScenarioWhoseSavesFailExitsWithItsOwnCode)
+{
+    const fs::path folder = fs::temp_directory_path() / ("zarnith-play-unsaved-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Save.tmp"); // where every save is first written
+    const fs::path scenario = WriteScenario("unsaved", R"({"mode": "Level", "levelId": 1, "autoplay": true})");
+    const CommandResult run = RunGame("--headless --scenario " + scenario.string() + " --data-dir " + folder.string());
+    EXPECT_EQ(run.exitCode, 3) << run.err;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    EXPECT_EQ(report["result"], "LevelCompleted") << "the run itself goes on";
+    ASSERT_FALSE(report["saveFailures"].empty());
+    EXPECT_NE(report["saveFailures"][0].get<std::string>().find("Save.tmp"), std::string::npos) << report["saveFailures"];
+    fs::remove_all(folder);
     fs::remove(scenario);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Flow/GameController.h"
+#include "Flow/SceneNavigator.h"
+
 #include <string>
 
 #include "Gameplay/Core/Orbix.h"
@@ -114,7 +117,7 @@ TEST(PlayFieldScreens, TheBackKeyPausesAndResumes)
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
 }
 
-TEST(PlayFieldScreens, TheOverlayRestartsInPlaceAndExitsTheGame)
+TEST(PlayFieldScreens, TheOverlayRestartsInPlaceAndExitsToTheMenus)
 {
     PlayField field(LevelLaunch(2));
     field.Game().Tap();
@@ -132,7 +135,15 @@ TEST(PlayFieldScreens, TheOverlayRestartsInPlaceAndExitsTheGame)
     field.Game().Tap();
     field.RunUntil(GameplayPhase::GameOver, 120.0);
     field.Press("Exit");
-    EXPECT_TRUE(field.Game().Driver().App().IsQuitting()); // this build has no menu to go back to
+    field.Game().Driver().Frames(3);
+    Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
+    EXPECT_FALSE(field.Game().Driver().App().IsQuitting());
+    EXPECT_EQ(scenes.GetScene("Gameplay"), nullptr);
+    // A level returns to the level selection; a build without that screen returns to the main menu.
+    const GameActivity expected =
+        scenes.IsRegistered("LevelSelection") ? GameActivity::LevelSelection : GameActivity::MainMenu;
+    EXPECT_EQ(field.Game().Game()->Resolve<GameController>().Activity(), expected);
+    EXPECT_NE(scenes.GetScene(SceneNavigator::GetSceneName(expected)), nullptr);
 }
 
 // The first enemy let in during survival brings the offer; Continue goes on with a cleared field.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -79,6 +80,19 @@ struct Recording
         return std::nullopt;
     }
 
+    // The first sample in [from, to) of a rise found by OnsetBetween, to the sample.
+    std::optional<double> SampleOnsetBetween(double from, double to) const
+    {
+        const std::optional<double> millisecond = OnsetBetween(from, to);
+        if (!millisecond)
+            return std::nullopt;
+        const auto first = static_cast<std::size_t>(std::llround(*millisecond * kRate));
+        for (std::size_t f = first; f < first + 48 && 2 * f + 1 < audio.samples.size(); ++f)
+            if (std::abs(audio.samples[2 * f]) + std::abs(audio.samples[2 * f + 1]) > 0.006f)
+                return static_cast<double>(f) / kRate;
+        return millisecond;
+    }
+
     // Scenario seconds of the events of a kind.
     std::vector<double> TimesOf(const char* event) const
     {
@@ -133,8 +147,8 @@ struct PathsGuard
 } // namespace
 
 // The whole run as heard: 48 kHz stereo from the first frame in Setup, a stroke on every beat
-// after the first tap, and no sample at full scale; at 30 frames a second too, where a frame is
-// longer than a stroke's usual way ahead.
+// from the tap that starts play on, and no sample at full scale. Taps fall between frames, so the
+// first stroke (the tap's own beat) is due before the frame that reads it, at every frame rate.
 TEST(ScenarioAudio, DrumStrokesSitOnTheBeatGrid)
 {
     const struct
@@ -142,36 +156,43 @@ TEST(ScenarioAudio, DrumStrokesSitOnTheBeatGrid)
         int levelId;
         double beat;
         int frameRate;
-    } cases[] = {{1, kBeat, 60}, {3, 0.58, 30}};
+    } cases[] = {{1, kBeat, 60}, {3, 0.58, 30}, {1, kBeat, 144}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "level " << c.levelId << " at " << c.frameRate << " fps");
         const double frame = 1.0 / c.frameRate;
         TemporaryFolder folder;
-        const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav",
-                                     "{\"mode\": \"Level\", \"levelId\": " + std::to_string(c.levelId) +
-                                         ", \"autoplay\": true, \"seed\": 7, \"maxSeconds\": 40, \"frameRate\": " +
-                                         std::to_string(c.frameRate) + "}");
-        ASSERT_EQ(run.report["result"], "LevelCompleted");
+        Json scenario = {{"mode", "Level"}, {"levelId", c.levelId}, {"seed", 7}, {"maxSeconds", 12}, {"frameRate", c.frameRate}};
+        for (int i = 0; i < 30; ++i)
+            scenario["taps"].push_back(0.5123 + 0.2917 * i);
+        const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav", scenario.dump());
         EXPECT_EQ(run.audio.sampleRate, kRate);
         EXPECT_EQ(run.audio.channels, 2);
-        const double end = run.report["endTime"].get<double>();
+        const double end = run.report["endTime"].is_null() ? 12.0 : run.report["endTime"].get<double>();
         // Sample 0 is t = 0, and the capture goes on to the last frame.
         EXPECT_NEAR(static_cast<double>(run.audio.samples.size()) / 2.0 / kRate, end + frame, 2.0 * frame);
         EXPECT_LT(run.Peak(), 1.0);
 
         const double zero = run.report["timelineStart"].get<double>();
-        int beats = 0;
-        // Beat 0 is the tap itself, heard as soon as the tap is taken; every later one is planned.
-        for (int k = 1; zero + k * c.beat < end - 0.3; ++k, ++beats)
+        EXPECT_NEAR(zero, 0.5123, 1e-6); // play starts at the tap itself
+        std::vector<double> lags;
+        for (int k = 0; zero + k * c.beat < end - 0.3; ++k)
         {
             const double beat = zero + k * c.beat;
-            const std::optional<double> onset = run.OnsetBetween(beat - 0.03, beat + 0.03);
+            const std::optional<double> onset = run.SampleOnsetBetween(beat - 0.03, beat + 0.03);
             ASSERT_TRUE(onset.has_value()) << "no stroke at beat " << k;
-            // Well inside the 10 ms that still sound on the beat; the 1 ms windows cost one.
-            EXPECT_NEAR(*onset, beat, 0.002) << "beat " << k;
+            lags.push_back(*onset - beat);
         }
-        EXPECT_GT(beats, 30);
+        ASSERT_GT(lags.size(), 8u);
+        std::vector<double> sorted = lags;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        const double worst = std::max(std::abs(sorted.front()), std::abs(sorted.back()));
+        std::printf("[ drum onset ] level %d at %d fps: beat 0 %+.3f ms, median %+.3f ms, worst %.3f ms over %zu beats\n",
+                    c.levelId, c.frameRate, 1000.0 * lags[0], 1000.0 * median, 1000.0 * worst, lags.size());
+        EXPECT_LE(std::abs(lags[0]), 0.001); // beat 0 too
+        EXPECT_LE(std::abs(median), 0.001);
+        EXPECT_LE(worst, 0.003);
     }
 }
 

@@ -66,13 +66,19 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
         {R"({"mode": "Survival", "taps": [1, -2]})", "non-negative numbers"},
         {R"({"mode": "Survival", "taps": [1], "autoplay": true})", "cannot be combined"},
         {R"({"mode": "Survival", "continue": ["Yes"]})", "\"Continue\" or \"Cancel\""},
-        {R"({"mode": "Survival", "frameRate": 0})", "\"frameRate\" must be above 0"},
+        {R"({"mode": "Survival", "frameRate": 0})", "\"frameRate\" must lie between 1 and 1000, found 0"},
+        {R"({"mode": "Survival", "frameRate": 1e-300})", "\"frameRate\" must lie between 1 and 1000"},
+        {R"({"mode": "Survival", "autoplay": true, "maxSeconds": 1e9})", "\"maxSeconds\" must lie between 0.001 and 36000"},
+        {R"({"mode": "Level", "level": {"text": "A0", "secondsPerInterval": 1e-30}})",
+         "\"level.secondsPerInterval\" must lie between 0.05 and 10"},
+        {R"({"mode": "Survival", "settings": {"SurvivalTimeScaler": {"FinalSpeedMultiplier": 1e30}}})",
+         "SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
         {R"({"mode": "Survival", "seed": -1})", "\"seed\" must be a non-negative integer"},
         {R"({"mode": "Survival", "settings": {"Nothing": {"A": 1}}})", "not a tuning record"},
         {R"({"mode": "Survival", "settings": {"ScoreSystem": {"Combo": 1}}})", "\"settings.ScoreSystem.Combo\" is not a field"},
         {R"({"mode": "Survival", "settings": {"ScoreSystem": {"MaxCombo": "five"}}})", "ScoreSystem.MaxCombo: expected a 32-bit integer"},
         {R"({"mode": "Survival", "settings": {"SurvivalAssembler": {"SecondsPerInterval": 0}}})",
-         "SurvivalAssembler.SecondsPerInterval: must be above 0"},
+         "SurvivalAssembler.SecondsPerInterval: must lie between 0.05 and 10"},
     };
     for (const auto& c : cases)
     {

@@ -73,3 +73,24 @@ TEST_F(RewardViewTest, EnabledWithNothingToShowItHidesAtOnce)
     EXPECT_EQ(m_noneLeft, 1);
     EXPECT_EQ(m_shown, 0);
 }
+
+TEST_F(RewardViewTest, AskedForTheNextSkinWhileHiddenItShowsEachSkinOnce)
+{
+    m_save.UnlockSkin(Skinnable::Thorn, 1);
+    m_save.UnlockSkin(Skinnable::Bonus, 1);
+    m_save.UnlockSkin(Skinnable::Enemy, 2);
+
+    m_view->ShowNextSkin();
+    EXPECT_TRUE(m_object->ActiveSelf());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(m_image->GetSprite()->Name(), "Thorn1");
+    EXPECT_EQ(m_shown, 1);
+    m_view->ShowNextSkin();
+    EXPECT_EQ(m_image->GetSprite()->Name(), "Bonus1");
+    m_view->ShowNextSkin();
+    EXPECT_EQ(m_image->GetSprite()->Name(), "Enemy2");
+    EXPECT_EQ(m_shown, 3);
+    m_view->ShowNextSkin();
+    EXPECT_FALSE(m_object->ActiveSelf());
+    EXPECT_EQ(m_noneLeft, 1);
+}

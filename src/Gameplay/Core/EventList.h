@@ -20,7 +20,7 @@ public:
     void RemoveFirst();
     // Executes every event due at the position, re-reading the front after each one, so events
     // added during an execution run in the same pass when they are due. `reach(time)` is told
-    // each event's time just before it runs.
+    // each event's time just before it runs, and answers whether it may run (false ends the pass).
     template <class Reach>
     int ConsumeUpTo(double position, Reach&& reach)
     {
@@ -28,10 +28,9 @@ public:
         while (!m_events.empty())
         {
             IEvent* first = m_events.front();
-            if (!(position >= first->Position()))
+            if (!(position >= first->Position()) || !reach(first->Position()))
                 break;
             m_events.erase(m_events.begin());
-            reach(first->Position());
             first->Execute();
             EventConsumed.Raise(*first);
             ++count;
@@ -40,7 +39,7 @@ public:
     }
     int ConsumeUpTo(double position)
     {
-        return ConsumeUpTo(position, [](double) {});
+        return ConsumeUpTo(position, [](double) { return true; });
     }
     int CancelAll();
     // Cancels the matching events from the last to the first; raises no EventCanceled. Each is

@@ -71,7 +71,8 @@ void GameplayController::SetResultBeforeGameOver()
 
 void GameplayController::DieIfEnemy(Enemy& enemy)
 {
-    if (enemy.Type() != EnemyType::Bad)
+    // A run ends once: what arrives in the same instant as its end changes nothing.
+    if (enemy.Type() != EnemyType::Bad || m_state.Phase() == GameplayPhase::GameOver)
         return;
     if (m_state.CanContinue())
     {
@@ -83,7 +84,11 @@ void GameplayController::DieIfEnemy(Enemy& enemy)
     m_state.GameOver();
 }
 
-void GameplayController::EndOfLevel() { m_state.GameOver(); }
+void GameplayController::EndOfLevel()
+{
+    if (m_state.Phase() != GameplayPhase::GameOver)
+        m_state.GameOver();
+}
 
 // A level that cannot be read on must not count as completed: the run ends as failed.
 void GameplayController::FailLevel(const std::string&)

@@ -10,8 +10,16 @@ void GameplayEvents::SetPosition(double position)
 {
     if (position < m_position)
         return;
-    m_events.ConsumeUpTo(position, [this](double due) { m_position = std::max(m_position, due); });
-    m_position = position;
+    m_halted = false;
+    m_events.ConsumeUpTo(position, [this](double due) {
+        if (m_halted)
+            return false;
+        m_position = std::max(m_position, due);
+        return true;
+    });
+    // A halted timeline stands at the event that halted it.
+    if (!m_halted)
+        m_position = position;
 }
 
 void GameplayEvents::CancelPlannedCollisions()
@@ -25,5 +33,6 @@ void GameplayEvents::Restart()
     m_position = 0.0;
     m_clockOffset = 0.0;
     m_restarted = true;
+    m_halted = false;
 }
 } // namespace Zarnith

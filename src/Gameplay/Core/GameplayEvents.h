@@ -31,6 +31,9 @@ public:
             StartFollowing(clockTime);
         SetPosition(clockTime - m_clockOffset);
     }
+    // Stops a pass that is executing events: what is due after the running event waits (the run
+    // ended or paused in it: nothing more is judged in that instant).
+    void Halt() { m_halted = true; }
     // The clock time at which the timeline stands (or stood) at the position.
     double ClockTimeAt(double position) const { return position + m_clockOffset; }
     void AddEvent(Moltrask::IEvent& event) { m_events.AddEvent(event); }
@@ -44,6 +47,7 @@ private:
     double m_position = 0.0;
     double m_clockOffset = 0.0;
     bool m_restarted = false;
+    bool m_halted = false;
     Moltrask::EventList& m_events;
 };
 } // namespace Zarnith

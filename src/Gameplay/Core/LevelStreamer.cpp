@@ -31,6 +31,8 @@ void LevelStreamer::SetIsStreaming(bool streaming)
         Engine::Time::State().AlignFixedSteps();
         m_events.StartFollowing(Engine::Time::State().Time());
     }
+    else if (!streaming && m_isStreaming)
+        m_events.Halt();
     m_isStreaming = streaming;
 }
 

@@ -31,6 +31,7 @@ EnemySystem::~EnemySystem() { m_state.Continued.RemoveAll(this); }
 void EnemySystem::Restart()
 {
     m_index = 0;
+    m_lastArrival = 0.0;
     for (Enemy* enemy : m_spawnedEnemies)
         m_spawnPool.EnemyPool().Despawn(*enemy);
     m_spawnedEnemies.clear();
@@ -68,8 +69,11 @@ void EnemySystem::PlanNextSpawn()
     else
     {
         const double seconds = GameplayUtility::SecondsPerInterval();
-        m_gameOverEvent.SetPosition(seconds * static_cast<double>(m_index + m_settings.WaitIntervalsAfterLevelFinished + 2) +
-                                    m_settings.WaitAfterLevelFinished);
+        const double afterMoves = seconds * static_cast<double>(m_index + m_settings.WaitIntervalsAfterLevelFinished + 2) +
+                                  m_settings.WaitAfterLevelFinished;
+        // With long beats the wait after the moves is shorter than an enemy's way in: the level
+        // still ends only once its last arrival has been seen.
+        m_gameOverEvent.SetPosition(std::max(afterMoves, m_lastArrival + 0.5 * seconds));
         m_events.AddEvent(m_gameOverEvent);
     }
     m_encounterPool.Despawn(encounter);
@@ -107,6 +111,7 @@ void EnemySystem::PlanCollision(Enemy& enemy)
 {
     const double position = static_cast<double>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
                             GameplayUtility::SecondsPerInterval();
+    m_lastArrival = std::max(m_lastArrival, position);
     EnemyCollisionEvent& collision = m_collisionPool.Spawn(position, enemy);
     collision.SetListener(this);
     m_events.AddEvent(collision);

@@ -9,6 +9,7 @@
 #include "Gameplay/Enemies/EnemyCollisionEvent.h"
 #include "Gameplay/Enemies/EnemySpawnEvent.h"
 #include "Gameplay/Levels/Encounter.h"
+#include "Platform/Engine/Math.h"
 
 namespace Zarnith
 {
@@ -23,6 +24,9 @@ struct EnemySystemSettings
     // Beat intervals, then seconds, between the end of the moves and the end-of-level event.
     int WaitIntervalsAfterLevelFinished = 4;
     float WaitAfterLevelFinished = 1.0f;
+
+    static constexpr Engine::Range kWaitIntervalsRange{0, 64};
+    static constexpr Engine::Range kWaitSecondsRange{0, 60};
 };
 
 // Turns the assembler's encounters into spawn and arrival events on the timeline, keeps the living
@@ -72,6 +76,7 @@ private:
     void OnEnemyCollided(Enemy& enemy) override;
 
     int m_index = 0;
+    double m_lastArrival = 0.0;
     std::vector<Enemy*> m_spawnedEnemies;
     EnemySpawnEvent::Pool& m_spawnPool;
     EnemyCollisionEvent::Pool& m_collisionPool;

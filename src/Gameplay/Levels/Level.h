@@ -50,6 +50,8 @@ public:
     void SetDescription(std::string description) { m_description = std::move(description); }
     const Zarnith::Quest* Quest() const { return m_quest; }
     void SetQuest(const Zarnith::Quest* quest) { m_quest = quest; }
+    // A beat from a quick 0.05 s to a slow 10 s; outside it the timeline is not playable.
+    static constexpr Engine::Range kSecondsPerIntervalRange{0.05, 10};
     float SecondsPerInterval() const { return m_secondsPerInterval; }
     void SetSecondsPerInterval(float seconds) { m_secondsPerInterval = seconds; }
 

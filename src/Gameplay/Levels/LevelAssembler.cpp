@@ -42,20 +42,29 @@ std::vector<unsigned> CodePoints(std::string_view text)
 }
 } // namespace
 
-LevelAssembler::LevelAssembler(const std::string& fileString)
+LevelAssembler::LevelAssembler(const std::string& fileString) : m_moves(SplitMoves(fileString)) {}
+
+std::vector<std::string> LevelAssembler::SplitMoves(std::string_view text)
 {
+    std::vector<std::string> moves;
     std::size_t start = 0;
-    while (start < fileString.size())
+    while (start < text.size())
     {
-        while (start < fileString.size() && IsSeparator(fileString[start]))
+        while (start < text.size() && IsSeparator(text[start]))
             ++start;
         std::size_t end = start;
-        while (end < fileString.size() && !IsSeparator(fileString[end]))
+        while (end < text.size() && !IsSeparator(text[end]))
             ++end;
         if (end > start)
-            m_moves.push_back(fileString.substr(start, end - start));
+            moves.emplace_back(text.substr(start, end - start));
         start = end;
     }
+    return moves;
+}
+
+void LevelAssembler::WarnEmptyMove(std::string_view move, int index)
+{
+    Engine::Debug::LogWarning("LevelAssembler: move \"{0}\" at index {1} brings no enemy; skipped", move, index);
 }
 
 bool LevelAssembler::FillEncounter(int& interval, Encounter& encounter)
@@ -72,8 +81,7 @@ bool LevelAssembler::FillEncounter(int& interval, Encounter& encounter)
         if (encounter.Count() > 0)
             return true;
         // An empty encounter would stop the planning chain and the level would never end.
-        Engine::Debug::LogWarning("LevelAssembler: move \"{0}\" at index {1} brings no enemy; skipped",
-                                  m_moves[static_cast<std::size_t>(interval - 1)], interval - 1);
+        WarnEmptyMove(m_moves[static_cast<std::size_t>(interval - 1)], interval - 1);
     }
 }
 

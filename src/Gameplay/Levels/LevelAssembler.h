@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Gameplay/Levels/IGameplayAssembler.h"
@@ -13,6 +14,11 @@ public:
     static constexpr char kSeparators[3] = {' ', '\n', '\r'};
 
     explicit LevelAssembler(const std::string& fileString);
+
+    // The move tokens of a level text: the one reading of the format, for the game and the tools.
+    static std::vector<std::string> SplitMoves(std::string_view text);
+    // The warning for a move that brings no enemy: it keeps its beat and spawns nothing.
+    static void WarnEmptyMove(std::string_view move, int index);
 
     // Throws InvalidDataException for a move with a character that is neither a corner nor a type
     // digit, and std::invalid_argument for a corner named twice. A move that yields no birth is

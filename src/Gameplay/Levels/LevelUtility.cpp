@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Gameplay/Levels/InvalidDataException.h"
+#include "Gameplay/Levels/LevelAssembler.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Paths.h"
@@ -67,19 +68,12 @@ std::string LevelUtility::MoveToken(const Move& move)
 
 LevelMoves LevelUtility::LevelFromString(std::string_view levelText)
 {
+    // The game's own reading: the tools open every file the game plays, and read it alike.
     LevelMoves level;
-    std::size_t start = 0;
-    while (start < levelText.size())
+    const std::vector<std::string> tokens = LevelAssembler::SplitMoves(levelText);
+    for (std::size_t index = 0; index < tokens.size(); ++index)
     {
-        while (start < levelText.size() && (levelText[start] == ' ' || levelText[start] == '\n'))
-            ++start;
-        std::size_t end = start;
-        while (end < levelText.size() && levelText[end] != ' ' && levelText[end] != '\n')
-            ++end;
-        const std::string_view token = levelText.substr(start, end - start);
-        start = end;
-        if (token.empty())
-            continue;
+        const std::string& token = tokens[index];
         if (token == "P")
         {
             level.AppendPause();
@@ -107,9 +101,12 @@ LevelMoves LevelUtility::LevelFromString(std::string_view levelText)
             }
             groupStart = i + 1;
         }
-        // A token without a birth would silently shift every later move by one beat.
+        // As in play, a move without a birth keeps its beat and brings nothing.
         if (!started)
-            throw InvalidDataException(fmt::format("Unknown move {}", token));
+        {
+            LevelAssembler::WarnEmptyMove(token, static_cast<int>(index));
+            level.AppendPause();
+        }
     }
     return level;
 }

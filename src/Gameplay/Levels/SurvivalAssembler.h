@@ -1,5 +1,6 @@
 #pragma once
 #include "Gameplay/Levels/IGameplayAssembler.h"
+#include "Platform/Engine/Math.h"
 
 namespace Engine
 {
@@ -24,6 +25,10 @@ public:
         float FinalEmptyProbability = 0.0f;
         float IntervalsBeforeMaxDifficulty = 200.0f;
         float SecondsPerInterval = 0.5f;
+
+        static constexpr Engine::Range kProbabilityRange{0, 1}; // each of the six
+        static constexpr Engine::Range kIntervalsRange{1, 1000000};
+        static constexpr Engine::Range kSecondsPerIntervalRange{0.05, 10}; // as a level's beat
     };
 
     SurvivalAssembler(const Settings& settings, Engine::XorShiftRandom& random) : m_settings(settings), m_random(random) {}

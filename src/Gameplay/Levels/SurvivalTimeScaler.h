@@ -3,6 +3,7 @@
 #include "Gameplay/Core/IRestartable.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Injection/Contracts.h"
+#include "Platform/Engine/Math.h"
 
 namespace Zarnith
 {
@@ -22,6 +23,9 @@ public:
         // Seconds of play to reach the final speed; negative selects an exponential approach
         // (0.9 of the way after |D| seconds), 0 means at once.
         float DurationBeforeMaxDifficulty = 180.0f;
+
+        static constexpr Engine::Range kSpeedMultiplierRange{0.1, 10};
+        static constexpr Engine::Range kDurationRange{-86400, 86400};
     };
 
     SurvivalTimeScaler(GameplayState& state, const Settings& settings);

@@ -14,5 +14,8 @@ struct ComboViewSettings
     Engine::Color PositiveColor{0, 0, 0, 0};
     Engine::Color NegativeColor{0, 0, 0, 0};
     Engine::Color RecordColor{0, 0, 0, 0};
+
+    static constexpr Engine::Range kYRange{-20, 20}; // FromY and ToY, within sight of the field
+    static constexpr Engine::Range kTotalDurationRange{0.05, 10};
 };
 } // namespace Zarnith

@@ -37,6 +37,14 @@ void RewardView::StartShowingSkins()
 
 void RewardView::ShowNextSkin()
 {
+    // Enabling the hidden view freezes time and shows the next skin itself; showing it here as
+    // well would show that skin twice and skip the one after it.
+    if (!GetGameObject().ActiveSelf())
+    {
+        GetGameObject().SetActive(true);
+        if (GetGameObject().ActiveInHierarchy())
+            return;
+    }
     if (m_currentSkinIndex >= static_cast<int>(m_newlyUnlockedSkins.size()))
     {
         GetGameObject().SetActive(false);

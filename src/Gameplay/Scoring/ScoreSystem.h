@@ -2,6 +2,7 @@
 #include "Common/Event.h"
 #include "Gameplay/Core/GameplayConfiguration.h"
 #include "Gameplay/Core/IRestartable.h"
+#include "Platform/Engine/Math.h"
 
 namespace Zarnith
 {
@@ -19,6 +20,9 @@ public:
         int LostPointsOnComboBreak = 0;
         int ComboStart = 0;
         int MaxCombo = 0;
+
+        static constexpr Engine::Range kLostPointsRange{0, 1000000};
+        static constexpr Engine::Range kComboRange{0, 1000}; // both ComboStart and MaxCombo
     };
 
     ScoreSystem(EnemySystem& enemySystem, const Settings& settings, SaveController& saveController,

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Application.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include "Platform/Engine/Component.h"
@@ -12,7 +13,11 @@ namespace Engine
 namespace
 {
 Application* s_current = nullptr;
-}
+std::atomic<int> s_quitSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
+} // namespace
+
+void Application::RequestQuitBySignal(int signal) noexcept { s_quitSignal.store(signal); }
 
 Application::Application(IClock& clock)
     : m_clock(clock), m_mainThread(std::this_thread::get_id()), m_previous(s_current)
@@ -113,6 +118,8 @@ void Application::Quit(int exitCode)
 void Application::Step()
 {
     s_current = this;
+    if (const int signal = s_quitSignal.exchange(0); signal != 0 && !m_quitting)
+        Quit(128 + signal);
     Debug::DeliverQueued();
     m_time.BeginFrame(m_clock.Now());
 

@@ -95,6 +95,9 @@ public:
 
     void Quit(int exitCode = 0);
     bool IsQuitting() const { return m_quitting; }
+    // Safe in a signal handler: the running application quits at its next frame with exit code
+    // 128 + signal, the shell's convention, after the frame's work (and the saves) are done.
+    static void RequestQuitBySignal(int signal) noexcept;
     int ExitCode() const { return m_exitCode; }
 
     int ScreenWidth() const { return m_screenWidth; }

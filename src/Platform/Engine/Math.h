@@ -4,6 +4,14 @@
 
 namespace Engine
 {
+// The values a number of designer data may take, both ends included.
+struct Range
+{
+    double minimum = 0.0;
+    double maximum = 0.0;
+    bool Contains(double value) const { return value >= minimum && value <= maximum; }
+};
+
 struct Vector2
 {
     float x = 0.0f;

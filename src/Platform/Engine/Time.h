@@ -13,17 +13,27 @@ class TimeState
 public:
     static constexpr double kDefaultFixedDeltaTime = 1.0 / 200.0;
     static constexpr double kDefaultMaximumDeltaTime = 1.0 / 3.0;
+    // Far above what the longest frame at the fastest valid time scale needs (1/3 s at 10x is
+    // 667 steps): past it, the fixed clock gives up the rest of the frame instead of freezing it.
+    static constexpr int kMaximumFixedStepsPerFrame = 1000;
 
     void BeginFrame(double realNow);
     // Runs the fixed steps that unscaled time has passed; before each one, `due(boundary)` is
     // told the unscaled time of the step's end (to apply what happened before it). Then the
-    // frame's scaled time is set. Returns how many steps ran.
+    // frame's scaled time is set. Returns how many steps ran; after kMaximumFixedStepsPerFrame
+    // passes, the rest of the frame is dropped.
     template <class Due, class Step>
     int RunFixedSteps(Due&& due, Step&& step)
     {
         int count = 0;
+        int passes = 0;
         while (m_timeScale > 0.0)
         {
+            if (++passes > kMaximumFixedStepsPerFrame)
+            {
+                m_fixedUnscaled = m_unscaledTime; // time slips: the rest of the frame is dropped
+                break;
+            }
             const double boundary = m_fixedUnscaled + m_fixedDeltaTime / m_timeScale;
             if (boundary > m_unscaledTime + 1e-9)
                 break;

@@ -39,12 +39,21 @@ Vector2 SdlInput::ToPixels(float windowX, float windowY) const
     return {windowX * m_application.ScreenWidth() / windowWidth, windowY * m_application.ScreenHeight() / windowHeight};
 }
 
+double SdlInput::GameTimeOf(std::uint32_t timestamp) const
+{
+    // SDL stamps its events in milliseconds of its own tick count: the same distance back from
+    // now on the frame loop's clock.
+    const double ago = static_cast<double>(SDL_GetTicks() - timestamp) / 1000.0;
+    return m_application.GetTime().UnscaledTimeAt(m_application.GetClock().Now() - ago);
+}
+
 void SdlInput::PumpEvents()
 {
     InputState& input = m_application.GetInput();
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
+        const double when = GameTimeOf(event.common.timestamp);
         switch (event.type)
         {
         case SDL_QUIT:
@@ -56,10 +65,10 @@ void SdlInput::PumpEvents()
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat)
-                input.QueueKeyDown(TranslateKey(event.key.keysym.sym));
+                input.QueueKeyDown(TranslateKey(event.key.keysym.sym), when);
             break;
         case SDL_KEYUP:
-            input.QueueKeyUp(TranslateKey(event.key.keysym.sym));
+            input.QueueKeyUp(TranslateKey(event.key.keysym.sym), when);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -68,14 +77,14 @@ void SdlInput::PumpEvents()
             {
                 const Vector2 at = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 if (event.type == SDL_MOUSEBUTTONDOWN)
-                    input.QueuePointerDown(at, 0, kInputTimeUnknown, *button);
+                    input.QueuePointerDown(at, 0, when, *button);
                 else
-                    input.QueuePointerUp(at, 0, kInputTimeUnknown, *button);
+                    input.QueuePointerUp(at, 0, when, *button);
             }
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerMove(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                input.QueuePointerMove(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), when);
             break;
         case SDL_MOUSEWHEEL:
             input.QueueWheel(event.wheel.preciseY);
@@ -89,11 +98,11 @@ void SdlInput::PumpEvents()
                                    event.tfinger.y * m_application.ScreenHeight()};
             const int id = static_cast<int>(event.tfinger.fingerId);
             if (event.type == SDL_FINGERDOWN)
-                input.QueuePointerDown(position, id);
+                input.QueuePointerDown(position, id, when);
             else if (event.type == SDL_FINGERUP)
-                input.QueuePointerUp(position, id);
+                input.QueuePointerUp(position, id, when);
             else
-                input.QueuePointerMove(position);
+                input.QueuePointerMove(position, when);
             break;
         }
         default:

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include "Platform/Engine/Application.h"
 
@@ -28,6 +29,8 @@ public:
 
 private:
     Vector2 ToPixels(float windowX, float windowY) const;
+    // An event's SDL timestamp as unscaled time of the frame loop.
+    double GameTimeOf(std::uint32_t timestamp) const;
 
     Application& m_application;
     SDL_Window* m_window;

@@ -16,7 +16,9 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Scenes/Game/AdsInstaller.h"
+#include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Game/GameInstaller.h"
+#include "Scenes/Game/MenuPopupsInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
@@ -87,5 +89,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
     context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
+    context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene));
+    // The game-wide dialogs' buttons click and punch like every screen's.
+    context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith

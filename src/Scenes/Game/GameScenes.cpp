@@ -1,9 +1,12 @@
 #include "Scenes/Game/GameScenes.h"
 
 #include "Platform/Engine/SceneManager.h"
+#include "Scenes/Credits/CreditsScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
+#include "Scenes/LevelSelection/LevelSelectionScene.h"
 #include "Scenes/MainMenu/MainMenuScene.h"
+#include "Scenes/SkinSelection/SkinSelectionScene.h"
 #include "Scenes/Startup/StartupScene.h"
 
 namespace Zarnith
@@ -14,5 +17,8 @@ void GameScenes::Register(Engine::SceneManager& scenes, const GameLaunch& launch
     GameScene::Register(scenes, launch);
     GameplayScene::Register(scenes, GameplayScene::Options{launch.autoplay});
     MainMenuScene::Register(scenes);
+    LevelSelectionScene::Register(scenes);
+    SkinSelectionScene::Register(scenes);
+    CreditsScene::Register(scenes);
 }
 } // namespace Zarnith

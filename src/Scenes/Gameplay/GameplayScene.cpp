@@ -42,6 +42,8 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Common/ScreenEffectsInstaller.h"
+#include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
@@ -110,22 +112,13 @@ std::shared_ptr<const Engine::Sprite> SpriteFrom(const char* json)
 
 Engine::RectTransform& PlaceAt(Engine::RectTransform& rect, float x, float y, float width, float height)
 {
-    rect.Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height});
-    return rect;
+    return ScreenLook::PlaceAt(rect, x, y, width, height);
 }
 
 Engine::Text& AddText(Engine::Scene& scene, Engine::RectTransform& parent, const char* name, std::string_view content,
                       float size, const Color& color)
 {
-    Engine::RectTransform& rect = Engine::UiFactory::CreateRect(scene, name, parent);
-    rect.Stretch();
-    Engine::Text& text = rect.GetGameObject().AddComponent<Engine::Text>();
-    text.SetText(content);
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
-    return text;
+    return ScreenLook::AddText(scene, parent, name, content, size, color);
 }
 
 Engine::Button& AddButton(Engine::Scene& scene, Engine::RectTransform& parent, const char* name, std::string_view label,
@@ -363,5 +356,6 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.rewardView = &rewardView;
     context.AddInstaller(installer);
     context.AddInstaller(std::make_unique<GameplaySceneInstaller>(std::move(components)));
+    context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith

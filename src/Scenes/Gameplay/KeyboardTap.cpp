@@ -15,9 +15,9 @@ void KeyboardTap::OnKeyPressed(Engine::KeyCode key)
     if (m_inputSystem == nullptr || !IsActiveAndEnabled())
         return;
     // The back key, the keys that press buttons and the keys that move between them are not taps.
-    for (KeyCode excluded : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
-                             KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift})
-        if (key == excluded)
+    for (KeyCode ignored : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
+                            KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift})
+        if (key == ignored)
             return;
     m_inputSystem->Click();
 }

@@ -22,6 +22,7 @@
 #include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/MainMenu/MainMenuInstaller.h"
+#include "Scenes/MainMenu/TutorialInstaller.h"
 
 namespace Zarnith
 {
@@ -157,5 +158,6 @@ void MainMenuScene::Build(Engine::Scene& scene)
     controller.SetWidgets(std::move(widgets));
     context.AddInstaller(std::make_unique<MainMenuInstaller>(controller, online));
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
+    context.AddInstaller(std::make_unique<TutorialInstaller>(scene));
 }
 } // namespace Zarnith

@@ -1,5 +1,6 @@
 #include "Scenes/Startup/StartupScene.h"
 
+#include "Flow/LoadingText.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
@@ -48,6 +49,13 @@ void StartupScene::Build(Engine::Scene& scene)
     ScreenLook::AddText(scene, titleRect, "TitleText", "ZARNITH", 150, ScreenLook::kText).SetBold(true);
     Engine::RectTransform& lineRect = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Tagline", logo), 540, 440, 1000, 90);
     ScreenLook::AddText(scene, lineRect, "TaglineText", "one tap, one quarter turn", 48, ScreenLook::kDimText);
+
+    Engine::RectTransform& loadingRect =
+        ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Loading", root), 540, 260, 230, 80);
+    Engine::Text& loading = ScreenLook::AddText(scene, loadingRect, "LoadingText", LoadingText::kFrames[0], 44,
+                                                ScreenLook::kDimText);
+    loading.SetAlignment(Engine::TextAlignment::Left);
+    loadingRect.GetGameObject().AddComponent<LoadingText>().SetText(loading);
 
     auto& screen = canvas.GetGameObject().AddComponent<StartupScreen>();
     screen.SetGroups(screenGroup, logoGroup);

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Audio/Mixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,11 @@ namespace
 {
 constexpr int kChunkFrames = 512;
 constexpr int kBusCount = static_cast<int>(AudioBus::Count);
+
+double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 } // namespace
 
 Mixer::Mixer(Application& application)
@@ -21,9 +27,9 @@ Mixer::Mixer(Application& application)
     m_offlineBuffer.reserve(static_cast<std::size_t>(kChunkFrames) * kChannels);
     m_busBuffers.resize(static_cast<std::size_t>(kBusCount) * kChunkFrames * kChannels);
     // Output frame 0 is the real time 0 of the frame loop.
-    m_renderedFrames.store(static_cast<std::uint64_t>(
-                               std::llround(application.GetTime().RealtimeSinceStartup() * kSampleRate)),
-                           std::memory_order_release);
+    m_previousFrameRealtime = application.GetTime().RealtimeSinceStartup();
+    m_nowFrame = static_cast<std::uint64_t>(std::llround(m_previousFrameRealtime * kSampleRate));
+    m_renderedFrames.store(m_nowFrame, std::memory_order_release);
     application.AddListener(FrameStage::Input, *this);
 }
 
@@ -35,8 +41,12 @@ bool Mixer::IsCurrent(VoiceHandle voice) const
            m_slotGenerations[voice.slot] == voice.generation;
 }
 
-void Mixer::Send(const MixerCommand& command)
+void Mixer::Send(const MixerCommand& given)
 {
+    MixerCommand command = given;
+    // Offline the output lags the frame by a frame: a change takes effect at the frame's own time.
+    if (!HasDevice())
+        command.at = m_nowFrame;
     if (!m_queue.Push(command))
     {
         if (!m_warnedQueueFull)
@@ -83,7 +93,8 @@ VoiceHandle Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceSettin
     command.pitch = std::clamp(settings.pitch, kMinPitch, kMaxPitch);
     command.pan = settings.pan;
     command.seconds = settings.fadeInSeconds;
-    command.frame = settings.startFrame;
+    // Offline, "at once" is the frame's own time, which lies ahead of what is rendered.
+    command.frame = settings.startFrame == 0 && !HasDevice() && m_nowFrame > CurrentFrame() ? m_nowFrame : settings.startFrame;
     command.requested = CurrentFrame();
     m_slotClips[slot] = std::move(clip);
     m_slotStopped[slot] = 0;
@@ -197,36 +208,76 @@ Mixer::Batch::~Batch()
         m_mixer.m_queue.Publish();
 }
 
-void Mixer::ApplyCommands()
+std::uint64_t Mixer::ApplyCommandsUpTo(std::uint64_t frame)
 {
     MixerCommand command;
     while (m_queue.Pop(command))
     {
-        if (command.type == MixerCommandType::SetBusGain)
-        {
-            m_busTarget[command.bus] = command.value;
-            continue;
-        }
-        MixerVoice& voice = m_voices[command.slot];
-        if (command.type == MixerCommandType::Start)
-        {
-            voice.Start(command);
-            continue;
-        }
-        if (voice.IsActive() && voice.Generation() == command.generation)
-            voice.Apply(command, kGainSmoothingFrames);
+        // A start keeps its own schedule; a change due later waits (or, with no room, holds now).
+        if (command.type == MixerCommandType::Start || command.at <= frame || m_waitingCount == m_waiting.size())
+            Apply(command);
+        else
+            m_waiting[m_waitingCount++] = command;
     }
+    std::uint64_t next = UINT64_MAX;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_waitingCount; ++i)
+    {
+        if (m_waiting[i].at <= frame)
+            Apply(m_waiting[i]);
+        else
+        {
+            next = std::min(next, m_waiting[i].at);
+            m_waiting[kept++] = m_waiting[i];
+        }
+    }
+    m_waitingCount = kept;
+    return next;
+}
+
+void Mixer::Apply(const MixerCommand& command)
+{
+    if (command.type == MixerCommandType::SetBusGain)
+    {
+        m_busTarget[command.bus] = command.value;
+        return;
+    }
+    MixerVoice& voice = m_voices[command.slot];
+    if (command.type == MixerCommandType::Start)
+    {
+        voice.Start(command);
+        return;
+    }
+    if (voice.IsActive() && voice.Generation() == command.generation)
+        voice.Apply(command, kGainSmoothingFrames);
+}
+
+std::uint64_t Mixer::FrameAfter(double seconds) const
+{
+    const double target = static_cast<double>(m_nowFrame) + seconds * kSampleRate;
+    const std::uint64_t earliest = CurrentFrame() + 1;
+    return target <= static_cast<double>(earliest) ? earliest : static_cast<std::uint64_t>(std::llround(target));
 }
 
 void Mixer::Render(std::span<float> interleaved)
 {
-    ApplyCommands();
     const std::size_t totalFrames = interleaved.size() / kChannels;
     std::uint64_t frame = m_renderedFrames.load(std::memory_order_relaxed);
+    if (HasDevice())
+    {
+        // What the device plays from now on starts here: its position, for the main thread.
+        m_callbackSequence.fetch_add(1, std::memory_order_acq_rel);
+        m_callbackFrame.store(frame, std::memory_order_release);
+        m_callbackTime.store(SteadySeconds(), std::memory_order_release);
+        m_callbackSequence.fetch_add(1, std::memory_order_acq_rel);
+    }
     std::size_t done = 0;
     while (done < totalFrames)
     {
-        const int frames = static_cast<int>(std::min<std::size_t>(kChunkFrames, totalFrames - done));
+        // A chunk ends where a command held back for a later frame takes effect.
+        const std::uint64_t next = ApplyCommandsUpTo(frame);
+        const std::uint64_t untilNext = next - frame;
+        const int frames = static_cast<int>(std::min<std::uint64_t>(std::min<std::size_t>(kChunkFrames, totalFrames - done), untilNext));
         const std::size_t values = static_cast<std::size_t>(frames) * kChannels;
         std::fill(m_busBuffers.begin(), m_busBuffers.end(), 0.0f);
         for (int slot = 0; slot < kMaxVoices; ++slot)
@@ -280,10 +331,21 @@ void Mixer::Render(std::span<float> interleaved)
 std::span<const float> Mixer::Render(int frames)
 {
     m_offlineBuffer.resize(static_cast<std::size_t>(std::max(0, frames)) * kChannels);
+    const std::uint64_t first = CurrentFrame();
     Render(std::span<float>(m_offlineBuffer));
     if (m_capturing)
-        m_capture.insert(m_capture.end(), m_offlineBuffer.begin(), m_offlineBuffer.end());
+    {
+        // The capture starts at its own frame, which may lie inside this block.
+        const std::uint64_t skip = m_captureStart > first ? std::min<std::uint64_t>(m_captureStart - first, frames) : 0;
+        m_capture.insert(m_capture.end(), m_offlineBuffer.begin() + static_cast<std::ptrdiff_t>(skip * kChannels),
+                         m_offlineBuffer.end());
+    }
     return m_offlineBuffer;
+}
+
+void Mixer::RenderPastNow(double seconds)
+{
+    RenderOfflineUntil(static_cast<double>(m_nowFrame) / kSampleRate + seconds);
 }
 
 void Mixer::RenderOfflineUntil(double realtimeSeconds)
@@ -299,7 +361,12 @@ void Mixer::UseDevice(int bufferFrames)
     m_deviceFrames.store(std::max(1, bufferFrames), std::memory_order_release);
 }
 
-void Mixer::DetachDevice() { m_deviceFrames.store(0, std::memory_order_release); }
+void Mixer::DetachDevice()
+{
+    m_deviceFrames.store(0, std::memory_order_release);
+    m_callbackCount = 0;
+    m_previousFrameRealtime = static_cast<double>(CurrentFrame()) / kSampleRate;
+}
 
 void Mixer::StartCapture(double reserveSeconds)
 {
@@ -310,7 +377,7 @@ void Mixer::StartCapture(double reserveSeconds)
     }
     m_capture.clear();
     m_capture.reserve(static_cast<std::size_t>(std::max(0.0, reserveSeconds) * kSampleRate) * kChannels);
-    m_captureStart = CurrentFrame();
+    m_captureStart = std::max(CurrentFrame(), m_nowFrame);
     m_capturing = true;
 }
 
@@ -327,8 +394,80 @@ void Mixer::OnFrameStage(FrameStage stage)
 {
     if (stage != FrameStage::Input)
         return;
+    const double realtime = m_application.GetTime().RealtimeSinceStartup();
     if (!HasDevice())
-        RenderOfflineUntil(m_application.GetTime().RealtimeSinceStartup());
+        RenderOfflineUntil(m_previousFrameRealtime);
+    m_previousFrameRealtime = realtime;
+    UpdateNowFrame();
     ReleaseEndedSlots();
+}
+
+Mixer::DeviceCallback Mixer::LastDeviceCallback() const
+{
+    DeviceCallback callback;
+    do
+    {
+        callback.sequence = m_callbackSequence.load(std::memory_order_acquire);
+        callback.frame = m_callbackFrame.load(std::memory_order_acquire);
+        callback.steadySeconds = m_callbackTime.load(std::memory_order_acquire);
+    } while ((callback.sequence & 1u) != 0 || callback.sequence != m_callbackSequence.load(std::memory_order_acquire));
+    return callback;
+}
+
+void Mixer::UpdateNowFrame()
+{
+    if (!HasDevice())
+    {
+        m_nowFrame = static_cast<std::uint64_t>(std::llround(m_previousFrameRealtime * kSampleRate));
+        return;
+    }
+    const DeviceCallback callback = LastDeviceCallback();
+    const std::uint64_t before = callback.sequence;
+    const std::uint64_t frame = callback.frame;
+    const double at = callback.steadySeconds;
+    if (before == 0)
+    {
+        m_nowFrame = CurrentFrame(); // no callback yet: what comes next is heard first
+        return;
+    }
+    // A callback's time carries the audio thread's wake-up jitter, and a device's clock runs a
+    // little off the steady clock: the device's position is the line fitted through its recent
+    // callbacks (frame against time), which smooths the one and follows the other.
+    if (before != m_seenSequence)
+    {
+        const std::size_t last = (m_callbackHead + m_callbackHistory.size() - 1) % m_callbackHistory.size();
+        // A jump (a stall, an underrun) starts the line again.
+        if (m_callbackCount > 0 && std::abs(static_cast<double>(frame) - m_callbackHistory[last].frame -
+                                            (at - m_callbackHistory[last].time) * kSampleRate) > 4.0 * DeviceBufferFrames())
+            m_callbackCount = 0;
+        m_callbackHistory[m_callbackHead] = {static_cast<double>(frame), at};
+        m_callbackHead = (m_callbackHead + 1) % m_callbackHistory.size();
+        m_callbackCount = std::min(m_callbackCount + 1, m_callbackHistory.size());
+        m_seenSequence = before;
+    }
+    double meanTime = 0.0, meanFrame = 0.0;
+    for (std::size_t i = 0; i < m_callbackCount; ++i)
+    {
+        const auto& point = m_callbackHistory[(m_callbackHead + m_callbackHistory.size() - 1 - i) % m_callbackHistory.size()];
+        meanTime += point.time;
+        meanFrame += point.frame;
+    }
+    meanTime /= static_cast<double>(m_callbackCount);
+    meanFrame /= static_cast<double>(m_callbackCount);
+    double rate = kSampleRate;
+    if (m_callbackCount >= 8)
+    {
+        double covariance = 0.0, variance = 0.0;
+        for (std::size_t i = 0; i < m_callbackCount; ++i)
+        {
+            const auto& point = m_callbackHistory[(m_callbackHead + m_callbackHistory.size() - 1 - i) % m_callbackHistory.size()];
+            covariance += (point.time - meanTime) * (point.frame - meanFrame);
+            variance += (point.time - meanTime) * (point.time - meanTime);
+        }
+        if (variance > 0.0)
+            rate = std::clamp(covariance / variance, 0.9 * kSampleRate, 1.1 * kSampleRate);
+    }
+    const double estimate = meanFrame + rate * (SteadySeconds() - meanTime);
+    m_nowFrame = estimate > 0.0 ? static_cast<std::uint64_t>(std::llround(estimate)) : 0;
 }
 } // namespace Engine

@@ -48,8 +48,13 @@ struct VoiceSettings
 //
 // Threads: every method except Render() belongs to the main thread. Render() runs on the audio
 // device's thread when a device is attached (UseDevice), else on the main thread: at the start of
-// each frame the mixer renders offline up to the frame's real time, so output frame 0 is the first
-// frame's time and a voice requested during the frame at time t starts at frame t × 48000.
+// each frame the mixer renders offline up to the previous frame's real time (one frame of output
+// latency), so output frame 0 is the first frame's time, a voice requested during the frame at
+// time t starts at frame t × 48000, and a sound scheduled for any moment since the previous frame
+// (a tap read by this one) still starts on its own frame.
+//
+// With a device, the frame heard now is the frame count at the device's last callback plus the
+// real time since that callback, smoothed over callbacks: NowFrame().
 // The two sides talk through a lock-free single-producer queue of plain commands and per-voice
 // atomics; Render() never allocates, locks or logs.
 class Mixer : public ApplicationService, public IFrameListener
@@ -115,6 +120,9 @@ public:
     // Offline: renders that many frames into an internal buffer and returns it (valid until the
     // next call). For tests and the headless audio output.
     std::span<const float> Render(int frames);
+    // Offline, at the end of a run: renders what the frames so far asked for and that many
+    // seconds past the last frame's time (the output lags the frames by one).
+    void RenderPastNow(double seconds);
 
     // A device now pulls the output through Render(); the frame loop stops rendering offline.
     void UseDevice(int bufferFrames);
@@ -125,13 +133,20 @@ public:
     int DeviceBufferFrames() const { return m_deviceFrames.load(std::memory_order_acquire); }
     // The absolute output frame that the next Render() writes first.
     std::uint64_t CurrentFrame() const { return m_renderedFrames.load(std::memory_order_acquire); }
-    // The output frame that will be heard about `seconds` from now: the next frame to be written,
-    // past the device's buffer. For scheduled starts (a drum stroke due shortly).
-    std::uint64_t FrameAfter(double seconds) const
+    // The device's last callback: the first frame it asked for, and when (steady clock seconds);
+    // sequence 0 before the first one.
+    struct DeviceCallback
     {
-        const double ahead = seconds > 0.0 ? seconds * kSampleRate : 0.0;
-        return CurrentFrame() + static_cast<std::uint64_t>(DeviceBufferFrames()) + static_cast<std::uint64_t>(ahead + 0.5);
-    }
+        std::uint64_t sequence = 0;
+        std::uint64_t frame = 0;
+        double steadySeconds = 0.0;
+    };
+    DeviceCallback LastDeviceCallback() const;
+    // The output frame heard at the present frame's real time (offline: the frame's time itself).
+    std::uint64_t NowFrame() const { return m_nowFrame; }
+    // The output frame heard `seconds` (real, possibly negative) after the present frame's time;
+    // never one already written.
+    std::uint64_t FrameAfter(double seconds) const;
     // Frames between the last Play() request and the frame its first sample was written at
     // (scheduled starts excluded); with DeviceBufferFrames() this gives the audio lag.
     std::uint64_t LastStartDelayFrames() const { return m_lastStartDelay.load(std::memory_order_acquire); }
@@ -149,8 +164,11 @@ private:
     void Send(const MixerCommand& command);
     void SendVoiceCommand(VoiceHandle voice, MixerCommandType type, float value = 0.0f, float seconds = 0.0f,
                           bool flag = false);
-    void ApplyCommands();
+    // Applies the commands due by the output frame; answers the frame of the next one held back.
+    std::uint64_t ApplyCommandsUpTo(std::uint64_t frame);
+    void Apply(const MixerCommand& command);
     void RenderOfflineUntil(double realtimeSeconds);
+    void UpdateNowFrame();
     bool IsCurrent(VoiceHandle voice) const;
     void ReleaseEndedSlots();
 
@@ -170,8 +188,23 @@ private:
     std::vector<float> m_capture;
     std::uint64_t m_captureStart = 0;
     bool m_capturing = false;
+    double m_previousFrameRealtime = 0.0;
+    std::uint64_t m_nowFrame = 0;
+    // Device: its recent callbacks (first frame, steady time), newest before m_callbackHead.
+    struct CallbackPoint
+    {
+        double frame = 0.0;
+        double time = 0.0;
+    };
+    std::array<CallbackPoint, 64> m_callbackHistory{};
+    std::size_t m_callbackHead = 0;
+    std::size_t m_callbackCount = 0;
+    std::uint64_t m_seenSequence = 0;
 
     // Audio thread.
+    // Changes waiting for their frame (offline), in the order given; starts wait on their own.
+    std::array<MixerCommand, 512> m_waiting{};
+    std::size_t m_waitingCount = 0;
     std::array<MixerVoice, kMaxVoices> m_voices;
     std::vector<float> m_busBuffers; // one chunk per bus
     std::array<float, static_cast<int>(AudioBus::Count)> m_busCurrent{};
@@ -184,5 +217,9 @@ private:
     std::atomic<std::uint64_t> m_renderedFrames{0};
     std::atomic<std::uint64_t> m_lastStartDelay{0};
     std::atomic<int> m_deviceFrames{0};
+    // The device's last callback: its first frame and when it came (steady clock seconds).
+    std::atomic<std::uint64_t> m_callbackSequence{0};
+    std::atomic<std::uint64_t> m_callbackFrame{0};
+    std::atomic<double> m_callbackTime{0.0};
 };
 } // namespace Engine

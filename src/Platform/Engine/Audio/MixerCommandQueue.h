@@ -37,6 +37,7 @@ struct MixerCommand
     float pan = 0.0f;                // Start
     std::uint64_t frame = 0;         // Start: the scheduled output frame, 0 for at once
     std::uint64_t requested = 0;     // Start: the output frame current when it was asked for
+    std::uint64_t at = 0;            // the output frame it takes effect at (offline), 0 for at once
 };
 
 // A bounded single-producer single-consumer ring. The producer may stage several commands and make

@@ -4,10 +4,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
-
-#include "Platform/Engine/Injection/TypeName.h"
 #include <vector>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Injection/TypeName.h"
+#include "Platform/Engine/Transform.h"
 
 namespace Engine
 {
@@ -46,7 +49,9 @@ PoolItemHandle<TItem> BorrowedPoolItem(TItem& item)
 // A pool of reusable objects. Spawn reuses an inactive item or makes new ones (OnCreated runs once
 // per new item), then calls Reinitialize with the spawn arguments; Despawn calls OnDespawned and
 // makes the item available again. Derived pools override the hooks. Once the pool has grown to
-// what a run needs, spawning and despawning allocate nothing.
+// what a run needs, spawning and despawning allocate nothing. A component taken out of the pool
+// stands as its object was made (local position, rotation and scale), whatever its last life did
+// to it.
 template <class TItem, class... TArgs>
 class MemoryPool
 {
@@ -77,6 +82,8 @@ public:
             ExpandBy(m_settings.Expansion == PoolExpansion::Double ? std::max<int>(1, NumTotal()) : 1);
         TItem* item = m_inactive.back();
         m_inactive.pop_back();
+        if constexpr (std::is_base_of_v<Component, TItem>)
+            RestoreMadeTransform(*item);
         Reinitialize(args..., *item);
         return *item;
     }
@@ -101,12 +108,18 @@ public:
         if (!m_factory)
             throw std::logic_error("Pool used before it was set up");
         m_items.reserve(m_items.size() + static_cast<std::size_t>(count));
+        m_made.reserve(m_items.size() + static_cast<std::size_t>(count));
         // Every item may come back at once, so the free list never grows during play.
         m_inactive.reserve(m_items.size() + static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i)
         {
             m_items.push_back(m_factory());
             TItem& item = *m_items.back();
+            if constexpr (std::is_base_of_v<Component, TItem>)
+            {
+                const Transform& transform = item.GetTransform();
+                m_made.push_back({transform.LocalPosition(), transform.LocalEulerZ(), transform.LocalScale()});
+            }
             OnCreated(item);
             m_inactive.push_back(&item);
         }
@@ -118,6 +131,26 @@ protected:
     virtual void OnDespawned(TItem& item) {}
 
 private:
+    struct MadeTransform
+    {
+        Vector3 position;
+        float eulerZ;
+        Vector3 scale;
+    };
+    void RestoreMadeTransform(TItem& item)
+    {
+        for (std::size_t i = 0; i < m_items.size(); ++i)
+            if (m_items[i].get() == &item)
+            {
+                Transform& transform = item.GetTransform();
+                transform.SetLocalPosition(m_made[i].position);
+                transform.SetLocalEulerZ(m_made[i].eulerZ);
+                transform.SetLocalScale(m_made[i].scale);
+                return;
+            }
+    }
+
+    std::vector<MadeTransform> m_made; // per item, for components
     PoolItemFactory<TItem> m_factory;
     PoolSettings m_settings;
     std::vector<PoolItemHandle<TItem>> m_items;

@@ -31,7 +31,10 @@ Vector2 ScreenCentre(const Button& button)
 }
 } // namespace
 
-Button* KeyboardFocus::Focused() { return s_current != nullptr ? s_current->m_focused : nullptr; }
+Button* KeyboardFocus::Focused()
+{
+    return s_current != nullptr && s_current->m_focusedAlive.IsAlive() ? s_current->m_focused : nullptr;
+}
 
 void KeyboardFocus::OnDestroy()
 {

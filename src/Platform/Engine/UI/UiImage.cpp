@@ -18,6 +18,9 @@ void UiImage::Draw(GraphicDrawContext& context)
     if (filled.width <= 0.0f || filled.height <= 0.0f)
         return;
     const Color32 color = DrawColor(context.groupAlpha);
+    // A clear image only catches the pointer; filling its pixels would cost for nothing.
+    if (color.a == 0)
+        return;
     if (!m_sprite || m_sprite->Bounds().width <= 0.0f || m_sprite->Bounds().height <= 0.0f)
     {
         DrawLocalRect(context, filled, color);

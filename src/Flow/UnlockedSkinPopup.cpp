@@ -1,0 +1,22 @@
+#include "Flow/UnlockedSkinPopup.h"
+
+#include "Audio/CommonSfx.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiImage.h"
+#include "Progression/Skin.h"
+
+namespace Zarnith
+{
+void UnlockedSkinPopup::SetSkin(const Zarnith::Skin& skin)
+{
+    m_skin = &skin;
+    m_image.SetSprite(skin.Sprite());
+    m_description.SetText(skin.Description());
+}
+
+void UnlockedSkinPopup::BeforeShowing()
+{
+    if (m_sfxSet != nullptr)
+        m_sfxSet->Play(CommonSfx::Event::SkinClaimed);
+}
+} // namespace Zarnith

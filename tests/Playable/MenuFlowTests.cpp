@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "DeveloperTools/ScreenDriver.h"
+#include "Flow/GameController.h"
+#include "Flow/LevelButton.h"
+#include "Persistence/SaveController.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Playable/PlayableGame.h"
+#include "Progression/SkinDatabase.h"
+#include "Progression/SkinResolver.h"
+#include "Support/ChildProcess.h"
+
+using namespace Zarnith;
+
+namespace
+{
+GameLaunch MenuLaunch()
+{
+    GameLaunch launch;
+    launch.screen = GameActivity::MainMenu;
+    launch.autoplay = true; // the bot plays the level chosen
+    return launch;
+}
+
+class MenuFlowTest : public ::testing::Test
+{
+protected:
+    // Presses the button as a player would, once it is there, within a few seconds.
+    void Press(const char* name, double withinSeconds = 3.0)
+    {
+        const double end = game.Driver().Clock().Now() + withinSeconds;
+        while (!driver.Press(name))
+        {
+            ASSERT_LT(game.Driver().Clock().Now(), end) << "no button \"" << name << "\"";
+            game.Driver().Frame();
+        }
+        game.Driver().RunFor(0.6);
+    }
+    Engine::Scene* Scene(const char* name) { return game.Driver().App().GetSceneManager().GetScene(name); }
+    GameController& Controller() { return game.Game()->Resolve<GameController>(); }
+
+    TestSupport::PlayableGame game{MenuLaunch()};
+    ScreenDriver driver{game.Driver().App()};
+};
+} // namespace
+
+TEST_F(MenuFlowTest, ALevelChosenInTheSelectionIsPlayedAndTheSelectionShowsItsCrownAfterwards)
+{
+    Press("LevelSelection");
+    Press("Level 1");
+    Press("Play");
+    EXPECT_EQ(Controller().Activity(), GameActivity::LevelMode);
+    ASSERT_EQ(Controller().CurrentLevel()->Id(), 1);
+    Press("Exit", 90.0); // once the bot has finished the level
+    ASSERT_EQ(Controller().Activity(), GameActivity::LevelSelection);
+
+    Engine::Scene& selection = *Scene("LevelSelection");
+    EXPECT_EQ(selection.Find("ProgressLabel")->GetComponentInChildren<Engine::Text>()->GetText(), "1/24");
+    EXPECT_TRUE(selection.Find("Level 1")->GetComponent<LevelButton>()->ShowsCrown());
+    EXPECT_FALSE(selection.Find("Level 2")->GetComponent<LevelButton>()->ShowsCrown());
+    // The crown belongs to the normal mode.
+    Press("SelectSpiralMode");
+    EXPECT_EQ(selection.Find("ProgressLabel")->GetComponentInChildren<Engine::Text>()->GetText(), "0/24");
+    EXPECT_FALSE(selection.Find("Level 1")->GetComponent<LevelButton>()->ShowsCrown());
+}
+
+TEST_F(MenuFlowTest, ANewlyUnlockedSkinChosenOnTheSkinsScreenIsTheOneThePlayFieldDraws)
+{
+    SaveController& save = game.Game()->Resolve<SaveController>();
+    SkinResolver& resolver = game.Game()->Resolve<SkinResolver>();
+    const SkinDatabase& skins = game.Game()->Resolve<SkinDatabase>();
+    save.UnlockSkin(Skinnable::Eye, 4);
+    EXPECT_EQ(resolver.GetEyeSKin(-1), skins.FindSkin(Skinnable::Eye, 0)->Sprite());
+
+    Press("SkinSelection");
+    Press("Skin 4");
+    EXPECT_EQ(save.GetSelectedSkinId(Skinnable::Eye), 4);
+    EXPECT_EQ(resolver.GetEyeSKin(-1), skins.FindSkin(Skinnable::Eye, 4)->Sprite());
+    Press("Back");
+    EXPECT_EQ(Controller().Activity(), GameActivity::MainMenu);
+}
+
+// The same road through the program, as a tester drives it.
+TEST(MenuFlowScenario, LevelSelectionToALevelAndBackWithItCompleted)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("zarnith-menu-flow-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << R"({"mode": "Game", "autoplay": true, "actions": [
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.5, "press": "LevelSelection"},
+        {"time": 4.0, "press": "Level 1"},
+        {"time": 4.6, "press": "Play"},
+        {"time": 45.0, "press": "Exit"},
+        {"time": 46.0, "press": "Back"},
+        {"time": 46.5, "press": "Cancel"},
+        {"time": 47.0, "press": "SkinSelection"},
+        {"time": 47.5, "press": "Thorn"},
+        {"time": 48.0, "press": "Skin 1"},
+        {"time": 48.5, "back": true},
+        {"time": 49.0, "back": true}
+    ], "maxSeconds": 60})";
+    const TestSupport::ProcessResult run = TestSupport::RunGame("--headless --scenario " + path.string());
+    fs::remove(path);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    std::vector<std::string> screens;
+    for (const auto& entry : report["screens"])
+        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
+    EXPECT_EQ(screens, (std::vector<std::string>{
+                           "ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
+                           "ActivityChanged LevelSelection", "PopupShown LevelPopup", "ActivityChanged LevelMode",
+                           "ActivityChanged LevelSelection", "ActivityChanged MainMenu",
+                           // No daytime server answers a scenario: the daily login's error, closed.
+                           "PopupShown Popup", "PopupHidden Popup", "ActivityChanged SkinSelection", "PopupShown SkinPopup", "PopupHidden SkinPopup",
+                           "ActivityChanged MainMenu"}));
+    EXPECT_EQ(report["save"]["LevelsCompleted"], 1);
+    EXPECT_EQ(report["errors"].size(), 1u) << report["errors"].dump(); // only the fresh save's notice
+}
+
+TEST_F(MenuFlowTest, KeysAloneChooseALevelInTheSelectionAndPlayIt)
+{
+    const auto key = [this](Engine::KeyCode code) {
+        game.Driver().App().GetInput().QueueKeyDown(code);
+        game.Driver().App().GetInput().QueueKeyUp(code);
+        game.Driver().Frame();
+    };
+    const auto focused = [] { return Engine::KeyboardFocus::Focused()->GetGameObject().Name(); };
+    key(Engine::KeyCode::Tab);
+    key(Engine::KeyCode::Down);
+    ASSERT_EQ(focused(), "LevelSelection");
+    key(Engine::KeyCode::Return);
+    game.Driver().RunFor(0.6);
+    ASSERT_EQ(Controller().Activity(), GameActivity::LevelSelection);
+
+    key(Engine::KeyCode::Tab);
+    EXPECT_EQ(focused(), "Back"); // the first in reading order
+    key(Engine::KeyCode::Down);
+    EXPECT_EQ(focused(), "SelectNormalMode");
+    key(Engine::KeyCode::Right);
+    EXPECT_EQ(focused(), "SelectSpiralMode");
+    key(Engine::KeyCode::Down);
+    key(Engine::KeyCode::Left);
+    key(Engine::KeyCode::Left);
+    key(Engine::KeyCode::Left);
+    ASSERT_EQ(focused(), "Level 1");
+    key(Engine::KeyCode::Right);
+    EXPECT_EQ(focused(), "Level 2");
+    key(Engine::KeyCode::Space);
+    game.Driver().RunFor(0.6);
+    // The dialog keeps the focus among its own buttons.
+    key(Engine::KeyCode::Tab);
+    key(Engine::KeyCode::Tab);
+    ASSERT_EQ(focused(), "Play");
+    key(Engine::KeyCode::Return);
+    game.Driver().Frames(2);
+    EXPECT_EQ(Controller().Activity(), GameActivity::LevelMode);
+    EXPECT_EQ(Controller().CurrentLevel()->Id(), 2);
+}
