@@ -60,6 +60,12 @@ bool GameplayInstaller::IsSurvival() const
 
 std::string GameplayInstaller::LevelResourceName(int levelId) { return Engine::Debug::Format("Level{0:02}", levelId); }
 
+GameplayInstaller::~GameplayInstaller()
+{
+    if (GameplayUtility::Configuration() == &m_gameplayConfiguration)
+        GameplayUtility::SetConfiguration(nullptr);
+}
+
 void GameplayInstaller::InstallBindings(Engine::Container& c)
 {
     if (c.Parent() == nullptr || m_objects.eye == nullptr || m_objects.enemiesParent == nullptr ||

@@ -59,6 +59,9 @@ public:
     // The packed resource first, then a file the player saved; empty when neither has text.
     static std::string LoadLevelText(Moltrask::Persistence::IStateManager& stateManager, int levelId);
 
+    // The configuration it published goes with it: nothing may read a play field that is gone.
+    ~GameplayInstaller() override;
+
 private:
     void BindAudio(Engine::Container& container);
     void BindEnemies(Engine::Container& container);

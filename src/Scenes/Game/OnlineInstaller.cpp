@@ -13,6 +13,8 @@
 #include "Platform/GameServices/OnlineGameServices.h"
 #include "Audio/CommonSfx.h"
 #include "Flow/DailyRewardPopup.h"
+#include "Flow/DataConsentPopup.h"
+#include "Flow/QueuedActions.h"
 #include "Flow/LeaderboardScreen.h"
 #include "Progression/SkinDatabase.h"
 #include "Scenes/Common/PopupLayout.h"
@@ -25,6 +27,7 @@
 #include "Services/FakeLoginController.h"
 #include "Services/LeaderboardsController.h"
 #include "Services/LoginChecker.h"
+#include "Services/ScoreSubmitSystem.h"
 
 namespace Zarnith
 {
@@ -72,6 +75,14 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
         return std::make_shared<LeaderboardsController>(c.Resolve<SaveController>(), c.Resolve<IGameServices>(),
                                                         c.Resolve<LeaderboardsController::Settings>());
     });
+    // The consent question is the menus' dialog, bound game-wide by their installer.
+    c.Bind<ScoreSubmitSystem>()
+        .FromFactory([](Engine::Container& c) {
+            return std::make_shared<ScoreSubmitSystem>(c.Resolve<SaveController>(), c.Resolve<ILeaderboardsController>(),
+                                                       c.Resolve<ErrorsToShow>(), c.Resolve<QueuedActions>(),
+                                                       c.Resolve<DataConsentPopup>());
+        })
+        .NonLazy();
     LeaderboardScreen& screen = LeaderboardScreenLayout::Build(m_scene);
     c.QueueForInject([&screen](Engine::Container& c) { screen.Initialize(c.Resolve<IGameServices>()); });
     DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));
