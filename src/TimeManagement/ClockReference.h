@@ -4,6 +4,7 @@
 #include "Platform/Engine/Debug.h"
 #include "TimeManagement/IObservableTime.h"
 #include "TimeManagement/TimeNames.h"
+#include "TimeManagement/Times.h"
 
 namespace Moltrask::TimeManagement
 {
@@ -27,9 +28,11 @@ public:
     // The clock referred to, or null.
     TClock* Source() const
     {
-        if (m_cachedTime != nullptr)
+        // A clock found in a registry that has gone since is not kept.
+        if (m_cachedTime != nullptr && m_cachedGeneration == Times::Generation())
             return m_cachedTime;
         m_cachedTime = LookUp(Name());
+        m_cachedGeneration = Times::Generation();
         if (m_cachedTime == nullptr)
             Engine::Debug::LogError("TimeConsumer has an invalid TargetTime: m_timeNameIndex = {0}; Name = {1}",
                                     m_timeNameIndex, Name());
@@ -58,6 +61,7 @@ protected:
 private:
     int m_timeNameIndex = 0;
     mutable TClock* m_cachedTime = nullptr;
+    mutable unsigned m_cachedGeneration = 0;
     // Subscriptions made while nothing resolves land here and reach nobody.
     Event<> m_unresolved;
 };

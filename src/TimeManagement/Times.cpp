@@ -5,6 +5,7 @@
 namespace Moltrask::TimeManagement
 {
 Times* Times::s_instance = nullptr;
+unsigned Times::s_generation = 0;
 
 Times::Times(std::vector<IObservableTimeDefinition*> times) : m_times(std::move(times))
 {
@@ -16,12 +17,16 @@ Times::Times(std::vector<IObservableTimeDefinition*> times) : m_times(std::move(
             throw InvalidOperationException("Two clocks of the class " + std::string(time->FullName()));
     }
     s_instance = this;
+    ++s_generation;
 }
 
 Times::~Times()
 {
     if (s_instance == this)
+    {
         s_instance = nullptr;
+        ++s_generation;
+    }
 }
 
 IObservableTimeDefinition* Times::operator[](std::string_view name) const

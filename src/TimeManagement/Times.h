@@ -24,9 +24,12 @@ public:
     static IObservableTime* GetObservableTime(std::string_view name);
     static IBendableTime* GetBendableTime(std::string_view name);
     static Times* Instance() { return s_instance; }
+    // Changes whenever a registry comes or goes, so stored references know to look again.
+    static unsigned Generation() { return s_generation; }
 
 private:
     static Times* s_instance;
+    static unsigned s_generation;
     std::vector<IObservableTimeDefinition*> m_times;
     std::map<std::string, IObservableTimeDefinition*, std::less<>> m_timeDictionary;
 };

@@ -25,6 +25,7 @@
 #include "Scenes/Game/ReplayInstaller.h"
 #include "Scenes/Game/OnlineInstaller.h"
 #include "TimeManagement/TimeInstaller.h"
+#include "TimeManagement/Times.h"
 
 namespace Zarnith
 {
@@ -88,8 +89,10 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
-    // The named clocks the screens' particles and animations follow.
-    context.AddInstaller(std::make_unique<Moltrask::TimeManagement::TimeInstaller>());
+    // The named clocks the screens' particles and animations follow: one registry in a process,
+    // whichever game made it first (tests run several games at once).
+    if (Moltrask::TimeManagement::Times::Instance() == nullptr)
+        context.AddInstaller(std::make_unique<Moltrask::TimeManagement::TimeInstaller>());
     context.AddInstaller(std::make_unique<ReplayInstaller>(launch));
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
     context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
