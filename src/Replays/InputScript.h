@@ -5,6 +5,7 @@
 
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Injection/Contracts.h"
 
 namespace Zarnith
 {
@@ -15,9 +16,11 @@ class PauseController;
 // Plays a run's recorded input into the frame loop: taps, pauses (the back key) and the answers
 // to continue offers, each in the first frame at or after its time. Times are real seconds from
 // the first frame in Setup, as they were recorded.
-class InputScript final : public Engine::IFrameListener
+class InputScript final : public Engine::IFrameListener, public Engine::IDisposable
 {
 public:
+    // The play field it drives is going: it lets go of it first.
+    void Dispose() override { Detach(); }
     struct Pause
     {
         double from = 0.0;

@@ -25,6 +25,8 @@ namespace Zarnith
 void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
 {
     c.Bind<ReplayRecorder>().NonLazy();
+    if (m_playback)
+        c.Bind<Engine::IDisposable>().FromInstance(*m_playback);
     c.QueueForInject([input = &m_input, playback = m_playback](Engine::Container& c) {
         c.Resolve<ReplayRecorder>().ListenTo(*input);
         const Level* level = c.Resolve<GameController>().CurrentLevel();
