@@ -9,6 +9,7 @@
 
 #include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelUtility.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Net/DaytimeClient.h"
@@ -208,7 +209,7 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
                              "continue", "maxSeconds", "settings", "actions", "timeServers", "offline", "signIn",
-                             "signInDelay", "now"},
+                             "signInDelay", "now", "inputOffset", "audioOffset"},
                   "");
 
     Scenario scenario;
@@ -298,6 +299,11 @@ Scenario Scenario::Parse(std::string_view text)
         scenario.maxSeconds = NumberIn(*seconds, "maxSeconds", kMaxSecondsRange);
         scenario.maxSecondsGiven = true;
     }
+    const Engine::Range offsets{-Preferences::kOffsetLimit, Preferences::kOffsetLimit};
+    if (const Json* seconds = Optional(document, "inputOffset", &Json::is_number, "a number of seconds"))
+        scenario.inputOffset = NumberIn(*seconds, "inputOffset", offsets);
+    if (const Json* seconds = Optional(document, "audioOffset", &Json::is_number, "a number of seconds"))
+        scenario.audioOffset = NumberIn(*seconds, "audioOffset", offsets);
     if (const Json* settings = Optional(document, "settings", &Json::is_object, "an object of records"))
     {
         for (const auto& [record, fields] : settings->items())

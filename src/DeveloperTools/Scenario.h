@@ -69,6 +69,9 @@ struct Scenario
     std::vector<RestartAction> continueAnswers;
     double maxSeconds = 600.0;
     bool maxSecondsGiven = false;
+    // The player's offsets for the run, in seconds; they stay in the run's memory.
+    double inputOffset = 0.0;
+    double audioOffset = 0.0;
     Json settings = Json::object(); // record -> field -> value
     // The online side.
     std::vector<std::string> timeServers; // daytime servers "host:port" in order; empty: the settings' list

@@ -429,6 +429,8 @@ Json ScenarioRunner::Run()
     application.GetService<Engine::PreferenceStore>().KeepInMemory();
     if (!m_audioOut)
         Preferences::SetAudio(false);
+    Preferences::SetInputOffset(m_scenario.inputOffset);
+    Preferences::SetAudioOffset(m_scenario.audioOffset);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
     // Nobody sees a scenario: the frames skip building their picture.
     application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
