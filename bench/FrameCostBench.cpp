@@ -12,7 +12,8 @@ namespace
 // A presented frame of the fullest field there is, scores changing every beat, through SDL's
 // software renderer or its OpenGL one (offscreen: Mesa's, on the CPU without a GPU), at the size
 // the arguments give. Counters: allocations of the whole process per frame outside and inside
-// SDL's present, and the frame time (update, drawing and present) as a mean and a p95.
+// SDL's present, the frame time (update, drawing and present) as a mean and a p95, and the draw
+// commands of the last frame.
 void BM_PresentedFullFieldFrame(benchmark::State& state, const char* renderDriver)
 {
     const int width = static_cast<int>(state.range(0));
@@ -41,16 +42,8 @@ void BM_PresentedFullFieldFrame(benchmark::State& state, const char* renderDrive
     state.counters["present_ms"] = present / count;
     state.counters["allocs"] = allocations / count;
     state.counters["present_allocs"] = presentAllocations / count;
-    {
-        const auto& list = game.Driver().App().GetService<Engine::Renderer>().LastList();
-        std::size_t flatOpaque = 0, flatBlend = 0, textured = 0;
-        for (const auto& c : list.Commands())
-            (c.texture ? textured : c.blend == Engine::BlendState::Opaque ? flatOpaque : flatBlend) += c.indexCount / 3;
-        state.counters["cmds"] = list.Commands().size();
-        state.counters["tri_opaque"] = flatOpaque;
-        state.counters["tri_blend"] = flatBlend;
-        state.counters["tri_tex"] = textured;
-    }
+    state.counters["commands"] =
+        static_cast<double>(game.Driver().App().GetService<Engine::Renderer>().LastList().Commands().size());
     state.counters["counts_malloc"] = TestSupport::CountsEveryMalloc() ? 1.0 : 0.0;
 }
 BENCHMARK_CAPTURE(BM_PresentedFullFieldFrame, software, "software")->Arg(540)->Arg(1080)->Iterations(600)->Unit(benchmark::kMillisecond);

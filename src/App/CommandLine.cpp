@@ -61,6 +61,8 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
            "Ask this daytime server (HOST or HOST:PORT) for the date instead of the settings' list; repeatable, "
            "tried in order (default: $ZARNITH_TIME_SERVERS, comma-separated, when set)")
         ->check(CLI::Validator(ServerProblem, "HOST[:PORT]"));
+    app.add_flag("--first-present-time", options.reportFirstPresent,
+                 "Print the system clock (ns since the epoch) when the first frame was presented");
     // Developer tools.
     app.add_flag("--developer", options.developer, "Developer shortcuts: Left Control with Up or Down changes the login days");
     app.add_flag("--compose-levels", options.composeLevels,

@@ -16,6 +16,7 @@ struct LaunchOptions
     std::filesystem::path audioOut;   // headless: the mixed sound as a WAV file (empty: none)
     bool headless = false;
     bool reportFrameTimes = false;
+    bool reportFirstPresent = false; // print the system clock when the first frame was shown
     bool vsync = true;
     int windowWidth = 540;
     int windowHeight = 960;

@@ -41,11 +41,20 @@ int WindowMode::Run(const LaunchOptions& options)
     FrameStatistics statistics;
     Clock::time_point previous = Clock::now();
     int frames = 0;
+    bool firstShown = false;
     while (!application.IsQuitting())
     {
         const Clock::time_point begin = Clock::now();
         application.Step();
         platform.Backend().Present();
+        if (options.reportFirstPresent && !firstShown)
+        {
+            firstShown = true;
+            const auto shown = std::chrono::system_clock::now().time_since_epoch();
+            std::printf("first present %lld ns\n",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(shown).count()));
+            std::fflush(stdout);
+        }
         if (options.frames > 0 && ++frames >= options.frames)
             application.Quit();
         if (!platform.Video().HasVsync())

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Tasks/Delay.h"
 #include "Platform/Engine/Tasks/FrameWaits.h"
 #include "Platform/Engine/Tasks/OperationWait.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 
@@ -43,12 +44,14 @@ Engine::Task<> StartupScreen::RunSequence()
 
 Engine::Task<> StartupScreen::Fade(Engine::CanvasGroup& group, bool fadeIn)
 {
-    // A fade too short for two steps still ends on its end value.
+    // A fade too short for two steps still ends on its end value. Steps keep to their own clock,
+    // so frames longer than a step do not stretch the fade.
     const int steps = std::max(StepCount(m_fadeDuration), 1);
+    const double start = Engine::Time::State().RealtimeSinceStartup();
     for (int i = 0; i < steps; ++i)
     {
         group.SetAlpha(StepValue(i, steps, fadeIn));
-        co_await Engine::RealtimeDelay(kStepSeconds);
+        co_await Engine::RealtimeDelay(start + (i + 1) * kStepSeconds - Engine::Time::State().RealtimeSinceStartup());
     }
 }
 } // namespace Zarnith

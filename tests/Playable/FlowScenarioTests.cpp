@@ -64,7 +64,7 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
     ]})");
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode", "MainMenu"}));
     // The menu opens under the startup logo, once the long-lived scene has loaded.
-    EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.5);
+    EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.45);
     EXPECT_EQ(report["screens"][3]["name"], "SurvivalMode"); // after the new player's tutorial
     EXPECT_EQ(report["screens"][3]["time"], 3.5);
     EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -32,7 +33,9 @@ class ScreenshotCommandTest : public ::testing::Test
 protected:
     ScreenshotCommandTest()
         : m_folder(fs::temp_directory_path() /
-                   ("zarnith-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                   // The process id too: other checkouts on the machine run the same tests at once.
+                   ("zarnith-shot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(::getpid())))
     {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);

@@ -21,6 +21,21 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer
     m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void SdlRenderBackend::PrimeCommandQueue()
+{
+    // The software renderer queues every triangle that is not part of a rectangle as a command of
+    // its own and keeps the commands for later frames; a frame with more triangles than any
+    // before it allocates the difference. Flat triangles (of no area: nothing is drawn) fill
+    // the pool to more than a full field takes.
+    constexpr int kTriangles = 16384;
+    std::vector<SDL_Vertex> vertices(3, SDL_Vertex{{-1.0f, -1.0f}, {0, 0, 0, 0}, {0.0f, 0.0f}});
+    std::vector<int> indices(static_cast<std::size_t>(kTriangles) * 3, 0);
+    for (int i = 0; i < kTriangles * 3; ++i)
+        indices[static_cast<std::size_t>(i)] = i % 3;
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), 3, indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderFlush(m_renderer);
+}
+
 SdlRenderBackend::~SdlRenderBackend()
 {
     for (SDL_Texture* texture : m_textures)
@@ -179,7 +194,14 @@ void SdlRenderBackend::Render(const RenderList& list)
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderBackend::Present() { SDL_RenderPresent(m_renderer); }
+void SdlRenderBackend::Present()
+{
+    SDL_RenderPresent(m_renderer);
+    // After the first frame is shown, not before: starting fast comes first.
+    if (m_software && !m_primed)
+        PrimeCommandQueue();
+    m_primed = true;
+}
 
 bool SdlRenderBackend::ReadPixels(Image& out)
 {

@@ -32,6 +32,7 @@ public:
 
 private:
     SDL_Texture* Find(TextureHandle texture) const;
+    void PrimeCommandQueue();
     SDL_Texture* MakeTexture(const Image& image);
     SDL_Texture* WhiteCover(int width, int height);
     void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
@@ -40,6 +41,7 @@ private:
 
     SDL_Renderer* m_renderer;
     bool m_software = false;
+    bool m_primed = false;
     SDL_Texture* m_white = nullptr;
     int m_whiteWidth = 0;
     int m_whiteHeight = 0;

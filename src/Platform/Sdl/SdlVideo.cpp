@@ -42,6 +42,9 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
     const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
                            SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0;
     const Uint32 vsync = options.vsync && !offscreen ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
+    // SDL turns batching off for a renderer asked for by name; the frame is one batch, carried
+    // out when it is presented, whichever renderer draws it.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (!options.renderDriver.empty())
         m_renderer = SDL_CreateRenderer(m_window, driver, vsync);
     else if (offscreen)

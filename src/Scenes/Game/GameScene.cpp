@@ -23,6 +23,7 @@
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/OnlineInstaller.h"
+#include "TimeManagement/TimeInstaller.h"
 
 namespace Zarnith
 {
@@ -86,6 +87,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    // The named clocks the screens' particles and animations follow.
+    context.AddInstaller(std::make_unique<Moltrask::TimeManagement::TimeInstaller>());
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
     context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));

@@ -2,12 +2,17 @@
 
 #include <memory>
 
+#include "Common/CameraFitter.h"
 #include "Effects/FloatingPlanet.h"
+#include "Effects/ParticleCircle.h"
 #include "Flow/MainMenuController.h"
 #include "Flow/MainMenuOnline.h"
 #include "Flow/Popup.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/ParticleRenderer.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Rendering/SpriteJson.h"
 #include "Platform/Engine/Scene.h"
@@ -23,6 +28,7 @@
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/MainMenu/MainMenuInstaller.h"
 #include "Scenes/MainMenu/TutorialInstaller.h"
+#include "TimeManagement/ParticleSystemController.h"
 
 namespace Zarnith
 {
@@ -81,6 +87,47 @@ void AddDecorations(Engine::Scene& scene, Engine::RectTransform& root)
     ScreenLook::PlaceAt(rim.GetRectTransform(), 540, -870, 2000, 2000);
 }
 
+// Sparks circling the mark, drawn by the camera under the menu (which leaves the background to
+// it). They follow the game clock, so they stand still while the game's time does.
+void AddSparkRing(Engine::Scene& scene)
+{
+    constexpr int kGameTimeIndex = 2; // "Moltrask.TimeManagement.GameTime" in TimeNames.json
+    constexpr float kRingRadius = 2.9f; // world units of 100 canvas units: on the ring around the mark
+    Engine::GameObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Engine::Camera& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.SetOrthographicSize(9.6f);
+    camera.SetBackgroundColor(ScreenLook::kBackground);
+    cameraObject.AddComponent<Moltrask::CameraFitter>().SetAspect(Moltrask::ScreenAspect::Aspect9x16);
+
+    Engine::GameObject& object = scene.CreateObject("SparkRing");
+    object.SetActive(false);
+    object.GetTransform().SetPosition({0.0f, 6.4f, 0.0f});
+    auto& particles = object.AddComponent<Engine::ParticleSystem>(64); // 9 a second living at most 6 s
+    Engine::ParticleSettings& settings = particles.Settings();
+    settings.rateOverTime = 9.0f;
+    settings.startLifetime = {4.0f, 6.0f};
+    settings.startSpeed = 0.0f;
+    settings.startSize = {0.05f, 0.12f}; // of a disc two units across
+    settings.startColor = {ScreenLook::kGold, ScreenLook::kAccent};
+    settings.colorOverLifetime = true;
+    settings.colorAtDeath = Color(1, 1, 1, 0);
+    settings.shape = Engine::EmissionShape::Circle;
+    settings.radius = kRingRadius;
+    settings.radiusThickness = 0.0f;
+    object.AddComponent<Engine::ParticleRenderer>(ScreenLook::Disc());
+    auto& ring = object.AddComponent<Moltrask::Zarnith::ParticleCircle>();
+    ring.SetParticleSystem(particles);
+    ring.SetAngularSpeed(24.0f);
+    ring.SetRadius(kRingRadius);
+    auto& clock = object.AddComponent<Moltrask::TimeManagement::ParticleSystemController>();
+    clock.SetParticles(particles);
+    clock.SetTargetTime(kGameTimeIndex);
+    object.SetActive(true);
+    // The ring is full from the first frame, as if it had always turned.
+    particles.Simulate(6.0f, true, false);
+}
+
 Popup& AddLeaderboardsPopup(Engine::Scene& scene, MainMenuController& controller)
 {
     PopupLayout::Parts parts = PopupLayout::Build(scene, "LeaderboardsPopup");
@@ -105,7 +152,7 @@ void MainMenuScene::Build(Engine::Scene& scene)
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "MainMenuCanvas");
     Engine::RectTransform& root = canvas.Root();
     auto& controller = canvas.GetGameObject().AddComponent<MainMenuController>();
-    Engine::UiFactory::CreateImage(scene, "Background", root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();
+    AddSparkRing(scene);
     AddDecorations(scene, root);
 
     Engine::UiImage& mark = Engine::UiFactory::CreateImage(scene, "Mark", root, {}, Color::White());

@@ -1,11 +1,19 @@
 #include "Platform/Engine/Rendering/TextBlock.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Platform/Engine/Rendering/Renderer.h"
 
 namespace Engine
 {
+namespace
+{
+// Room made on first use, so that a text that grows by a few characters (a score gaining a
+// digit) is rewritten in place.
+constexpr std::size_t kReservedCharacters = 32;
+} // namespace
+
 void TextBlock::Changed()
 {
     m_layoutValid = false;
@@ -16,6 +24,7 @@ void TextBlock::SetText(std::string_view text)
 {
     if (text == m_text)
         return;
+    m_text.reserve(kReservedCharacters);
     m_text.assign(text);
     Changed();
 }
@@ -85,6 +94,7 @@ std::span<const RenderVertex> TextBlock::GetGlyphQuads(Renderer& renderer)
     if (m_quadsValid && m_atlasGeneration == renderer.Glyphs().Generation())
         return m_quads;
     const TextLayout& layout = GetLayout(*font);
+    m_quads.reserve(std::max(kReservedCharacters, m_text.size()) * 4);
     layout.BuildGlyphQuads(*font, renderer.Glyphs(), m_quads);
     // The atlas may have started over while these glyphs went in: then lay them out again.
     if (m_atlasGeneration != renderer.Glyphs().Generation())
