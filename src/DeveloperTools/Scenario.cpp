@@ -141,7 +141,7 @@ Scenario::Action ReadAction(const Json& entry, double previous)
 {
     if (!entry.is_object())
         Fail("\"actions\" must hold objects, found " + entry.dump());
-    RejectUnknown(entry, {"time", "press", "back", "tap", "key"}, " in \"actions\"");
+    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad"}, " in \"actions\"");
     Scenario::Action action;
     action.time = Require(entry, "time", &Json::is_number, "a number of seconds").get<double>();
     if (!(action.time >= 0.0) || !std::isfinite(action.time))
@@ -149,9 +149,10 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     if (action.time < previous)
         Fail("\"actions\" must be in time order, found " + entry.dump());
     const int kinds = int(entry.contains("press")) + int(entry.contains("back")) + int(entry.contains("tap")) +
-                      int(entry.contains("key"));
+                      int(entry.contains("key")) + int(entry.contains("gamepad"));
     if (kinds != 1)
-        Fail("each action has exactly one of \"press\", \"back\", \"tap\" and \"key\", found " + entry.dump());
+        Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\" and \"gamepad\", found " +
+             entry.dump());
     if (const Json* press = Optional(entry, "press", &Json::is_string, "a button name"))
     {
         action.kind = Scenario::Action::Kind::Press;
@@ -165,6 +166,15 @@ Scenario::Action ReadAction(const Json& entry, double previous)
         if (!code)
             Fail("\"key\" names no key this game reads, found \"" + action.name + "\"");
         action.key = *code;
+    }
+    else if (const Json* pad = Optional(entry, "gamepad", &Json::is_string, "a pad button name"))
+    {
+        action.kind = Scenario::Action::Kind::Gamepad;
+        action.name = pad->get<std::string>();
+        const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(action.name);
+        if (!button)
+            Fail("\"gamepad\" names no pad button, found \"" + action.name + "\"");
+        action.button = *button;
     }
     else
     {

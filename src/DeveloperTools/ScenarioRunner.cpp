@@ -509,6 +509,10 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
                 input.QueueKeyDown(action.key);
                 input.QueueKeyUp(action.key);
                 break;
+            case Scenario::Action::Kind::Gamepad:
+                Engine::Gamepad::QueuePress(input, action.button);
+                Engine::Gamepad::QueueRelease(input, action.button);
+                break;
             }
         }
         online.Step(application);
