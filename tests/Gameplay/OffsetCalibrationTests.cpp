@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "Gameplay/Core/OffsetCalibration.h"
@@ -19,6 +20,8 @@ TEST(OffsetCalibration, MeasuresAJitteryPlayerWithinThreeMilliseconds)
         for (std::size_t i = 0; i < OffsetCalibration::kMinimumTaps; ++i)
             calibration.AddLag(i % 11 == 5 ? truth + 0.6 : truth + jitter(random));
         ASSERT_TRUE(calibration.Offset().has_value()) << truth;
+        std::printf("[ calibration ] truth %+.0f ms: measured %+.3f ms off after %zu taps\n", 1000.0 * truth,
+                    1000.0 * (*calibration.Offset() - truth), calibration.TapCount());
         EXPECT_NEAR(*calibration.Offset(), truth, 0.003) << truth;
     }
 }
