@@ -47,6 +47,15 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
         ->check(CLI::ExistingFile);
     app.add_option("--audio-out", options.audioOut, "With --headless: write what the mixer played to this WAV file");
     app.add_flag("--list-levels", options.listLevels, "Print the shipped levels as JSON and quit");
+    app.add_option("--verify", options.verify,
+                   "With --headless: play this replay again and check its claims (exit 0: it matches, 3: it does not)");
+    app.add_option("--frame-rate", options.frameRate, "With --verify: simulate at this frame rate")
+        ->check(CLI::Range(1.0, 1000.0));
+    // Replays.
+    app.add_option("--replay", options.replay, "Watch this replay (offscreen with --screenshot)");
+    app.add_flag("--list-replays", options.listReplays, "Print the kept replays as JSON and quit");
+    app.add_option("--leaderboard-server", options.leaderboardServer,
+                   "Submit runs with their replays to this zarnith-server (http://host:port) and show its leaderboards");
     app.add_option("--screenshot", options.screenshot, "Render offscreen, save the last frame to this PNG and quit");
     app.add_option("--frames", options.frames, "Number of frames to run (with --screenshot: default 60)")
         ->check(CLI::Range(1, 1000000));
@@ -83,6 +92,12 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
     if (!options.scenario.empty() && !options.headless)
         throw CLI::ValidationError("--scenario", "runs only with --headless");
+    if (!options.verify.empty() && !options.headless)
+        throw CLI::ValidationError("--verify", "runs only with --headless");
+    if (options.frameRate > 0.0 && options.verify.empty())
+        throw CLI::ValidationError("--frame-rate", "needs --verify");
+    if (!options.replay.empty() && options.headless)
+        throw CLI::ValidationError("--replay", "is watched in a window or with --screenshot; use --headless --verify to check it");
     if (options.spiral && options.level == 0)
         throw CLI::ValidationError("--spiral", "needs --level N (survival has no spiral mode)");
     if (options.headless && !options.screenshot.empty())

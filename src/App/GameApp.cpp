@@ -8,6 +8,9 @@
 #include "App/HeadlessMode.h"
 #include "App/ListLevelsMode.h"
 #include "App/QuitSignals.h"
+#include "App/ListReplaysMode.h"
+#include "App/ReplayWatchMode.h"
+#include "App/VerifyMode.h"
 #include "App/ScenarioMode.h"
 #include "App/ScreenshotMode.h"
 #include "App/WindowMode.h"
@@ -22,6 +25,12 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
         return std::make_unique<ComposeLevelsMode>();
     if (options.listLevels)
         return std::make_unique<ListLevelsMode>();
+    if (options.listReplays)
+        return std::make_unique<ListReplaysMode>();
+    if (!options.verify.empty())
+        return std::make_unique<VerifyMode>();
+    if (!options.replay.empty())
+        return std::make_unique<ReplayWatchMode>();
     if (options.headless && !options.scenario.empty())
         return std::make_unique<ScenarioMode>();
     if (options.headless)

@@ -59,6 +59,11 @@ int HeadlessMode::Run(const LaunchOptions& options)
             return 1;
         }
     }
-    return application.ExitCode();
+    if (const auto& failure = GameBoot::BuildFailure())
+    {
+        std::fprintf(stderr, "zarnith: %s\n", failure->c_str());
+        return GameBoot::kBuildFailedExitCode;
+    }
+    return GameBoot::FinishSaves(application);
 }
 } // namespace Zarnith

@@ -27,6 +27,11 @@ struct LaunchOptions
     bool autoplay = false;      // the bot plays
     std::filesystem::path scenario; // with --headless: run it and print its report
     bool listLevels = false;
+    std::filesystem::path verify;   // with --headless: re-simulate this replay and check its claims
+    std::filesystem::path replay;   // watch this replay
+    double frameRate = 0.0;         // --verify at this frame rate (0: the recording's)
+    bool listReplays = false;
+    std::string leaderboardServer; // "http://host:port" of zarnith-server (empty: the setting's)
     // "host[:port]" daytime servers to ask instead of the settings' list (--time-server, else
     // $ZARNITH_TIME_SERVERS, comma-separated; set and empty: none)
     std::optional<std::vector<std::string>> timeServers;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
 #include "DeveloperTools/ScenarioRunner.h"
 #include "Platform/Engine/FileSystem.h"
@@ -28,6 +29,11 @@ int ScenarioMode::Run(const LaunchOptions& options)
     {
         std::fprintf(stderr, "zarnith: %s: %s\n", options.scenario.string().c_str(), error.what());
         return kInvalidScenario;
+    }
+    catch (const ScenarioSceneError& error)
+    {
+        std::fprintf(stderr, "zarnith: %s\n", error.what());
+        return GameBoot::kBuildFailedExitCode;
     }
     catch (const ScenarioAudioError& error)
     {

@@ -1,6 +1,7 @@
 #include "App/SceneRegistry.h"
 
 #include "App/LaunchOptions.h"
+#include "App/ReplayWatchMode.h"
 #include "Flow/SceneNavigator.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
@@ -18,7 +19,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     TestCardScene::Register(scenes);
     LevelComposerScene::Register(scenes);
     RhythmComposerScene::Register(scenes);
-    GameScenes::Register(scenes, LaunchOf(options));
+    GameScenes::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
 
 GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
@@ -28,6 +29,8 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
         launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
+    if (!options.leaderboardServer.empty())
+        launch.leaderboardServer = options.leaderboardServer;
     launch.timeServers = options.timeServers;
     launch.developer = options.developer;
     if (!options.play && options.scene != GameplayScene::kName)
@@ -38,7 +41,7 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
 std::string SceneRegistry::FirstScene(const LaunchOptions& options)
 {
     const bool startup = options.scene == StartupScreen::kSceneName;
-    if ((startup && options.play) || options.scene == GameplayScene::kName ||
+    if (!options.replay.empty() || (startup && options.play) || options.scene == GameplayScene::kName ||
         SceneNavigator::ScreenOfScene(options.scene))
         return GameScene::kName;
     return options.scene;

@@ -56,6 +56,11 @@ int ScreenshotMode::Run(const LaunchOptions& options)
                 static_cast<int>(statistics.Count()));
     if (options.reportFrameTimes)
         std::printf("%s\n", statistics.Summary().c_str());
+    if (const auto& failure = GameBoot::BuildFailure())
+    {
+        std::fprintf(stderr, "zarnith: %s\n", failure->c_str());
+        return GameBoot::kBuildFailedExitCode;
+    }
     return application.ExitCode();
 }
 } // namespace Zarnith

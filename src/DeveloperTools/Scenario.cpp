@@ -53,6 +53,12 @@ void RejectUnknown(const Json& object, std::initializer_list<const char*> known,
 
 void ReadOnline(const Json& document, Scenario& scenario)
 {
+    if (const Json* server = Optional(document, "leaderboardServer", &Json::is_string, "an \"http://host:port\" string"))
+    {
+        if (server->get<std::string>().rfind("http://", 0) != 0)
+            Fail("\"leaderboardServer\" must start with http://, found " + server->dump());
+        scenario.leaderboardServer = server->get<std::string>();
+    }
     if (const Json* servers = Optional(document, "timeServers", &Json::is_array, "an array of \"host:port\" strings"))
         for (const Json& server : *servers)
         {
@@ -93,6 +99,33 @@ double NumberIn(const Json& value, const char* key, Engine::Range range)
         Fail(Engine::Debug::Format("\"{0}\" must lie between {1} and {2}, found {3}", key, range.minimum, range.maximum,
                                    value.dump()));
     return number;
+}
+
+bool IsSeconds(const Json& value)
+{
+    return value.is_number() && value.get<double>() >= 0.0 && std::isfinite(value.get<double>());
+}
+
+// "Continue", "Cancel", or {"answer": one of them, "at": seconds} for an answer at a given time.
+InputScript::Answer ReadAnswer(const Json& entry)
+{
+    const Json& name = entry.is_object() && entry.contains("answer") ? entry["answer"] : entry;
+    InputScript::Answer answer;
+    if (name == "Continue")
+        answer.action = RestartAction::Continue;
+    else if (name != "Cancel")
+        Fail("\"continue\" answers are \"Continue\" or \"Cancel\", found " + entry.dump());
+    if (entry.is_object())
+    {
+        RejectUnknown(entry, {"answer", "at"}, " in a \"continue\" answer");
+        if (entry.contains("at"))
+        {
+            if (!IsSeconds(entry["at"]))
+                Fail("\"continue\" answer times are non-negative seconds, found " + entry["at"].dump());
+            answer.at = entry["at"].get<double>();
+        }
+    }
+    return answer;
 }
 
 // A level file as the composers write it, read by the level tools' own reader.
@@ -218,8 +251,8 @@ Scenario Scenario::Parse(std::string_view text)
     if (!document.is_object())
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
-                             "continue", "maxSeconds", "settings", "actions", "timeServers", "offline", "signIn",
-                             "signInDelay", "now", "inputOffset", "audioOffset"},
+                             "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
+                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset"},
                   "");
 
     Scenario scenario;
@@ -296,13 +329,15 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("\"taps\" and \"autoplay\" cannot be combined");
     if (const Json* answers = Optional(document, "continue", &Json::is_array, "an array of answers"))
         for (const Json& answer : *answers)
+            scenario.continueAnswers.push_back(ReadAnswer(answer));
+    if (const Json* pauses = Optional(document, "pauses", &Json::is_array, "an array of [from, to] pairs"))
+        for (const Json& pause : *pauses)
         {
-            if (answer == "Continue")
-                scenario.continueAnswers.push_back(RestartAction::Continue);
-            else if (answer == "Cancel")
-                scenario.continueAnswers.push_back(RestartAction::Cancel);
-            else
-                Fail("\"continue\" answers are \"Continue\" or \"Cancel\", found " + answer.dump());
+            if (!pause.is_array() || pause.size() != 2 || !IsSeconds(pause[0]) || !IsSeconds(pause[1]) ||
+                pause[1].get<double>() < pause[0].get<double>() ||
+                (!scenario.pauses.empty() && pause[0].get<double>() < scenario.pauses.back().to))
+                Fail("\"pauses\" must hold ascending [from, to] pairs of seconds, found " + pause.dump());
+            scenario.pauses.push_back(InputScript::Pause{pause[0].get<double>(), pause[1].get<double>()});
         }
     if (const Json* seconds = Optional(document, "maxSeconds", &Json::is_number, "a number"))
     {

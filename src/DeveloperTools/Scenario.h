@@ -13,6 +13,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/JsonLimits.h"
 #include "Platform/Engine/Math.h"
+#include "Replays/InputScript.h"
 
 namespace Zarnith
 {
@@ -69,7 +70,8 @@ struct Scenario
     double frameRate = 60.0;
     std::vector<double> taps; // real seconds from the first frame in Setup, ascending
     bool autoplay = false;
-    std::vector<RestartAction> continueAnswers;
+    std::vector<InputScript::Answer> continueAnswers;
+    std::vector<InputScript::Pause> pauses; // the back key at each end, real seconds as taps
     double maxSeconds = 600.0;
     bool maxSecondsGiven = false;
     // The player's offsets for the run, in seconds; they stay in the run's memory.
@@ -77,6 +79,7 @@ struct Scenario
     double audioOffset = 0.0;
     Json settings = Json::object(); // record -> field -> value
     // The online side.
+    std::optional<std::string> leaderboardServer; // "http://host:port": runs go there with their replays
     std::vector<std::string> timeServers; // daytime servers "host:port" in order; empty: the settings' list
     bool offline = false;                 // the reachability query answers no
     std::optional<std::string> signIn;    // "Succeed" or "Fail"; none: the settings' choice

@@ -3,6 +3,7 @@
 #include "DeveloperTools/OnlineRecorder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/PauseController.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemySpawnEvent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
@@ -43,6 +45,10 @@
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/TemporaryFolder.h"
+#include "Platform/GameServices/OnlineGameServices.h"
+#include "Replays/InputScript.h"
+#include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
@@ -69,30 +75,6 @@ const char* CornerName(SpawnLocation location)
 }
 
 const char* TypeName(EnemyType type) { return type == EnemyType::Good ? "Good" : "Bad"; }
-
-// A folder of its own for one run, gone when the run is.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnith-scenario-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("Cannot make a temporary data folder in " + pattern);
-        m_path = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 // Follows one run of the play field and writes down what the report needs.
 class RunRecorder
@@ -148,12 +130,6 @@ public:
     // The scenario time at which the timeline stood at 0: its events and the drum's beats are
     // heard at this plus their position.
     const std::optional<double>& TimelineStart() const { return m_timelineStart; }
-    std::optional<double> TakeOffer()
-    {
-        std::optional<double> offer = m_offerTime;
-        m_offerTime.reset();
-        return offer;
-    }
     Json& Events() { return m_events; }
 
 private:
@@ -173,8 +149,6 @@ private:
         Json entry = Entry("PhaseChanged");
         entry["phase"] = ToString(phase);
         m_events.push_back(std::move(entry));
-        if (phase == GameplayPhase::MaybeContinue)
-            m_offerTime = m_clock.Now();
         if (phase == GameplayPhase::Play && !m_timelineStart)
         {
             // Play starts at a tap's own time (or a step's), which lies behind the frame's.
@@ -236,7 +210,6 @@ private:
     double m_start = -1.0;
     std::optional<double> m_endTime;
     std::optional<double> m_timelineStart;
-    std::optional<double> m_offerTime;
 };
 
 // Writes down every screen the player sees: each activity change and each popup shown or hidden.
@@ -303,6 +276,20 @@ Json SaveFiguresOf(const State& state)
                 {"ThornSkin", state.ThornSkinIndex()},
                 {"BonusSkin", state.BonusSkinIndex()},
                 {"EnemySkin", state.EnemySkinIndex()}};
+}
+
+Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name);
+
+// The runs still waiting for the leaderboard server, once it had a few seconds to take them.
+std::size_t RunsNotSent(Engine::SceneManager& scenes)
+{
+    constexpr std::chrono::seconds kSendTimeout(10);
+    Engine::Container* game = ContainerOf(scenes, GameScene::kName);
+    auto* online = game != nullptr ? dynamic_cast<OnlineGameServices*>(game->TryResolve<IGameServices>()) : nullptr;
+    if (online == nullptr)
+        return 0;
+    online->WaitUntilSent(kSendTimeout);
+    return online->Outbox().Pending().size();
 }
 
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
@@ -376,7 +363,15 @@ ScenarioRunner::ScenarioRunner(Scenario scenario, std::optional<std::filesystem:
     const std::filesystem::path shipped = Engine::Resources::Folder() / GameSettings::kFileName;
     const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(shipped);
     if (!text)
-        throw ScenarioError("cannot read the settings file " + shipped.string());
+        throw ScenarioSceneError("cannot read the settings file " + shipped.string());
+    try
+    {
+        (void)GameSettings::Parse(*text, shipped.string());
+    }
+    catch (const SettingsError& error) // the game's own data, not the scenario, is at fault
+    {
+        throw ScenarioSceneError(error.what());
+    }
     m_settingsText = m_scenario.SettingsText(*text);
     try
     {
@@ -390,9 +385,9 @@ ScenarioRunner::ScenarioRunner(Scenario scenario, std::optional<std::filesystem:
 
 Json ScenarioRunner::Run()
 {
-    std::optional<TemporaryFolder> temporary;
+    std::optional<Engine::TemporaryFolder> temporary;
     if (!m_dataDir)
-        temporary.emplace();
+        temporary.emplace("zarnith-scenario-");
     const std::filesystem::path dataDir = m_dataDir ? *m_dataDir : temporary->Path();
     std::filesystem::create_directories(dataDir);
     struct FolderGuard
@@ -446,8 +441,10 @@ Json ScenarioRunner::Run()
     launch.seed = m_scenario.seed;
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
+    launch.keepReplays = m_keepReplays;
     // A headless run asks only the servers it names: none of the public ones.
     launch.timeServers = m_scenario.timeServers;
+    launch.leaderboardServer = m_scenario.leaderboardServer;
     if (m_scenario.game)
         launch.screen = GameActivity::MainMenu;
     else
@@ -457,8 +454,18 @@ Json ScenarioRunner::Run()
     }
     Engine::SceneManager& scenes = application.GetSceneManager();
     GameScenes::Register(scenes, launch);
+    std::optional<std::string> buildFailure;
+    scenes.SceneFailed.Add([&buildFailure, &application](const std::string& name, const std::string& what) {
+        buildFailure = "cannot build the scene \"" + name + "\": " + what;
+        application.Quit(1);
+    });
     Json report =
         m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, online);
+    if (buildFailure)
+    {
+        scenes.UnloadAllNow();
+        throw ScenarioSceneError(*buildFailure);
+    }
     online.Settle(application, clock, 1.0 / m_scenario.frameRate);
     online.Report(application, report);
     report["errors"] = errors;
@@ -541,11 +548,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
     SaveFailureWatch saves;
-    std::size_t nextTap = 0;
-    std::size_t nextAnswer = 0;
-    std::optional<double> answerAt;
+    InputScript script(m_scenario.taps, m_scenario.pauses, m_scenario.continueAnswers);
     const double frameSeconds = 1.0 / m_scenario.frameRate;
-    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
     // A play field that never reaches Setup (a broken scene) must not hang the run.
     constexpr double kStartTimeout = 10.0;
 
@@ -553,33 +557,16 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     {
         if (frame > 0)
             clock.Advance(frameSeconds);
-        if (recorder.Started())
-        {
-            const double now = recorder.Elapsed();
-            // Each tap at its own time, as an OS event carries it, read by the first frame after it.
-            while (nextTap < m_scenario.taps.size() && m_scenario.taps[nextTap] <= now + 1e-9)
-            {
-                const double at = application.GetTime().UnscaledTimeAt(clock.Now() - now + m_scenario.taps[nextTap]);
-                application.GetInput().QueuePointerDown(centre, 0, at);
-                application.GetInput().QueuePointerUp(centre, 0, at);
-                ++nextTap;
-            }
-            if (answerAt && clock.Now() >= *answerAt - 1e-9)
-            {
-                const RestartAction answer = nextAnswer < m_scenario.continueAnswers.size()
-                                                 ? m_scenario.continueAnswers[nextAnswer]
-                                                 : RestartAction::Cancel;
-                ++nextAnswer;
-                answerAt.reset();
-                recorder.Container()->Resolve<GameplayController>().Choose(answer);
-            }
-        }
         online.Step(application);
 
         saves.Watch(scenes);
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
+            {
                 recorder.Attach(*gameplay);
+                script.Attach(application, gameplay->Resolve<GameplayState>(), gameplay->Resolve<GameplayController>(),
+                              gameplay->Resolve<PauseController>());
+            }
         GameplayState* state = recorder.State();
         if (!recorder.Started() && state != nullptr && state->Phase() == GameplayPhase::Setup)
         {
@@ -588,8 +575,6 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             if (m_audioOut)
                 mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
         }
-        if (const std::optional<double> offer = recorder.TakeOffer())
-            answerAt = *offer + 0.5;
         if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
             break;
         if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)
@@ -607,14 +592,22 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     {
         report["score"] = recorder.Container()->Resolve<ScoreSystem>().Score();
         report["stats"] = StatsOf(recorder.Container()->Resolve<GameplayStats>());
+        auto& replays = recorder.Container()->Resolve<ReplayRecorder>();
+        report["stateHash"] = replays.StateHash();
+        replays.FinishInProgress();
+        m_replay = replays.Current();
     }
     else
     {
         report["score"] = 0;
         report["stats"] = StatsOf(GameplayStats());
+        report["stateHash"] = nullptr;
     }
     report["events"] = std::move(recorder.Events());
+    if (m_scenario.leaderboardServer)
+        report["runsNotSent"] = RunsNotSent(scenes);
     recorder.Detach();
+    script.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);
     return report;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "DeveloperTools/Scenario.h"
+#include "Replays/Replay.h"
 
 namespace Engine
 {
@@ -15,6 +16,13 @@ class Mixer;
 namespace Zarnith
 {
 class OnlineRecorder;
+
+// The game's own data is missing or broken, so a scene of the run cannot be built; names the file.
+class ScenarioSceneError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class ScenarioAudioError : public std::runtime_error
 {
@@ -30,7 +38,8 @@ class ScenarioRunner
 public:
     using Json = Scenario::Json;
 
-    // Throws ScenarioError when the scenario's settings or level cannot be used.
+    // Throws ScenarioError when the scenario's settings or level cannot be used, and
+    // ScenarioSceneError when the shipped settings cannot.
     ScenarioRunner(Scenario scenario, std::optional<std::filesystem::path> dataDir);
 
     // Also writes the mixer's output from the first frame in Setup to the end of the run to this
@@ -38,8 +47,13 @@ public:
     // data folder's "AUDIO" preference is on; without a capture it is always silent.
     void CaptureAudioTo(std::filesystem::path wavFile) { m_audioOut = std::move(wavFile); }
 
+    // Whether the run's replay joins the data folder's best runs, as a played run's does (default).
+    void KeepReplays(bool keep) { m_keepReplays = keep; }
+
     // Throws ScenarioAudioError when the audio file cannot be written.
     Json Run();
+    // The replay of the run Run played; a run stopped at maxSeconds claims what it reached.
+    const std::optional<Replay>& RecordedReplay() const { return m_replay; }
 
 private:
     // Straight into play until the run is over.
@@ -53,5 +67,7 @@ private:
     std::optional<std::filesystem::path> m_dataDir;
     std::optional<std::filesystem::path> m_audioOut;
     std::string m_settingsText;
+    bool m_keepReplays = true;
+    std::optional<Replay> m_replay;
 };
 } // namespace Zarnith

@@ -169,6 +169,7 @@ void ReadRecord(SettingsReader& reader, LeaderboardsController::Settings& record
     reader.Read("LeaderboardId", record.LeaderboardId);
     if (record.LeaderboardId.empty())
         reader.Fail("LeaderboardId", "must not be empty");
+    reader.Read("LeaderboardServer", record.LeaderboardServer);
 }
 
 template <class Record>

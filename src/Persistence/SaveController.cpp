@@ -127,6 +127,7 @@ void SaveController::Fail(const std::string& reason)
 {
     Engine::Debug::LogError("Saving the progress failed: {0}", reason);
     m_failure = reason;
+    ++m_failureCount;
     SaveFailed.Raise(reason);
 }
 

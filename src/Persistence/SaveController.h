@@ -45,6 +45,8 @@ public:
     void Dispose() override { Flush(); }
     // The reason of the failure streak under way, if saving fails.
     const std::optional<std::string>& CurrentFailure() const { return m_failure; }
+    // Every failure so far, streaks ended or not.
+    int FailureCount() const { return m_failureCount; }
     void Reset();
     static Zarnith::State CreateNewSave();
 
@@ -100,6 +102,7 @@ private:
     std::optional<std::string> m_failure;
     std::uint64_t m_lastTicket = 0;
     bool m_lastWriteFailed = false;
+    int m_failureCount = 0;
     Moltrask::Persistence::BackgroundWriter m_writer; // last: its thread ends before the rest goes
 };
 } // namespace Zarnith

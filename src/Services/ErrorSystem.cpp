@@ -13,6 +13,9 @@ ErrorSystem::ErrorSystem(ErrorsToShow& errors, LoginChecker& loginChecker, SaveC
     m_loginChecker.DailyLoginFailed.Add(this, &ErrorSystem::OnDailyLoginFailed);
     m_saveController.SaveFailed.Add(this, &ErrorSystem::OnSaveFailed);
     m_saveController.SavingRecovered.Add(this, &ErrorSystem::OnSavingRecovered);
+    // A save that could not be read failed while the controller was built, before anyone listened.
+    if (const std::optional<std::string>& failure = m_saveController.CurrentFailure())
+        OnSaveFailed(*failure);
 }
 
 ErrorSystem::~ErrorSystem()

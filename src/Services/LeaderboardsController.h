@@ -17,6 +17,7 @@ public:
     struct Settings
     {
         std::string LeaderboardId = "survival";
+        std::string LeaderboardServer; // "http://host:port" of zarnith-server; empty: the local services only
     };
 
     static constexpr const char* FailedLoginMessage = "Login couldn't be completed. {0}";

@@ -196,6 +196,29 @@ TEST(SceneManager, LoadAndUnloadCompleteOnTheNextFrame)
     EXPECT_TRUE(log.Contains(LogType::Error, "Nowhere"));
 }
 
+TEST(SceneManager, ASceneWhoseBuildingThrowsIsNotKeptHalfBuilt)
+{
+    TestSupport::FrameDriver driver;
+    SceneManager& scenes = driver.App().GetSceneManager();
+    scenes.Register("Broken", [](Scene& scene) {
+        scene.CreateObject("Half");
+        throw std::runtime_error("Broken.json: no \"Shapes\"");
+    });
+    std::vector<std::string> failures;
+    int loaded = 0;
+    scenes.SceneFailed.Add([&](const std::string& name, const std::string& what) { failures.push_back(name + ": " + what); });
+    scenes.SceneLoaded.Add([&](Scene&) { ++loaded; });
+    LogCapture log;
+    auto load = scenes.LoadSceneAsync("Broken");
+    driver.Frame();
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_EQ(load->Error(), "Broken.json: no \"Shapes\"");
+    EXPECT_EQ(failures, std::vector<std::string>{"Broken: Broken.json: no \"Shapes\""});
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(scenes.IsLoaded("Broken"));
+    EXPECT_TRUE(log.Contains(LogType::Error, "Scene 'Broken' could not be built"));
+}
+
 TEST(Event, RaiseWorksOnASnapshot)
 {
     Engine::Event<int> event;

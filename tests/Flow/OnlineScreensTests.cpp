@@ -96,6 +96,7 @@ TEST_F(OnlineScreensTest, TenThousandRowsOpenQuicklyScrollWithoutAllocatingAndBa
         content.SetAnchoredPosition({0, LeaderboardScreen::kRowHeight * (100 + i * 0.5f)});
         driver.Frame();
     }
+    save.Flush(); // the writer thread's work would be counted too
     TestSupport::AllocationScope allocations;
     for (int i = 0; i < 120; ++i)
     {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,35 @@ TEST(EventList, InsertionOrderAmongEqualTimes)
     EXPECT_EQ(t.list.ConsumeUpTo(1.0f), 5); // an event exactly at the position runs
     EXPECT_EQ(t.trace, (std::vector<std::string>{"early", "C", "D", "B", "A"}));
     EXPECT_EQ(t.list.GetFirst()->Name(), "late");
+}
+
+// A long level: each consumed event is taken off in constant time while later ones are added.
+TEST(EventList, ALongTimelineStaysInOrderAndCostsLinearTime)
+{
+    Timeline t;
+    constexpr int kEvents = 200000;
+    t.events.reserve(kEvents);
+    for (int i = 0; i < kEvents / 2; ++i)
+        t.list.AddEvent(t.Make("e", i));
+    const auto begin = std::chrono::steady_clock::now();
+    double last = -1.0;
+    bool ordered = true;
+    t.list.EventConsumed.Add([&](Moltrask::IEvent& event) {
+        ordered = ordered && event.Position() >= last;
+        last = event.Position();
+    });
+    for (int i = 0; i < kEvents / 2; ++i)
+    {
+        t.list.AddEvent(t.Make("e", kEvents / 2 + i));
+        EXPECT_EQ(t.list.ConsumeUpTo(i), 1);
+    }
+    EXPECT_EQ(t.list.Count(), kEvents / 2);
+    EXPECT_EQ(t.list.GetFirst()->Position(), kEvents / 2);
+    EXPECT_EQ(t.list.GetNext(kEvents - 1.5)->Position(), kEvents - 1);
+    EXPECT_TRUE(ordered);
+    // Shifting the rest at each take was about 10^10 pointer moves here (over ten seconds); linear
+    // takes well under one, under the sanitizers too.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 5.0);
 }
 
 TEST(EventList, EventsAddedDuringAPass)

@@ -10,6 +10,7 @@
 #include "Audio/SoundEffect.h"
 #include "Audio/SurvivalBgmSystem.h"
 #include "Gameplay/Core/GameplayEvents.h"
+#include "Gameplay/Core/RunSeed.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayMetrics.h"
 #include "Gameplay/Core/GameplayUtility.h"
@@ -88,12 +89,14 @@ TEST(GameplayScene, ComposesLevelsAndSurvivalInTheirRestartOrder)
         // The drum restarts after the timeline it plans on, and only when audio is on.
         std::vector<IRestartable*> order = gameplay->ResolveAll<IRestartable>();
         const bool survival = c.type == GameplayType::Survival;
-        ASSERT_EQ(order.size(), (survival ? 8u : 7u) + (c.audio ? 1u : 0u));
+        ASSERT_EQ(order.size(), (survival ? 9u : 8u) + (c.audio ? 1u : 0u));
         std::size_t i = 0;
         if (survival)
         {
             EXPECT_TRUE(Is<SurvivalTimeScaler>(order[i++]));
         }
+        // The run's seed before anything that draws from the generator.
+        EXPECT_TRUE(Is<RunSeed>(order[i++]));
         EXPECT_TRUE(Is<ScoreSystem>(order[i++]));
         EXPECT_TRUE(Is<ScoreView>(order[i++]));
         EXPECT_TRUE(Is<ComboViewSystem>(order[i++]));
@@ -149,8 +152,8 @@ TEST(GameplayScene, SoundOnPutsTheDrumAfterTheTimeline)
         TestSupport::PlayableGame game(survival ? GameLaunch{} : LevelLaunch(1), /*audio*/ true);
         ASSERT_NE(game.Gameplay(), nullptr);
         const std::vector<IRestartable*> order = game.Gameplay()->ResolveAll<IRestartable>();
-        ASSERT_EQ(order.size(), survival ? 9u : 8u);
-        const std::size_t timeline = survival ? 4 : 3;
+        ASSERT_EQ(order.size(), survival ? 10u : 9u);
+        const std::size_t timeline = survival ? 5 : 4;
         EXPECT_TRUE(Is<GameplayEvents>(order[timeline]));
         EXPECT_TRUE(Is<DrumSystem>(order[timeline + 1]));
         EXPECT_TRUE(Is<EnemySystem>(order[timeline + 2]));
@@ -201,6 +204,7 @@ TEST(GameplayScene, SurvivalFramesAllocateNothingAfterWarmUp)
         TestSupport::PlayableGame game(launch, c.audio, [&c] { Preferences::SetAudioType(c.type); });
         game.Driver().RunFor(90.0);
         ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
+        game.SettleSaves();
         TestSupport::AllocationScope allocations;
         game.Driver().Frames(1200);
         EXPECT_EQ(allocations.Count(), 0u);

@@ -67,8 +67,11 @@ TEST_F(OnlineScenarioTest, OfflineTheDailyLoginErrorIsQueuedOnceAndNoServerIsAsk
     const Json report = RunIn(Survival({server.Address()}, true), m_dataDir);
     EXPECT_EQ(report["daysLoggedIn"], 0);
     EXPECT_EQ(server.Connections(), 0);
+    // The consent check of the score submission finds no internet either.
     EXPECT_EQ(report["pendingErrors"],
-              Json::parse(R"([{"title": "Daily login", "message": "Daily login failed, please check your connectivity"}])"));
+              Json::parse(R"([{"title": "Daily login", "message": "Daily login failed, please check your connectivity"},
+                              {"title": "Connection error",
+                               "message": "Internet connection failed, please check your connectivity"}])"));
 }
 
 TEST_F(OnlineScenarioTest, ServersThatRefuseOrStaySilentLeaveTheCountAndTheRunEndsAfterTheirDeadline)

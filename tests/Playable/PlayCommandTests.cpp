@@ -178,6 +178,53 @@ TEST(PlayCommand, AScenarioWhoseSavesFailExitsWithItsOwnCode)
     EXPECT_EQ(report["result"], "LevelCompleted") << "the run itself goes on";
     ASSERT_FALSE(report["saveFailures"].empty());
     EXPECT_NE(report["saveFailures"][0].get<std::string>().find("Save.tmp"), std::string::npos) << report["saveFailures"];
+
+    const CommandResult plain = RunGame("--headless --level 1 --autoplay --frames 300 --data-dir " + folder.string());
+    EXPECT_EQ(plain.exitCode, 3);
+    EXPECT_NE(plain.err.find("saves failed"), std::string::npos) << plain.err;
     fs::remove_all(folder);
+    fs::remove(scenario);
+}
+
+// Broken or missing designer data: the error screen in a window, and runs without a player end
+// with the build-failure exit code and a message naming the file.
+TEST(PlayCommand, ASceneThatCannotBeBuiltEndsTheRunNamingTheFile)
+{
+    const fs::path assets = fs::temp_directory_path() / ("zarnith-play-broken-" + std::to_string(::getpid()));
+    const fs::path scenario = WriteScenario("broken", R"({"mode": "Level", "levelId": 1, "autoplay": true})");
+    const struct
+    {
+        const char* name;
+        const char* file;
+        const char* content; // null: the file is missing
+    } damages[] = {{"missing cryptography", "Cryptography.json", nullptr},
+                   {"invalid settings", "GameSettings.json", "{ \"ScoreSystem\": "}};
+    for (const auto& damage : damages)
+    {
+        SCOPED_TRACE(damage.name);
+        fs::remove_all(assets);
+        fs::copy(fs::path(ZARNITH_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+        const fs::path file = assets / "Resources" / damage.file;
+        if (damage.content == nullptr)
+            fs::remove(file);
+        else
+            std::ofstream(file) << damage.content;
+        const fs::path picture = assets / "error.png";
+        for (const std::string& arguments :
+             {"--headless --scenario " + scenario.string(), "--screenshot " + picture.string() + " --frames 120",
+              std::string("--headless --frames 120")})
+        {
+            SCOPED_TRACE(arguments);
+            std::vector<std::string> argv{ZARNITH_BINARY_DIR "/zarnith"};
+            for (std::string& word : TestSupport::SplitArguments(arguments))
+                argv.push_back(std::move(word));
+            const CommandResult run = TestSupport::RunProcess(
+                argv, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ZARNITH_ASSETS_DIR=" + assets.string()});
+            EXPECT_EQ(run.exitCode, 4);
+            EXPECT_NE(run.err.find(file.string()), std::string::npos) << run.err;
+        }
+        EXPECT_TRUE(fs::exists(picture)) << "the screenshot shows the error screen";
+    }
+    fs::remove_all(assets);
     fs::remove(scenario);
 }

@@ -12,6 +12,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Persistence/Preferences.h"
+#include "Persistence/SaveController.h"
 #include "Persistence/StateManagerConfiguration.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Paths.h"
@@ -72,6 +73,8 @@ public:
     Engine::Container* Gameplay() { return ContainerOf(Zarnith::GameplayScene::kName); }
     Engine::Container* Game() { return ContainerOf(Zarnith::GameScene::kName); }
     Zarnith::GameplayState& State() { return Gameplay()->Resolve<Zarnith::GameplayState>(); }
+    // Waits for the saves on the writer's thread, whose work a process-wide count would see.
+    void SettleSaves() { Game()->Resolve<Zarnith::SaveController>().Flush(); }
     Engine::Scene& GameplayScene() { return *m_driver.App().GetSceneManager().GetScene(Zarnith::GameplayScene::kName); }
     FrameDriver& Driver() { return m_driver; }
     const std::filesystem::path& Folder() const { return m_folder; }

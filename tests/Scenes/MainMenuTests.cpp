@@ -134,6 +134,7 @@ TEST_F(MainMenuTest, TheDialogKeepsTheFocusAndTheBackKey)
 TEST_F(MainMenuTest, AMenuFrameAndAnAnimatingDialogsFrameAllocateNothing)
 {
     game.Driver().Frames(120);
+    game.SettleSaves();
     {
         TestSupport::AllocationScope allocations;
         game.Driver().Frames(120);

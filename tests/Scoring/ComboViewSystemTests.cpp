@@ -139,6 +139,7 @@ TEST_F(ComboViewSystemTest, ScoringAfterWarmUpAllocatesNothing)
         }
     };
     play(6);
+    m_save.Flush(); // the writer thread's work would be counted too
     TestSupport::AllocationScope allocations;
     play(6);
     EXPECT_EQ(allocations.Count(), 0u);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -157,5 +160,16 @@ TEST_F(ErrorSystemTest, ProgressThatCannotBeSavedIsShownOncePerStreakOfFailures)
     save.LogInAt(50);
     save.Flush();
     EXPECT_EQ(errors.Count(), 1) << "a new streak after a save that was written";
+}
+TEST_F(ErrorSystemTest, ASaveThatCouldNotBeReadAtStartIsShownToo)
+{
+    save.Flush();
+    files.SetReadFailureInjector([](const std::filesystem::path& path) { return path.filename() == "Save" ? EIO : 0; });
+    Zarnith::SaveController unreadable{manager};
+    ErrorsToShow shown;
+    const ErrorSystem later{shown, checker, unreadable};
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_NE(shown.Dequeue().Message().find(std::strerror(EIO)), std::string::npos);
+    files.SetReadFailureInjector({});
 }
 } // namespace

@@ -12,7 +12,7 @@ void EventList::AddEvent(IEvent& event)
     while (lo <= hi)
     {
         const int i = lo + (hi - lo) / 2;
-        const int order = m_events[static_cast<std::size_t>(i)]->CompareTo(event);
+        const int order = At(i)->CompareTo(event);
         if (order == 0)
         {
             lo = i;
@@ -23,22 +23,31 @@ void EventList::AddEvent(IEvent& event)
         else
             hi = i - 1;
     }
-    m_events.insert(m_events.begin() + lo, &event);
+    m_events.insert(m_events.begin() + static_cast<std::ptrdiff_t>(m_head) + lo, &event);
 }
 
 void EventList::RemoveFirst()
 {
-    if (!m_events.empty())
-        m_events.erase(m_events.begin());
+    if (Count() == 0)
+        return;
+    ++m_head;
+    // The consumed slots go once they are half the vector: each is moved at most once.
+    if (m_head == m_events.size())
+        Clear();
+    else if (m_head * 2 > m_events.size())
+    {
+        m_events.erase(m_events.begin(), m_events.begin() + static_cast<std::ptrdiff_t>(m_head));
+        m_head = 0;
+    }
 }
 
 int EventList::CancelAll()
 {
     int count = 0;
-    while (!m_events.empty())
+    while (Count() > 0)
     {
-        IEvent* first = m_events.front();
-        m_events.erase(m_events.begin());
+        IEvent* first = m_events[m_head];
+        RemoveFirst();
         first->Cancel();
         EventCanceled.Raise(*first);
         ++count;
@@ -48,7 +57,7 @@ int EventList::CancelAll()
 
 IEvent* EventList::GetNext(double position) const
 {
-    const auto found = std::lower_bound(m_events.begin(), m_events.end(), position, [](const IEvent* event, double value) {
+    const auto found = std::lower_bound(m_events.begin() + static_cast<std::ptrdiff_t>(m_head), m_events.end(), position, [](const IEvent* event, double value) {
         const double mine = event->Position();
         return std::isnan(mine) || mine < value;
     });

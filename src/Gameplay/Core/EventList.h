@@ -5,7 +5,8 @@
 
 namespace Moltrask
 {
-// Pending timed events in time order, earliest first.
+// Pending timed events in time order, earliest first. Taking the first one moves a start index
+// instead of shifting the rest, so a long level costs linear time, not quadratic.
 class EventList
 {
 public:
@@ -13,10 +14,10 @@ public:
     EventList(const EventList&) = delete;
     EventList& operator=(const EventList&) = delete;
 
-    int Count() const { return static_cast<int>(m_events.size()); }
+    int Count() const { return static_cast<int>(m_events.size() - m_head); }
     // Among equal positions the new event goes before the first equal one the search meets.
     void AddEvent(IEvent& event);
-    IEvent* GetFirst() const { return m_events.empty() ? nullptr : m_events.front(); }
+    IEvent* GetFirst() const { return Count() == 0 ? nullptr : m_events[m_head]; }
     void RemoveFirst();
     // Executes every event due at the position, re-reading the front after each one, so events
     // added during an execution run in the same pass when they are due. `reach(time)` is told
@@ -25,12 +26,12 @@ public:
     int ConsumeUpTo(double position, Reach&& reach)
     {
         int count = 0;
-        while (!m_events.empty())
+        while (Count() > 0)
         {
-            IEvent* first = m_events.front();
+            IEvent* first = m_events[m_head];
             if (!(position >= first->Position()) || !reach(first->Position()))
                 break;
-            m_events.erase(m_events.begin());
+            RemoveFirst();
             first->Execute();
             EventConsumed.Raise(*first);
             ++count;
@@ -47,7 +48,7 @@ public:
     template <class Predicate>
     void CancelAll(Predicate filter)
     {
-        for (std::size_t i = m_events.size(); i-- > 0;)
+        for (std::size_t i = m_events.size(); i-- > m_head;)
         {
             IEvent* event = m_events[i];
             if (!filter(*event))
@@ -58,13 +59,18 @@ public:
     }
     // The event at the position, else the first after it; none when every event lies before it.
     IEvent* GetNext(double position) const;
-    void Clear() { m_events.clear(); }
-    IEvent* At(int index) const { return m_events[static_cast<std::size_t>(index)]; }
+    void Clear()
+    {
+        m_events.clear();
+        m_head = 0;
+    }
+    IEvent* At(int index) const { return m_events[m_head + static_cast<std::size_t>(index)]; }
 
     Event<IEvent&> EventConsumed;
     Event<IEvent&> EventCanceled;
 
 private:
-    std::vector<IEvent*> m_events;
+    std::vector<IEvent*> m_events; // the pending ones from m_head on
+    std::size_t m_head = 0;
 };
 } // namespace Moltrask

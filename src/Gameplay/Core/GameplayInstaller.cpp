@@ -11,6 +11,7 @@
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayMetrics.h"
 #include "Gameplay/Core/GameplayRestarter.h"
+#include "Gameplay/Core/RunSeed.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/GameplayUtility.h"
 #include "Gameplay/Core/LevelStreamer.h"
@@ -58,6 +59,12 @@ bool GameplayInstaller::IsSurvival() const
 }
 
 std::string GameplayInstaller::LevelResourceName(int levelId) { return Engine::Debug::Format("Level{0:02}", levelId); }
+
+GameplayInstaller::~GameplayInstaller()
+{
+    if (GameplayUtility::Configuration() == &m_gameplayConfiguration)
+        GameplayUtility::SetConfiguration(nullptr);
+}
 
 void GameplayInstaller::InstallBindings(Engine::Container& c)
 {
@@ -133,7 +140,7 @@ void GameplayInstaller::BindEnemies(Engine::Container& c)
     }
     else
     {
-        c.BindInstance(std::make_shared<std::string>(LoadLevelText())).WhenInjectedInto<LevelAssembler>();
+        c.BindInstance(std::make_shared<std::string>(LoadLevelText(*m_stateManager, m_gameController->CurrentLevel()->Id()))).WhenInjectedInto<LevelAssembler>();
         c.Bind<IGameplayAssembler>().To<LevelAssembler>();
     }
     c.BindMemoryPool<Encounter::Pool>();
@@ -148,6 +155,8 @@ void GameplayInstaller::BindEnemies(Engine::Container& c)
 
 void GameplayInstaller::BindRestartables(Engine::Container& c)
 {
+    // The run's seed first: everything after it draws from the generator it starts.
+    c.Bind<IRestartable>().FromInstance(c.Parent()->Resolve<RunSeed>());
     c.Bind<Engine::IInitializable>().To<GameplayState>();
     c.Bind<IRestartable>().To<ScoreSystem>();
     c.Bind<IRestartable>().FromInstance(*m_objects.scoreView);
@@ -161,16 +170,15 @@ void GameplayInstaller::BindRestartables(Engine::Container& c)
     c.Bind<Engine::IDisposable>().To<GameplayState>();
 }
 
-// The packed resource first, then a file the player saved; neither makes an empty level.
-std::string GameplayInstaller::LoadLevelText() const
+std::string GameplayInstaller::LoadLevelText(Moltrask::Persistence::IStateManager& stateManager, int levelId)
 {
-    const std::string name = LevelResourceName(m_gameController->CurrentLevel()->Id());
-    std::optional<std::string> text = m_stateManager->LoadTextResource(name, true);
+    const std::string name = LevelResourceName(levelId);
+    std::optional<std::string> text = stateManager.LoadTextResource(name, true);
     if (text && !text->empty())
         return *text;
     try
     {
-        return m_stateManager->LoadPersistentText(name);
+        return stateManager.LoadPersistentText(name);
     }
     catch (const Moltrask::Persistence::FileNotFoundException&)
     {

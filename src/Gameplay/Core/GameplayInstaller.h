@@ -56,12 +56,16 @@ public:
     const GameplayConfiguration& Configuration() const { return m_gameplayConfiguration; }
     // "Level07" for level 7.
     static std::string LevelResourceName(int levelId);
+    // The packed resource first, then a file the player saved; empty when neither has text.
+    static std::string LoadLevelText(Moltrask::Persistence::IStateManager& stateManager, int levelId);
+
+    // The configuration it published goes with it: nothing may read a play field that is gone.
+    ~GameplayInstaller() override;
 
 private:
     void BindAudio(Engine::Container& container);
     void BindEnemies(Engine::Container& container);
     void BindRestartables(Engine::Container& container);
-    std::string LoadLevelText() const;
 
     GameController* m_gameController = nullptr;
     Moltrask::Persistence::IStateManager* m_stateManager = nullptr;

@@ -16,6 +16,8 @@ void InputSystem::Click()
     if (m_state == nullptr)
         return;
     const GameplayPhase phase = m_state->Phase();
+    if (phase == GameplayPhase::Setup || phase == GameplayPhase::Play)
+        Tapped.Raise();
     if (phase == GameplayPhase::Setup)
         m_state->SetPhase(GameplayPhase::Play);
     else if (phase != GameplayPhase::Play)

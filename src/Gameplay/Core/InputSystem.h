@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Event.h"
 #include "Platform/Engine/Component.h"
 
 namespace Zarnith
@@ -15,6 +16,9 @@ public:
     // The first tap of a run both starts it and turns the eye; outside Setup and Play taps do nothing.
     void Click();
     void Exit();
+
+    // A tap that started the run or turned the eye, raised before it does.
+    Moltrask::Event<> Tapped;
 
 private:
     GameplayController* m_controller = nullptr;

@@ -119,7 +119,18 @@ void SceneManager::Load(const Request& request)
     }
     catch (const std::exception& exception)
     {
-        Debug::LogException(exception);
+        const std::string what = exception.what();
+        Debug::LogError("Scene '{0}' could not be built: {1}", request.name, what);
+        // Never loaded, so never unloaded either: its objects simply go.
+        const auto found = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+        std::unique_ptr<Scene> failed = std::move(*found);
+        m_scenes.erase(found);
+        if (m_activeScene == failed.get())
+            m_activeScene = nullptr;
+        failed->DestroyAllNow();
+        request.operation->Finish(what);
+        SceneFailed.Raise(request.name, what);
+        return;
     }
     SceneLoaded.Raise(scene);
     request.operation->Finish();

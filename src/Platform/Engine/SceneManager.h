@@ -85,6 +85,9 @@ public:
 
     Event<Scene&> SceneLoaded;
     Event<Scene&> SceneUnloaded;
+    // A scene whose building threw: it is unloaded again, never kept half-built. Gets the scene's
+    // name and what went wrong (which names the file at fault).
+    Event<const std::string&, const std::string&> SceneFailed;
 
     // Called by the frame loop: completes the loads and unloads requested before this frame.
     void ProcessPending();

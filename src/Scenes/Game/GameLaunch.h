@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 
 namespace Zarnith
 {
+class InputScript;
+
 // What the game opens into: a screen (the main menu for a plain start), or straight into play
 // (survival, or a level in a mode).
 struct GameLaunch
@@ -19,6 +22,9 @@ struct GameLaunch
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default
     bool autoplay = false;            // the bot plays
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file
+    bool keepReplays = true;                  // the best runs' replays are kept in the data folder
+    std::shared_ptr<InputScript> playback;    // a watched replay's input, played instead of the player's
+    std::optional<std::string> leaderboardServer; // "http://host:port" of zarnith-server; none: the setting's
     std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
     bool developer = false;                  // the developer's shortcuts are bound
 };

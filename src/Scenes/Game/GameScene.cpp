@@ -22,6 +22,7 @@
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
+#include "Scenes/Game/ReplayInstaller.h"
 #include "Scenes/Game/OnlineInstaller.h"
 #include "TimeManagement/TimeInstaller.h"
 
@@ -89,6 +90,7 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::move(game));
     // The named clocks the screens' particles and animations follow.
     context.AddInstaller(std::make_unique<Moltrask::TimeManagement::TimeInstaller>());
+    context.AddInstaller(std::make_unique<ReplayInstaller>(launch));
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
     context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));

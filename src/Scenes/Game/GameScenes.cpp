@@ -15,7 +15,7 @@ void GameScenes::Register(Engine::SceneManager& scenes, const GameLaunch& launch
 {
     StartupScene::Register(scenes);
     GameScene::Register(scenes, launch);
-    GameplayScene::Register(scenes, GameplayScene::Options{launch.autoplay});
+    GameplayScene::Register(scenes, GameplayScene::Options{launch.autoplay, launch.playback});
     MainMenuScene::Register(scenes);
     LevelSelectionScene::Register(scenes);
     SkinSelectionScene::Register(scenes);

@@ -6,9 +6,15 @@
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Tasks/MainThreadDispatcher.h"
 #include "Platform/GameServices/LocalGameServices.h"
+#include "Platform/GameServices/OnlineGameServices.h"
 #include "Audio/CommonSfx.h"
 #include "Flow/DailyRewardPopup.h"
+#include "Flow/DataConsentPopup.h"
+#include "Flow/QueuedActions.h"
 #include "Flow/LeaderboardScreen.h"
 #include "Progression/SkinDatabase.h"
 #include "Scenes/Common/PopupLayout.h"
@@ -21,6 +27,7 @@
 #include "Services/FakeLoginController.h"
 #include "Services/LeaderboardsController.h"
 #include "Services/LoginChecker.h"
+#include "Services/ScoreSubmitSystem.h"
 
 namespace Zarnith
 {
@@ -45,9 +52,18 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
         time.TimeServers = *m_launch.timeServers;
     DateTimeHelper::Configure(time);
 
-    c.Bind<IGameServices>().FromFactory([](Engine::Container& c) {
-        return std::make_shared<LocalGameServices>(c.Resolve<LocalGameServices::Settings>(),
-                                                   Engine::Paths::PersistentDataFolder());
+    std::string server = c.Resolve<LeaderboardsController::Settings>().LeaderboardServer;
+    if (m_launch.leaderboardServer)
+        server = *m_launch.leaderboardServer;
+    c.Bind<IGameServices>().FromFactory([server](Engine::Container& c) -> std::shared_ptr<IGameServices> {
+        auto local = std::make_unique<LocalGameServices>(c.Resolve<LocalGameServices::Settings>(),
+                                                         Engine::Paths::PersistentDataFolder());
+        if (server.empty())
+            return local;
+        return std::make_shared<OnlineGameServices>(
+            std::move(local), server,
+            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName, Engine::FileSystem::Default(),
+            Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
     });
     c.Bind<ErrorsToShow>();
     Popup& errorPopup = BuildErrorPopup(m_scene);
@@ -59,6 +75,14 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
         return std::make_shared<LeaderboardsController>(c.Resolve<SaveController>(), c.Resolve<IGameServices>(),
                                                         c.Resolve<LeaderboardsController::Settings>());
     });
+    // The consent question is the menus' dialog, bound game-wide by their installer.
+    c.Bind<ScoreSubmitSystem>()
+        .FromFactory([](Engine::Container& c) {
+            return std::make_shared<ScoreSubmitSystem>(c.Resolve<SaveController>(), c.Resolve<ILeaderboardsController>(),
+                                                       c.Resolve<ErrorsToShow>(), c.Resolve<QueuedActions>(),
+                                                       c.Resolve<DataConsentPopup>());
+        })
+        .NonLazy();
     LeaderboardScreen& screen = LeaderboardScreenLayout::Build(m_scene);
     c.QueueForInject([&screen](Engine::Container& c) { screen.Initialize(c.Resolve<IGameServices>()); });
     DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));

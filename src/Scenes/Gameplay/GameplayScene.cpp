@@ -47,6 +47,7 @@
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
+#include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
@@ -355,7 +356,9 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.scoreView = &scoreView;
     components.rewardView = &rewardView;
     context.AddInstaller(installer);
+    InputSystem& input = *components.input;
     context.AddInstaller(std::make_unique<GameplaySceneInstaller>(std::move(components)));
+    context.AddInstaller(std::make_unique<GameplayReplayInstaller>(input, options.playback));
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
 }
 } // namespace Zarnith

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace Engine
 {
@@ -8,6 +9,8 @@ class SceneManager;
 
 namespace Zarnith
 {
+class InputScript;
+
 // The play field of levels and survival: the eye at the centre of the square field, the enemies
 // coming from its corners, the score, the information screen and the end-of-run overlay.
 class GameplayScene
@@ -19,7 +22,12 @@ public:
 
     struct Options
     {
+        explicit Options(bool autoplayBot = false, std::shared_ptr<InputScript> script = nullptr)
+            : autoplay(autoplayBot), playback(std::move(script))
+        {
+        }
         bool autoplay = false; // the bot taps instead of the player
+        std::shared_ptr<InputScript> playback; // a watched replay's input, played instead of the player's
     };
 
     static void Register(Engine::SceneManager& scenes, Options options);

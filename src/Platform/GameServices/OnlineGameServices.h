@@ -1,0 +1,75 @@
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "Platform/GameServices/IGameServices.h"
+#include "Platform/GameServices/RunOutbox.h"
+
+namespace Engine
+{
+class FileSystem;
+class MainThreadPoster;
+} // namespace Engine
+
+namespace Zarnith
+{
+// The game services with the online leaderboards of zarnith-server. Sign-in, the profile and the
+// player's own best stay with the local services; finished runs go to the server with their
+// replays from a thread of their own, through an outbox in the data folder (see RunOutbox), and the
+// leaderboard rows come from the server (from the local services while it cannot be reached).
+class OnlineGameServices final : public IGameServices
+{
+public:
+    OnlineGameServices(std::unique_ptr<IGameServices> local, std::string serverUrl, std::filesystem::path outboxFolder,
+                       Engine::FileSystem& files, std::shared_ptr<Engine::MainThreadPoster> poster);
+    ~OnlineGameServices() override;
+    OnlineGameServices(const OnlineGameServices&) = delete;
+    OnlineGameServices& operator=(const OnlineGameServices&) = delete;
+
+    bool IsSignedIn() const override { return m_local->IsSignedIn(); }
+    void SignIn(SignInCallback callback) override { m_local->SignIn(std::move(callback)); }
+    void ReportScore(const ScoreReport& report, ReportCallback callback) override;
+    void LoadScores(const std::string& leaderboardId, int limit, ScoresCallback callback) override;
+    const PlayerProfile& LocalPlayer() const override { return m_local->LocalPlayer(); }
+    void SetPlayerName(const std::string& name, NameCallback callback) override;
+
+    // A finished run, sent as soon as the server can be reached; kept until it is.
+    void SubmitRun(const std::string& runId, const std::string& replay);
+    // Waits up to the timeout for the outbox to empty; true when it did, false at once when the
+    // server cannot be reached.
+    bool WaitUntilSent(std::chrono::milliseconds timeout);
+    const RunOutbox& Outbox() const { return m_outbox; }
+
+    // The server's board for a leaderboard id of the game ("survival-best" is survival's).
+    static std::string BoardOf(const std::string& leaderboardId);
+
+private:
+    void Work();
+    // Sends what waits; false when the server could not take it now.
+    bool SendOutbox();
+    // Runs on the main thread in a later frame, never once this is gone.
+    void Deliver(std::function<void()> action);
+
+    std::unique_ptr<IGameServices> m_local;
+    std::string m_url;
+    RunOutbox m_outbox;
+    std::shared_ptr<Engine::MainThreadPoster> m_poster;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_requests;
+    bool m_kick = true;
+    std::atomic<long> m_failedRounds{0};
+    bool m_stopping = false;
+    std::thread m_worker; // last: it starts once everything it uses is there
+};
+} // namespace Zarnith

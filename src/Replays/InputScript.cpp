@@ -1,0 +1,123 @@
+#include "Replays/InputScript.h"
+
+#include <algorithm>
+
+#include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/PauseController.h"
+
+namespace Zarnith
+{
+namespace
+{
+// Frame times are sums of steps; a time recorded at a frame must fall in that frame again.
+constexpr double kSlack = 1e-6;
+} // namespace
+
+InputScript::InputScript(std::vector<double> taps, std::vector<Pause> pauses, std::vector<Answer> answers)
+    : m_taps(std::move(taps)), m_pauses(std::move(pauses)), m_answers(std::move(answers))
+{
+}
+
+InputScript::~InputScript() { Detach(); }
+
+void InputScript::Attach(Engine::Application& application, GameplayState& state, GameplayController& controller,
+                         PauseController& pause)
+{
+    Detach();
+    m_application = &application;
+    m_state = &state;
+    m_controller = &controller;
+    m_pause = &pause;
+    m_state->PhaseChanged.Add(this, &InputScript::OnPhaseChanged);
+    application.GetInput().InputDue.Add(this, &InputScript::OnInputDue);
+    application.AddListener(Engine::FrameStage::Input, *this);
+    if (!m_start && state.Phase() == GameplayPhase::Setup)
+        m_start = Now();
+}
+
+void InputScript::Detach()
+{
+    if (m_application == nullptr)
+        return;
+    m_application->RemoveListener(Engine::FrameStage::Input, *this);
+    m_application->GetInput().InputDue.RemoveAll(this);
+    m_state->PhaseChanged.RemoveAll(this);
+    m_application = nullptr;
+    m_state = nullptr;
+    m_controller = nullptr;
+}
+
+std::optional<double> InputScript::Elapsed() const
+{
+    if (!m_start || m_application == nullptr)
+        return std::nullopt;
+    return Now() - *m_start;
+}
+
+void InputScript::OnPhaseChanged(GameplayPhase phase)
+{
+    if (phase == GameplayPhase::Setup && !m_start)
+        m_start = Now();
+    if (phase == GameplayPhase::MaybeContinue)
+        m_offer = Now();
+}
+
+void InputScript::OnFrameStage(Engine::FrameStage)
+{
+    const std::optional<double> elapsed = Elapsed();
+    if (!elapsed)
+        return;
+    Engine::InputState& input = m_application->GetInput();
+    const Engine::Vector2 centre{m_application->ScreenWidth() * 0.5f, m_application->ScreenHeight() * 0.5f};
+    // Each tap at its own time, as an OS event carries it, read by the first frame after it.
+    for (; m_nextTap < m_taps.size() && m_taps[m_nextTap] <= *elapsed + kSlack; ++m_nextTap)
+    {
+        const double at = *m_start + m_taps[m_nextTap];
+        input.QueuePointerDown(centre, 0, at);
+        input.QueuePointerUp(centre, 0, at);
+    }
+    for (; m_nextPauseEdge < 2 * m_pauses.size(); ++m_nextPauseEdge)
+    {
+        const Pause& pause = m_pauses[m_nextPauseEdge / 2];
+        const double edge = m_nextPauseEdge % 2 == 0 ? pause.from : pause.to;
+        if (edge > *elapsed + kSlack)
+            break;
+        Schedule(*m_start + edge, std::nullopt);
+    }
+    if (m_offer)
+    {
+        const Answer answer = m_nextAnswer < m_answers.size() ? m_answers[m_nextAnswer] : Answer{};
+        const double due = answer.at ? *answer.at : *m_offer - *m_start + kAnswerDelay;
+        if (due <= *elapsed + kSlack)
+        {
+            ++m_nextAnswer;
+            m_offer.reset();
+            Schedule(*m_start + due, answer.action);
+        }
+    }
+}
+
+void InputScript::Schedule(double at, std::optional<RestartAction> answer)
+{
+    const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
+    m_scheduled.insert(later, Timed{at, answer});
+    m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);
+}
+
+void InputScript::OnInputDue()
+{
+    const double now = m_application->GetTime().UnscaledTime();
+    while (!m_scheduled.empty() && m_scheduled.front().at <= now + 1e-9)
+    {
+        const Timed timed = m_scheduled.front();
+        m_scheduled.erase(m_scheduled.begin());
+        if (timed.answer)
+            m_controller->Choose(*timed.answer);
+        else if (m_state->Phase() == GameplayPhase::Play)
+            m_pause->Pause();
+        else if (m_state->Phase() == GameplayPhase::Pause)
+            m_pause->Resume();
+    }
+}
+} // namespace Zarnith

@@ -1,0 +1,46 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Replays/Replay.h"
+
+namespace Engine
+{
+class FileSystem;
+}
+
+namespace Zarnith
+{
+// The player's replays in "replays/" of the data folder: the best run of each level and mode and
+// the best survival runs. Files are written atomically; one that cannot be read is left alone.
+class ReplayLibrary
+{
+public:
+    static constexpr const char* kFolderName = "replays";
+    static constexpr std::size_t kSurvivalRunsKept = 10;
+
+    struct Entry
+    {
+        std::filesystem::path path;
+        Replay replay;
+    };
+
+    ReplayLibrary(std::filesystem::path dataFolder, Engine::FileSystem& files);
+
+    // Keeps the run when it is among the best of its board; answers whether it was written.
+    bool Keep(const Replay& replay);
+    // Every replay that reads, best first within a board, boards in name order.
+    std::vector<Entry> List() const;
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+private:
+    std::vector<Entry> Board(const std::string& board) const;
+    std::filesystem::path PathFor(const Replay& replay) const;
+    static bool Better(const Replay& a, const Replay& b);
+
+    std::filesystem::path m_folder;
+    Engine::FileSystem& m_files;
+};
+} // namespace Zarnith

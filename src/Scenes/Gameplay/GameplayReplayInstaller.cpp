@@ -1,0 +1,41 @@
+#include "Scenes/Gameplay/GameplayReplayInstaller.h"
+
+#include "Flow/GameController.h"
+#include "Gameplay/Core/GameplayConfiguration.h"
+#include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/GameplayInstaller.h"
+#include "Gameplay/Core/GameplayEvents.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/InputSystem.h"
+#include "Gameplay/Core/PauseController.h"
+#include "Gameplay/Core/RunSeed.h"
+#include "Gameplay/Enemies/EnemySystem.h"
+#include "Gameplay/Scoring/GameplayStats.h"
+#include "Gameplay/Scoring/ScoreSystem.h"
+#include "Gameplay/Levels/Level.h"
+#include "Persistence/IStateManager.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Injection/Container.h"
+#include "Replays/InputScript.h"
+#include "Replays/ReplayRecorder.h"
+#include "Replays/ReplaySession.h"
+
+namespace Zarnith
+{
+void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
+{
+    c.Bind<ReplayRecorder>().NonLazy();
+    c.QueueForInject([input = &m_input, playback = m_playback](Engine::Container& c) {
+        c.Resolve<ReplayRecorder>().ListenTo(*input);
+        const Level* level = c.Resolve<GameController>().CurrentLevel();
+        if (c.Resolve<GameplayConfiguration>().GameplayType() == GameplayType::Level && level != nullptr)
+            c.Resolve<ReplayRecorder>().SetLevel(ReplayRecorder::LevelSource{
+                level->Id(),
+                GameplayInstaller::LoadLevelText(c.Resolve<Moltrask::Persistence::IStateManager>(), level->Id()),
+                level->SecondsPerInterval()});
+        if (playback)
+            playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<GameplayController>(),
+                             c.Resolve<PauseController>());
+    });
+}
+} // namespace Zarnith

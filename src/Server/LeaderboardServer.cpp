@@ -1,0 +1,239 @@
+#include "Server/LeaderboardServer.h"
+
+#include <chrono>
+#include <ctime>
+#include <regex>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "Replays/Replay.h"
+#include "Server/IRunStorage.h"
+#include "Server/RateLimiter.h"
+#include "Server/VerificationPool.h"
+
+namespace Zarnith::Server
+{
+namespace
+{
+using Json = nlohmann::ordered_json;
+
+constexpr int kHandlerThreads = 32;
+constexpr std::size_t kQueuedVerifications = 256;
+constexpr std::chrono::seconds kVerifyTimeout{60};
+constexpr std::int64_t kLongestPage = 100;
+constexpr const char* kJson = "application/json";
+
+void Answer(httplib::Response& response, int status, const Json& body)
+{
+    response.status = status;
+    response.set_content(body.dump(), kJson);
+}
+
+void Refuse(httplib::Response& response, int status, const std::string& message)
+{
+    Answer(response, status, Json{{"error", message}});
+}
+
+std::string UtcNow()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm parts{};
+    gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+bool IsRunId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
+
+// A query number in [low, high]; none when it is missing, the fallback.
+std::optional<std::int64_t> Number(const httplib::Request& request, const char* key, std::int64_t fallback,
+                                   std::int64_t low, std::int64_t high)
+{
+    if (!request.has_param(key))
+        return fallback;
+    const std::string text = request.get_param_value(key);
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::int64_t value = std::stoll(text);
+    if (value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+Json EntryJson(const BoardEntry& entry)
+{
+    return Json{{"rank", entry.rank}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}, {"runId", entry.runId}};
+}
+} // namespace
+
+LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_ptr<IRunStorage> storage,
+                                     std::filesystem::path executable)
+    : m_options(options), m_storage(std::move(storage)),
+      m_pool(std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications,
+                                                std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout))),
+      m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
+      m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
+      m_http(std::make_unique<httplib::Server>())
+{
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
+    m_http->set_payload_max_length(options.maxReplayBytes);
+    m_http->set_read_timeout(10, 0);
+    m_http->set_write_timeout(10, 0);
+    Routes();
+}
+
+LeaderboardServer::~LeaderboardServer() = default;
+
+bool LeaderboardServer::IsBoardName(const std::string& board)
+{
+    return std::regex_match(board, std::regex("survival|level-[1-9][0-9]{0,8}-(normal|spiral)"));
+}
+
+int LeaderboardServer::Bind()
+{
+    if (m_options.port == 0)
+        return m_http->bind_to_any_port(m_options.host);
+    return m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1;
+}
+
+bool LeaderboardServer::Serve() { return m_http->listen_after_bind(); }
+void LeaderboardServer::Stop() { m_http->stop(); }
+
+void LeaderboardServer::Routes()
+{
+    m_http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (m_requests->Allow(request.remote_addr))
+            return httplib::Server::HandlerResponse::Unhandled;
+        response.set_header("Retry-After", "1");
+        Refuse(response, 429, "too many requests from this client; try again later");
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    m_http->set_error_handler([](const httplib::Request&, httplib::Response& response) {
+        if (response.status == 413)
+            Refuse(response, 413, "the body is larger than this server accepts");
+        else if (response.status == 404 && response.body.empty())
+            Refuse(response, 404, "no such resource");
+        else if (response.body.empty())
+            Refuse(response, response.status, "the request cannot be served");
+    });
+    m_http->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr error) {
+        std::string message = "internal error";
+        try
+        {
+            std::rethrow_exception(error);
+        }
+        catch (const StorageError& storage)
+        {
+            message = std::string("storage: ") + storage.what();
+        }
+        catch (...)
+        {
+        }
+        Refuse(response, 500, message);
+    });
+    m_http->Get("/health", [this](const auto& request, auto& response) { Health(request, response); });
+    m_http->Post("/v1/runs", [this](const auto& request, auto& response) { SubmitRun(request, response); });
+    m_http->Get(R"(/v1/leaderboards/([^/]+))", [this](const auto& request, auto& response) { Leaderboard(request, response); });
+    m_http->Get(R"(/v1/runs/([^/]+)/replay)", [this](const auto& request, auto& response) { RunReplay(request, response); });
+    m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
+}
+
+void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)
+{
+    Answer(response, 200, Json{{"status", "ok"}, {"storage", m_storage->EngineName()},
+                               {"simulationVersion", Replay::kSimulationVersion}, {"replayVersion", Replay::kFormatVersion}});
+}
+
+void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Response& response)
+{
+    if (!m_submissions->Allow(request.remote_addr))
+    {
+        response.set_header("Retry-After", "2");
+        return Refuse(response, 429, "too many submissions from this client; try again later");
+    }
+    if (request.body.size() > m_options.maxReplayBytes)
+        return Refuse(response, 413, "the replay is larger than this server accepts");
+    Replay replay;
+    try
+    {
+        replay = Replay::Parse(request.body);
+    }
+    catch (const ReplayError& error)
+    {
+        return Refuse(response, error.GetKind() == ReplayError::Kind::OtherVersion ? 422 : 400, error.what());
+    }
+    if (const std::optional<StoredRun> stored = m_storage->FindRun(replay.runId))
+    {
+        if (stored->replay != request.body)
+            return Refuse(response, 409, "another run was stored under this run id");
+        const std::optional<BoardEntry> entry = m_storage->PlayerEntry(stored->playerId, stored->board);
+        return Answer(response, 200, Json{{"id", stored->runId}, {"board", stored->board},
+                                          {"rank", entry ? entry->rank : 0}, {"score", stored->score}});
+    }
+    std::optional<std::future<Verdict>> pending = m_pool->Submit(request.body);
+    if (!pending)
+    {
+        response.set_header("Retry-After", "5");
+        return Refuse(response, 503, "the server is verifying too many runs; try again later");
+    }
+    const Verdict verdict = pending->get();
+    switch (verdict.status)
+    {
+    case Verdict::Status::Matches: break;
+    case Verdict::Status::Mismatch:
+        return Answer(response, 422, Json{{"error", "the replay does not verify: " + verdict.message}, {"report", verdict.report}});
+    case Verdict::Status::OtherVersion: return Refuse(response, 422, verdict.message);
+    case Verdict::Status::Damaged: return Refuse(response, 400, verdict.message);
+    case Verdict::Status::Failed: return Refuse(response, 500, "the replay could not be verified: " + verdict.message);
+    }
+    const StoredRun run{replay.runId, replay.playerId, replay.playerName, replay.Board(), replay.claim.score, UtcNow(), request.body};
+    const BoardEntry entry = m_storage->Insert(run);
+    Answer(response, 201, Json{{"id", run.runId}, {"board", run.board}, {"rank", entry.rank}, {"score", run.score}});
+}
+
+void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string board = request.matches[1];
+    if (!IsBoardName(board))
+        return Refuse(response, 404, "no board \"" + board.substr(0, 64) + "\": boards are survival, level-N-normal and level-N-spiral");
+    const std::optional<std::int64_t> offset = Number(request, "offset", 0, 0, 1000000000);
+    const std::optional<std::int64_t> limit = Number(request, "limit", 50, 1, kLongestPage);
+    if (!offset || !limit)
+        return Refuse(response, 400, "offset must be 0 or more and limit from 1 to " + std::to_string(kLongestPage));
+    Json entries = Json::array();
+    for (const BoardEntry& entry : m_storage->Page(board, *offset, *limit))
+        entries.push_back(EntryJson(entry));
+    Answer(response, 200, Json{{"board", board}, {"total", m_storage->Total(board)}, {"entries", entries}});
+}
+
+void LeaderboardServer::RunReplay(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string id = request.matches[1];
+    if (!IsRunId(id))
+        return Refuse(response, 400, "a run id is 32 lower-case hexadecimal digits");
+    const std::optional<StoredRun> run = m_storage->FindRun(id);
+    if (!run)
+        return Refuse(response, 404, "no run " + id);
+    response.status = 200;
+    response.set_content(run->replay, kJson);
+}
+
+void LeaderboardServer::PlayerRank(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string player = request.matches[1];
+    const std::string board = request.get_param_value("board");
+    if (!IsBoardName(board))
+        return Refuse(response, 400, "?board= must name a board: survival, level-N-normal or level-N-spiral");
+    if (player.empty() || player.size() > 64)
+        return Refuse(response, 400, "a player id is 1 to 64 bytes");
+    const std::optional<BoardEntry> entry = m_storage->PlayerEntry(player, board);
+    if (!entry)
+        return Refuse(response, 404, "the player has no run on " + board);
+    Json body = EntryJson(*entry);
+    body["player"] = player;
+    body["board"] = board;
+    Answer(response, 200, body);
+}
+} // namespace Zarnith::Server

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Server/ServerOptions.h"
+
+namespace httplib
+{
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace Zarnith::Server
+{
+class IRunStorage;
+class RateLimiter;
+class VerificationPool;
+
+// The HTTP interface of the leaderboards (JSON bodies; see the README):
+//   GET  /health
+//   POST /v1/runs                              a replay file as the body
+//   GET  /v1/leaderboards/BOARD?offset=0&limit=50
+//   GET  /v1/runs/ID/replay
+//   GET  /v1/players/ID/rank?board=BOARD
+class LeaderboardServer
+{
+public:
+    // `executable` is this program, started again as the verifier workers.
+    LeaderboardServer(const ServerOptions& options, std::unique_ptr<IRunStorage> storage, std::filesystem::path executable);
+    ~LeaderboardServer();
+
+    // Binds the address; answers the port taken, or -1 when it cannot be bound.
+    int Bind();
+    // Serves until Stop; returns false when serving failed.
+    bool Serve();
+    void Stop();
+
+    static bool IsBoardName(const std::string& board);
+
+private:
+    void Routes();
+    void Health(const httplib::Request& request, httplib::Response& response);
+    void SubmitRun(const httplib::Request& request, httplib::Response& response);
+    void Leaderboard(const httplib::Request& request, httplib::Response& response);
+    void RunReplay(const httplib::Request& request, httplib::Response& response);
+    void PlayerRank(const httplib::Request& request, httplib::Response& response);
+
+    ServerOptions m_options;
+    std::unique_ptr<IRunStorage> m_storage;
+    std::unique_ptr<VerificationPool> m_pool;
+    std::unique_ptr<RateLimiter> m_submissions;
+    std::unique_ptr<RateLimiter> m_requests;
+    std::unique_ptr<httplib::Server> m_http;
+};
+} // namespace Zarnith::Server

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <string>
+#include <vector>
+
+#include "DeveloperTools/ScenarioRunner.h"
+#include "Platform/Engine/TemporaryFolder.h"
+#include "Support/ServerProcess.h"
+
+using namespace Zarnith;
+using Json = Replay::Json;
+
+namespace
+{
+// The bot's runs, recorded once for every engine: three levels, a spiral one and survival runs
+// of three lengths (so three scores) by three players.
+struct Runs
+{
+    std::vector<Replay> levels;
+    std::vector<Replay> survival;
+    Replay improved; // the first survival player's longer run
+};
+
+Replay Record(const std::string& scenario, const std::string& player)
+{
+    ScenarioRunner runner(Scenario::Parse(scenario), std::nullopt);
+    runner.KeepReplays(false);
+    runner.Run();
+    Replay replay = runner.RecordedReplay().value();
+    replay.playerId = player;
+    replay.playerName = "Player " + player;
+    return replay;
+}
+
+const Runs& BotRuns()
+{
+    static const Runs runs = [] {
+        Runs made;
+        for (const char* level : {R"("levelId": 1)", R"("levelId": 2)", R"("levelId": 5)", R"("levelId": 2, "gameplayMode": "Spiral")"})
+            made.levels.push_back(Record(std::string(R"({"mode": "Level", "autoplay": true, "seed": 4, )") + level + "}", "ada"));
+        int seconds = 10;
+        for (const char* player : {"bob", "cyd", "dee"})
+        {
+            made.survival.push_back(Record(R"({"mode": "Survival", "autoplay": true, "seed": 8, "maxSeconds": )" +
+                                               std::to_string(seconds) + "}",
+                                           player));
+            seconds += 15;
+        }
+        made.improved = Record(R"({"mode": "Survival", "autoplay": true, "seed": 8, "maxSeconds": 55})", "bob");
+        return made;
+    }();
+    return runs;
+}
+
+Json Body(const httplib::Result& result) { return result ? Json::parse(result->body, nullptr, false) : Json(); }
+
+int Status(const httplib::Result& result) { return result ? result->status : -1; }
+
+httplib::Result Submit(httplib::Client& client, const std::string& body)
+{
+    return client.Post("/v1/runs", body, "application/json");
+}
+
+// Every engine serves the same interface; PostgreSQL runs in a server of the test's own.
+void ServeAndCheck(const std::string& storage)
+{
+    TestSupport::ServerProcess server({"--storage", storage, "--workers", "3", "--max-replay-bytes", "65536",
+                                       "--submissions-per-minute", "1", "--submission-burst", "30"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    const Json health = Body(client.Get("/health"));
+    EXPECT_EQ(health["status"], "ok");
+
+    const Runs& runs = BotRuns();
+    for (const Replay& run : runs.levels)
+    {
+        const httplib::Result stored = Submit(client, run.Encode());
+        ASSERT_EQ(Status(stored), 201) << (stored ? stored->body : "no answer");
+        EXPECT_EQ(Body(stored)["board"], run.Board());
+        EXPECT_EQ(Body(stored)["rank"], 1);
+        EXPECT_EQ(Body(stored)["score"], run.claim.score);
+    }
+    // Survival runs come in worst first and end up best first.
+    for (const Replay& run : runs.survival)
+        ASSERT_EQ(Status(Submit(client, run.Encode())), 201);
+    const Json board = Body(client.Get("/v1/leaderboards/survival?offset=0&limit=50"));
+    EXPECT_EQ(board["board"], "survival");
+    EXPECT_EQ(board["total"], 3);
+    ASSERT_EQ(board["entries"].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        const Replay& run = runs.survival[2 - i];
+        EXPECT_EQ(board["entries"][i]["rank"], i + 1);
+        EXPECT_EQ(board["entries"][i]["name"], run.playerName);
+        EXPECT_EQ(board["entries"][i]["score"], run.claim.score);
+        EXPECT_EQ(board["entries"][i]["runId"], run.runId);
+    }
+    EXPECT_GT(runs.survival[2].claim.score, runs.survival[0].claim.score);
+    const Json page = Body(client.Get("/v1/leaderboards/survival?offset=1&limit=1"));
+    ASSERT_EQ(page["entries"].size(), 1u);
+    EXPECT_EQ(page["entries"][0]["rank"], 2);
+    const Json rank = Body(client.Get("/v1/players/bob/rank?board=survival"));
+    EXPECT_EQ(rank["rank"], 3);
+    EXPECT_EQ(rank["score"], runs.survival[0].claim.score);
+    EXPECT_EQ(Status(client.Get("/v1/players/nobody/rank?board=survival")), 404);
+    // A player's better run takes their place; the board still counts each player once.
+    ASSERT_GT(runs.improved.claim.score, runs.survival[2].claim.score);
+    const httplib::Result improved = Submit(client, runs.improved.Encode());
+    ASSERT_EQ(Status(improved), 201);
+    EXPECT_EQ(Body(improved)["rank"], 1);
+    EXPECT_EQ(Body(client.Get("/v1/players/cyd/rank?board=survival"))["rank"], 3);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["total"], 3);
+
+    // The replay of an entry comes back byte for byte; the same run again is not a second entry.
+    const httplib::Result replay = client.Get("/v1/runs/" + runs.levels[0].runId + "/replay");
+    ASSERT_EQ(Status(replay), 200);
+    EXPECT_EQ(replay->body, runs.levels[0].Encode());
+    const httplib::Result again = Submit(client, runs.levels[0].Encode());
+    EXPECT_EQ(Status(again), 200);
+    EXPECT_EQ(Body(again)["id"], runs.levels[0].runId);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + runs.levels[0].Board()))["total"], 1);
+
+    // Refused: tampered runs, another version, what is no replay, too much.
+    Replay moved = runs.levels[1];
+    moved.runId = std::string(32, 'a');
+    moved.taps[moved.taps.size() / 2] += 50000;
+    Replay scored = runs.levels[1];
+    scored.runId = std::string(32, 'b');
+    scored.claim.score += 1;
+    Json newer = Json::parse(runs.levels[2].Encode());
+    newer["runId"] = std::string(32, 'c');
+    newer["simulationVersion"] = Replay::kSimulationVersion + 1;
+    Replay impossible = runs.levels[2];
+    impossible.runId = std::string(32, 'd');
+    impossible.taps.push_back(impossible.claim.endTime + 5000000);
+    const struct
+    {
+        std::string body;
+        int status;
+        const char* message;
+    } refused[] = {
+        {moved.Encode(), 422, "does not verify"},
+        {scored.Encode(), 422, "does not verify: the run scores"},
+        {newer.dump(), 422, "another version"},
+        {impossible.Encode(), 400, "a tap comes after the end"},
+        {"{\"format\": \"zarnith-replay\"", 400, "damaged replay"},
+        {"\x7f\x45\x4c\x46", 400, "damaged replay"},
+        {std::string(70000, 'x'), 413, "larger than this server accepts"},
+    };
+    for (const auto& c : refused)
+    {
+        const httplib::Result result = Submit(client, c.body);
+        EXPECT_EQ(Status(result), c.status) << c.message;
+        EXPECT_NE(Body(result).value("error", "").find(c.message), std::string::npos) << (result ? result->body : "");
+    }
+    EXPECT_EQ(Status(client.Get("/v1/leaderboards/level-x-normal")), 404);
+    EXPECT_EQ(Status(client.Get("/v1/leaderboards/survival?limit=1000")), 400);
+    EXPECT_EQ(Status(client.Get("/v1/runs/nothex/replay")), 400);
+    EXPECT_EQ(Status(client.Get("/v1/runs/" + std::string(32, 'e') + "/replay")), 404);
+
+    // A flood from one client runs out of its submissions; the server goes on serving.
+    int limited = 0;
+    for (int i = 0; i < 40; ++i)
+        limited += Status(Submit(client, "flood")) == 429 ? 1 : 0;
+    EXPECT_GT(limited, 0);
+    EXPECT_EQ(Status(client.Get("/health")), 200);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["entries"][0]["runId"], runs.improved.runId);
+}
+} // namespace
+
+TEST(LeaderboardServer, SqliteStoresOnlyVerifiedRunsAndRanksThem)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    ServeAndCheck("sqlite:" + (folder.Path() / "runs.sqlite").string());
+}
+
+TEST(LeaderboardServer, PostgresqlStoresOnlyVerifiedRunsAndRanksThem)
+{
+    TestSupport::TemporaryPostgres postgres;
+    ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
+    ServeAndCheck(postgres.Url());
+}
