@@ -33,9 +33,11 @@ void DrumSystem::EnqueueNext(PlaySfxEvent* executed)
     Moltrask::SoundEffect* drum = m_effects.IntervalSfx();
     if (!drum)
         return; // no drum set: nothing to lay
-    const double beat = static_cast<double>(m_index) * GameplayUtility::SecondsPerInterval();
-    PlaySfxEvent& stroke = m_pool.Spawn(beat - m_settings.Anticipation, drum);
-    stroke.SetSoundPosition(beat);
+    // Heard on the beat: a sound that reaches the player late by the audio offset plays that much sooner.
+    const double heard = static_cast<double>(m_index) * GameplayUtility::SecondsPerInterval() -
+                         GameplayUtility::Configuration()->AudioOffset();
+    PlaySfxEvent& stroke = m_pool.Spawn(heard - m_settings.Anticipation, drum);
+    stroke.SetSoundPosition(heard);
     stroke.SetSfxIndex(m_index % m_settings.Metre == 0 ? kDownbeatClip : kBeatClip);
     stroke.SetListener(this);
     m_events.AddEvent(stroke);

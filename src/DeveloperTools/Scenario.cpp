@@ -9,6 +9,7 @@
 
 #include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelUtility.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Net/DaytimeClient.h"
@@ -173,7 +174,7 @@ Scenario::Action ReadAction(const Json& entry, double previous)
 {
     if (!entry.is_object())
         Fail("\"actions\" must hold objects, found " + entry.dump());
-    RejectUnknown(entry, {"time", "press", "back", "tap", "key"}, " in \"actions\"");
+    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad"}, " in \"actions\"");
     Scenario::Action action;
     action.time = Require(entry, "time", &Json::is_number, "a number of seconds").get<double>();
     if (!(action.time >= 0.0) || !std::isfinite(action.time))
@@ -181,9 +182,10 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     if (action.time < previous)
         Fail("\"actions\" must be in time order, found " + entry.dump());
     const int kinds = int(entry.contains("press")) + int(entry.contains("back")) + int(entry.contains("tap")) +
-                      int(entry.contains("key"));
+                      int(entry.contains("key")) + int(entry.contains("gamepad"));
     if (kinds != 1)
-        Fail("each action has exactly one of \"press\", \"back\", \"tap\" and \"key\", found " + entry.dump());
+        Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\" and \"gamepad\", found " +
+             entry.dump());
     if (const Json* press = Optional(entry, "press", &Json::is_string, "a button name"))
     {
         action.kind = Scenario::Action::Kind::Press;
@@ -197,6 +199,15 @@ Scenario::Action ReadAction(const Json& entry, double previous)
         if (!code)
             Fail("\"key\" names no key this game reads, found \"" + action.name + "\"");
         action.key = *code;
+    }
+    else if (const Json* pad = Optional(entry, "gamepad", &Json::is_string, "a pad button name"))
+    {
+        action.kind = Scenario::Action::Kind::Gamepad;
+        action.name = pad->get<std::string>();
+        const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(action.name);
+        if (!button)
+            Fail("\"gamepad\" names no pad button, found \"" + action.name + "\"");
+        action.button = *button;
     }
     else
     {
@@ -241,7 +252,7 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
                              "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
-                             "signIn", "signInDelay", "now"},
+                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset"},
                   "");
 
     Scenario scenario;
@@ -333,6 +344,11 @@ Scenario Scenario::Parse(std::string_view text)
         scenario.maxSeconds = NumberIn(*seconds, "maxSeconds", kMaxSecondsRange);
         scenario.maxSecondsGiven = true;
     }
+    const Engine::Range offsets{-Preferences::kOffsetLimit, Preferences::kOffsetLimit};
+    if (const Json* seconds = Optional(document, "inputOffset", &Json::is_number, "a number of seconds"))
+        scenario.inputOffset = NumberIn(*seconds, "inputOffset", offsets);
+    if (const Json* seconds = Optional(document, "audioOffset", &Json::is_number, "a number of seconds"))
+        scenario.audioOffset = NumberIn(*seconds, "audioOffset", offsets);
     if (const Json* settings = Optional(document, "settings", &Json::is_object, "an object of records"))
     {
         for (const auto& [record, fields] : settings->items())

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/JsonLimits.h"
 #include "Platform/Engine/Math.h"
@@ -45,12 +46,14 @@ struct Scenario
             Press, // the visible button whose object name or label is name
             Back,  // the back key
             Tap,   // a tap on the play field
-            Key    // a key pressed and released
+            Key,    // a key pressed and released
+            Gamepad // a pad button pressed and released
         };
         double time = 0.0;
         Kind kind = Kind::Press;
         std::string name;
         Engine::KeyCode key = Engine::KeyCode::None;
+        Engine::GamepadButton button = Engine::GamepadButton::A;
     };
     // Seconds a Game scenario runs past its last action when it names no maxSeconds.
     static constexpr double kGameTail = 3.0;
@@ -71,6 +74,9 @@ struct Scenario
     std::vector<InputScript::Pause> pauses; // the back key at each end, real seconds as taps
     double maxSeconds = 600.0;
     bool maxSecondsGiven = false;
+    // The player's offsets for the run, in seconds; they stay in the run's memory.
+    double inputOffset = 0.0;
+    double audioOffset = 0.0;
     Json settings = Json::object(); // record -> field -> value
     // The online side.
     std::optional<std::string> leaderboardServer; // "http://host:port": runs go there with their replays

@@ -424,6 +424,8 @@ Json ScenarioRunner::Run()
     application.GetService<Engine::PreferenceStore>().KeepInMemory();
     if (!m_audioOut)
         Preferences::SetAudio(false);
+    Preferences::SetInputOffset(m_scenario.inputOffset);
+    Preferences::SetAudioOffset(m_scenario.audioOffset);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
     // Nobody sees a scenario: the frames skip building their picture.
     application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
@@ -513,6 +515,10 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
             case Scenario::Action::Kind::Key:
                 input.QueueKeyDown(action.key);
                 input.QueueKeyUp(action.key);
+                break;
+            case Scenario::Action::Kind::Gamepad:
+                Engine::Gamepad::QueuePress(input, action.button);
+                Engine::Gamepad::QueueRelease(input, action.button);
                 break;
             }
         }

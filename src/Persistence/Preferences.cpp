@@ -1,6 +1,10 @@
 #include "Persistence/Preferences.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Preferences/PreferenceStore.h"
 
 namespace Zarnith
@@ -11,6 +15,8 @@ constexpr const char* kAudio = "AUDIO";
 constexpr const char* kAudioType = "AUDIO_TYPE";
 constexpr const char* kDataConsent = "DATA_CONSENT";
 constexpr const char* kTutorialSeen = "TUTORIAL_SEEN";
+constexpr const char* kInputOffset = "INPUT_OFFSET";
+constexpr const char* kAudioOffset = "AUDIO_OFFSET";
 } // namespace
 
 Engine::PreferenceStore& Preferences::Store()
@@ -62,4 +68,27 @@ void Preferences::SetDataConsent(Zarnith::DataConsent value)
 bool Preferences::TutorialSeen() { return Store().GetInt(kTutorialSeen, 0) > 0; }
 
 void Preferences::SetTutorialSeen(bool value) { Change(kTutorialSeen, 0, value ? 1 : 0); }
+
+double Preferences::Offset(const char* key)
+{
+    // A value edited out of range by hand counts at the nearest limit.
+    const double stored = Store().GetFloat(key, 0.0f);
+    return std::isfinite(stored) ? std::clamp(stored, -kOffsetLimit, kOffsetLimit) : 0.0;
+}
+
+bool Preferences::SetOffset(const char* key, double seconds)
+{
+    if (!std::isfinite(seconds) || std::abs(seconds) > kOffsetLimit)
+    {
+        Engine::Debug::LogError("{0} must be within +-{1} seconds, refused {2}", key, kOffsetLimit, seconds);
+        return false;
+    }
+    Store().SetFloat(key, static_cast<float>(seconds));
+    return true;
+}
+
+double Preferences::InputOffset() { return Offset(kInputOffset); }
+double Preferences::AudioOffset() { return Offset(kAudioOffset); }
+bool Preferences::SetInputOffset(double seconds) { return SetOffset(kInputOffset, seconds); }
+bool Preferences::SetAudioOffset(double seconds) { return SetOffset(kAudioOffset, seconds); }
 } // namespace Zarnith

@@ -23,9 +23,9 @@ enum class DataConsent : std::int32_t
     Accepted = 1
 };
 
-// The player's per-device choices, kept as integers in the engine's preference store and never
-// cached: "AUDIO", "AUDIO_TYPE", "DATA_CONSENT", "TUTORIAL_SEEN". Setting a value equal to the
-// stored one does nothing.
+// The player's per-device choices, kept in the engine's preference store and never cached:
+// "AUDIO", "AUDIO_TYPE", "DATA_CONSENT", "TUTORIAL_SEEN" (integers), "INPUT_OFFSET" and
+// "AUDIO_OFFSET" (seconds). Setting a value equal to the stored one does nothing.
 class Preferences
 {
 public:
@@ -39,6 +39,14 @@ public:
     static void SetDataConsent(Zarnith::DataConsent value);
     static bool TutorialSeen();
     static void SetTutorialSeen(bool value);
+    // Seconds the player's taps land late (positive) or early; the game takes it off each tap.
+    static double InputOffset();
+    // Seconds the sound reaches the player late (positive) or early; the game plays it that much sooner.
+    static double AudioOffset();
+    // Both refuse, with a logged error, an offset outside kOffsetLimit (or not a number).
+    static bool SetInputOffset(double seconds);
+    static bool SetAudioOffset(double seconds);
+    static constexpr double kOffsetLimit = 0.5;
 
     // The store used; by default the running application's.
     static void SetStore(Engine::PreferenceStore* store) { s_store = store; }
@@ -51,6 +59,8 @@ private:
     static Engine::PreferenceStore& Store();
     // Stores the value and answers true when it differs from the stored one (or its default).
     static bool Change(const char* key, int defaultValue, int value);
+    static double Offset(const char* key);
+    static bool SetOffset(const char* key, double seconds);
 
     static inline Engine::PreferenceStore* s_store = nullptr;
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "Persistence/Preferences.h"
+#include "Platform/Engine/Debug.h"
 #include "Persistence/TemporaryDataFolder.h"
 #include "Platform/Engine/Preferences/PreferenceStore.h"
 
@@ -80,4 +85,29 @@ TEST_F(PreferencesTest, ValuesPersistInTheStoreFile)
     Preferences::SetStore(&reopened);
     EXPECT_FALSE(Preferences::Audio());
     EXPECT_EQ(Preferences::DataConsent(), DataConsent::Accepted);
+}
+
+// Offsets within half a second are kept; others are refused, logged, and leave the stored one.
+TEST_F(PreferencesTest, OffsetsOutsideHalfASecondAreRefused)
+{
+    EXPECT_EQ(Preferences::InputOffset(), 0.0);
+    ASSERT_TRUE(Preferences::SetInputOffset(0.125));
+    ASSERT_TRUE(Preferences::SetAudioOffset(-0.5));
+    EXPECT_NEAR(Preferences::InputOffset(), 0.125, 1e-6);
+    EXPECT_NEAR(Preferences::AudioOffset(), -0.5, 1e-6);
+    std::vector<std::string> errors;
+    const int sink = Engine::Debug::AddSink([&errors](const Engine::LogEntry& entry) {
+        if (entry.type == Engine::LogType::Error)
+            errors.push_back(entry.message);
+    });
+    for (const double refused : {0.5001, -2.0, std::numeric_limits<double>::quiet_NaN()})
+    {
+        EXPECT_FALSE(Preferences::SetInputOffset(refused));
+        EXPECT_FALSE(Preferences::SetAudioOffset(refused));
+    }
+    Engine::Debug::RemoveSink(sink);
+    EXPECT_NEAR(Preferences::InputOffset(), 0.125, 1e-6);
+    EXPECT_NEAR(Preferences::AudioOffset(), -0.5, 1e-6);
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_NE(errors[0].find("INPUT_OFFSET"), std::string::npos) << errors[0];
 }

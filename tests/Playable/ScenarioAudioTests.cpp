@@ -265,3 +265,29 @@ TEST(ScenarioAudio, AnUnwritableRecordingIsAnError)
         EXPECT_NE(std::string(error.what()).find(wav.string()), std::string::npos) << error.what();
     }
 }
+
+// A sound that reaches the player late by the audio offset plays that much sooner (and an early
+// one later), beat for beat after the first.
+TEST(ScenarioAudio, TheAudioOffsetMovesEveryStroke)
+{
+    for (const double offset : {0.08, -0.05})
+    {
+        SCOPED_TRACE(offset);
+        TemporaryFolder folder;
+        Json scenario = {{"mode", "Level"}, {"levelId", 1}, {"seed", 7}, {"maxSeconds", 6}, {"audioOffset", offset}};
+        for (int i = 0; i < 12; ++i)
+            scenario["taps"].push_back(0.5123 + 0.2917 * i);
+        const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav", scenario.dump());
+        const double zero = run.report["timelineStart"].get<double>();
+        const double end = run.report["endTime"].is_null() ? 6.0 : run.report["endTime"].get<double>();
+        int heard = 0;
+        for (int k = 1; zero + k * kBeat < end - 0.3; ++k, ++heard)
+        {
+            const double due = zero + k * kBeat - offset;
+            const std::optional<double> onset = run.SampleOnsetBetween(due - 0.02, due + 0.02);
+            ASSERT_TRUE(onset.has_value()) << "no stroke near beat " << k;
+            EXPECT_NEAR(*onset, due, 0.003) << "beat " << k;
+        }
+        EXPECT_GT(heard, 4);
+    }
+}

@@ -94,6 +94,8 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
         m_gameplayConfiguration.SetGameplayType(GameplayType::Level);
         m_gameplayConfiguration.SetGameplayMode(m_gameController->CurrentGameplayMode());
     }
+    m_gameplayConfiguration.SetInputOffset(Preferences::InputOffset());
+    m_gameplayConfiguration.SetAudioOffset(Preferences::AudioOffset());
     c.BindInstance(m_gameplayConfiguration);
     GameplayUtility::SetConfiguration(&m_gameplayConfiguration);
     GameplayMetrics::SetEyeRadius(1.25f);

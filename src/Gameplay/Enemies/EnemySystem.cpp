@@ -112,7 +112,10 @@ void EnemySystem::PlanCollision(Enemy& enemy)
     const double position = static_cast<double>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
                             GameplayUtility::SecondsPerInterval();
     m_lastArrival = std::max(m_lastArrival, position);
-    EnemyCollisionEvent& collision = m_collisionPool.Spawn(position, enemy);
+    // Judged once the taps the player meant for the arrival can have come: taps land late by the
+    // input offset, so the eye is read that much later too.
+    EnemyCollisionEvent& collision =
+        m_collisionPool.Spawn(position + GameplayUtility::Configuration()->InputOffset(), enemy);
     collision.SetListener(this);
     m_events.AddEvent(collision);
 }

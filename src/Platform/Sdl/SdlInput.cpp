@@ -2,15 +2,48 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Gamepad.h"
+
 namespace Engine
 {
 SdlInput::SdlInput(Application& application, SDL_Window* window) : m_application(application), m_window(window)
 {
     m_application.AddListener(FrameStage::Input, *this);
     RefreshScreenSize();
+    // Pads already plugged in arrive as device-added events too.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Debug::LogWarning("No game controllers: {0}", SDL_GetError());
 }
 
-SdlInput::~SdlInput() { m_application.RemoveListener(FrameStage::Input, *this); }
+SdlInput::~SdlInput()
+{
+    m_application.RemoveListener(FrameStage::Input, *this);
+    for (SDL_GameController* pad : m_pads)
+        SDL_GameControllerClose(pad);
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::OpenPad(int deviceIndex)
+{
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex))
+        m_pads.push_back(pad);
+    else
+        Debug::LogWarning("Could not open game controller {0}: {1}", deviceIndex, SDL_GetError());
+}
+
+void SdlInput::ClosePad(int instanceId)
+{
+    SDL_GameController* pad = SDL_GameControllerFromInstanceID(instanceId);
+    const auto found = std::find(m_pads.begin(), m_pads.end(), pad);
+    if (found == m_pads.end())
+        return;
+    SDL_GameControllerClose(pad);
+    m_pads.erase(found);
+}
 
 void SdlInput::OnFrameStage(FrameStage stage)
 {
@@ -85,6 +118,24 @@ void SdlInput::PumpEvents()
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
                 input.QueuePointerMove(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), when);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            if (const char* name = SDL_GameControllerGetStringForButton(
+                    static_cast<SDL_GameControllerButton>(event.cbutton.button)))
+                if (const std::optional<GamepadButton> button = Gamepad::ButtonOfName(name))
+                {
+                    if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                        Gamepad::QueuePress(input, *button, when);
+                    else
+                        Gamepad::QueueRelease(input, *button, when);
+                }
             break;
         case SDL_MOUSEWHEEL:
             input.QueueWheel(event.wheel.preciseY);

@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include "Platform/Engine/Application.h"
 
 struct SDL_Window;
+struct _SDL_GameController;
 
 namespace Engine
 {
 // Turns SDL's events into the frame's input at the start of every frame: mouse and touch become
 // pointer presses, releases and moves (window pixels), keys become key codes (Escape is the back
-// key), a closed window quits the application and a resized one updates the screen size.
+// key), pad buttons become the keys they stand for (pads are opened as they are plugged in), a
+// closed window quits the application and a resized one updates the screen size.
 class SdlInput final : public IFrameListener
 {
 public:
@@ -32,7 +35,11 @@ private:
     // An event's SDL timestamp as unscaled time of the frame loop.
     double GameTimeOf(std::uint32_t timestamp) const;
 
+    void OpenPad(int deviceIndex);
+    void ClosePad(int instanceId);
+
     Application& m_application;
     SDL_Window* m_window;
+    std::vector<_SDL_GameController*> m_pads;
 };
 } // namespace Engine
