@@ -88,7 +88,7 @@ Scenario Scenario::Parse(std::string_view text)
     if (!document.is_object())
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
-                             "continue", "maxSeconds", "settings"},
+                             "continue", "maxSeconds", "settings", "ads"},
                   "");
 
     Scenario scenario;
@@ -161,6 +161,13 @@ Scenario Scenario::Parse(std::string_view text)
             else
                 Fail("\"continue\" answers are \"Continue\" or \"Cancel\", found " + answer.dump());
         }
+    if (const Json* ads = Optional(document, "ads", &Json::is_string, "\"Ready\", \"Fail\", \"Unavailable\" or \"Off\""))
+    {
+        const auto name = ads->get<std::string>();
+        if (name != "Ready" && name != "Fail" && name != "Unavailable" && name != "Off")
+            Fail("\"ads\" must be \"Ready\", \"Fail\", \"Unavailable\" or \"Off\", found \"" + name + "\"");
+        scenario.ads = name;
+    }
     if (const Json* seconds = Optional(document, "maxSeconds", &Json::is_number, "a number"))
         scenario.maxSeconds = PositiveNumber(*seconds, "maxSeconds");
     if (const Json* settings = Optional(document, "settings", &Json::is_object, "an object of records"))
@@ -189,6 +196,10 @@ std::string Scenario::SettingsText(std::string_view shippedSettings) const
             document[record][field] = value;
         }
     }
+    if (ads == "Off")
+        document["Ads"]["Enabled"] = false;
+    else if (ads)
+        document["Ads"]["Placements"] = *ads;
     std::set<int> shipped;
     for (const Json& entry : document["Levels"])
         shipped.insert(entry.value("Id", 0));

@@ -43,6 +43,7 @@ struct Scenario
     bool autoplay = false;
     std::vector<RestartAction> continueAnswers;
     double maxSeconds = 600.0;
+    std::optional<std::string> ads; // how the house-ad networks answer: "Ready", "Fail", "Unavailable"; "Off"
     Json settings = Json::object(); // record -> field -> value
 
     // Throws ScenarioError for anything that is not a valid scenario.

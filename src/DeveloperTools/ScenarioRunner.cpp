@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fmt/format.h>
+
+#include "Flow/LoseScreen.h"
 #include "Gameplay/Core/EventList.h"
-#include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayState.h"
@@ -33,6 +35,7 @@
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 
@@ -137,12 +140,6 @@ public:
     // The scenario time at which the timeline stood at 0: its events and the drum's beats are
     // heard at this plus their position.
     const std::optional<double>& TimelineStart() const { return m_timelineStart; }
-    std::optional<double> TakeOffer()
-    {
-        std::optional<double> offer = m_offerTime;
-        m_offerTime.reset();
-        return offer;
-    }
     Json& Events() { return m_events; }
 
 private:
@@ -162,8 +159,6 @@ private:
         Json entry = Entry("PhaseChanged");
         entry["phase"] = ToString(phase);
         m_events.push_back(std::move(entry));
-        if (phase == GameplayPhase::MaybeContinue)
-            m_offerTime = m_clock.Now();
         if (phase == GameplayPhase::Play && !m_timelineStart)
         {
             // The timeline moves in fixed steps, which run behind the frame's time.
@@ -225,7 +220,6 @@ private:
     double m_start = -1.0;
     std::optional<double> m_endTime;
     std::optional<double> m_timelineStart;
-    std::optional<double> m_offerTime;
 };
 
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
@@ -233,6 +227,40 @@ Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
     Engine::Scene* scene = scenes.GetScene(name);
     auto* context = scene != nullptr ? scene->FindComponent<Engine::SceneContext>(true) : nullptr;
     return context != nullptr && context->HasRun() ? &context->GetContainer() : nullptr;
+}
+
+// The continue offer while it waits for an answer: up, no video playing, not hiding.
+LoseScreen* WaitingOffer(Engine::SceneManager& scenes)
+{
+    Engine::Scene* scene = scenes.GetScene(GameplayScene::kName);
+    LoseScreen* offer = scene != nullptr ? scene->FindComponent<LoseScreen>(true) : nullptr;
+    return offer != nullptr && offer->IsVisible() && !offer->IsWatching() ? offer : nullptr;
+}
+
+Engine::Button* ButtonBelow(Engine::Transform& parent, std::string_view name)
+{
+    for (Engine::Transform* child : parent.Children())
+    {
+        if (child->GetGameObject().Name() == name)
+            if (auto* button = child->GetGameObject().GetComponent<Engine::Button>())
+                return button;
+        if (Engine::Button* found = ButtonBelow(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Presses the offer's button as a click does; one that is not there to press is an error of the run.
+void Answer(LoseScreen& offer, RestartAction answer, double time, Json& errors)
+{
+    const char* name = answer == RestartAction::Continue ? "Continue" : "Cancel";
+    Engine::Button* button = ButtonBelow(offer.GetTransform(), name);
+    if (button == nullptr || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable())
+    {
+        errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", name, time));
+        return;
+    }
+    button->Click();
 }
 
 Json StatsOf(const GameplayStats& stats)
@@ -364,7 +392,8 @@ Json ScenarioRunner::Run()
                                                  : RestartAction::Cancel;
                 ++nextAnswer;
                 answerAt.reset();
-                recorder.Container()->Resolve<GameplayController>().Choose(answer);
+                if (LoseScreen* offer = WaitingOffer(scenes))
+                    Answer(*offer, answer, now, errors);
             }
         }
         application.Step();
@@ -380,8 +409,9 @@ Json ScenarioRunner::Run()
             if (m_audioOut)
                 mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
         }
-        if (const std::optional<double> offer = recorder.TakeOffer())
-            answerAt = *offer + 0.5;
+        // Each answer 0.5 s after the offer came up, or after a video that did not buy the continue.
+        if (!answerAt && state != nullptr && state->Phase() == GameplayPhase::MaybeContinue && WaitingOffer(scenes))
+            answerAt = clock.Now() + 0.5;
         if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
             break;
         if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)

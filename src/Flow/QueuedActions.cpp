@@ -2,8 +2,8 @@
 
 #include <exception>
 
+#include "Common/SettledTask.h"
 #include "Platform/Engine/Debug.h"
-#include "Platform/Engine/Tasks/FrameWaits.h"
 
 namespace Zarnith
 {
@@ -21,31 +21,17 @@ struct ExecutingFlag
     }
 };
 
-// Waits for one action's operation without sharing its fate: a failed or dropped operation
-// must not end the whole execution.
-Engine::Task<> RunOne(const QueuedActions::Action& action)
+// An action that cannot even start is logged like one whose operation fails.
+Engine::Task<> Start(const QueuedActions::Action& action)
 {
-    Engine::Task<> operation;
     try
     {
-        operation = action();
+        return action();
     }
     catch (const std::exception& error)
     {
         Engine::Debug::LogException(error);
-        co_return;
-    }
-    while (operation.IsValid() && !operation.IsCompleted() && !operation.IsDropped())
-        co_await Engine::NextFrame();
-    if (!operation.IsCompleted())
-        co_return;
-    try
-    {
-        operation.Result();
-    }
-    catch (const std::exception& error)
-    {
-        Engine::Debug::LogException(error);
+        return {};
     }
 }
 } // namespace
@@ -60,6 +46,6 @@ Engine::Task<> QueuedActions::Execute()
     std::vector<Action> actions = std::move(m_tasks);
     m_tasks.clear();
     for (const Action& action : actions)
-        co_await RunOne(action);
+        co_await Moltrask::Settled(Start(action));
 }
 } // namespace Zarnith

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "Flow/GameOverPopup.h"
+#include "Flow/LoseScreen.h"
+#include "Flow/PauseMenu.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Persistence/Preferences.h"
+#include "Platform/Ads/VideoAds.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Playable/PlayableGame.h"
-#include "Scenes/Gameplay/GameOverOverlay.h"
 
 using namespace Zarnith;
 
@@ -30,12 +36,21 @@ public:
         return *object;
     }
     bool Shown(const char* name) { return Object(name).ActiveInHierarchy(); }
-    // A press of an on-screen button; one that is hidden does not answer.
-    void Press(const char* name)
+    // A press of a button of a dialog (or of the display, "Hud"), as a click on it does: a
+    // button that is not on screen does not answer.
+    void Press(const char* dialog, const char* name)
     {
-        Object(name).GetComponent<Engine::Button>()->Click();
+        Engine::GameObject& button = Object(dialog, name);
+        if (button.ActiveInHierarchy())
+            button.GetComponent<Engine::Button>()->Click();
         m_game.Driver().Frame();
     }
+    template <class Popup>
+    Popup& Dialog(const char* name)
+    {
+        return *Object(name).GetComponent<Popup>();
+    }
+    void RunFor(double seconds) { m_game.Driver().RunFor(seconds); }
     void Key(Engine::KeyCode key)
     {
         m_game.Driver().App().GetInput().QueueKeyDown(key);
@@ -43,7 +58,18 @@ public:
         m_game.Driver().App().GetInput().QueueKeyUp(key);
         m_game.Driver().Frame();
     }
-    std::string Text(const char* name) { return Object(name).GetComponent<Engine::Text>()->GetText(); }
+    Engine::GameObject& Object(const char* dialog, const char* name)
+    {
+        Engine::GameObject* object = Below(Object(dialog).GetTransform(), name);
+        if (object == nullptr)
+            throw std::runtime_error(std::string("no object ") + name + " in " + dialog);
+        return *object;
+    }
+    bool Shown(const char* dialog, const char* name) { return Object(dialog, name).ActiveInHierarchy(); }
+    std::string Text(const char* dialog, const char* name)
+    {
+        return Object(dialog, name).GetComponent<Engine::Text>()->GetText();
+    }
     void RunUntil(GameplayPhase phase, double seconds)
     {
         for (double t = 0; t < seconds && Phase() != phase; t += 1.0 / 60.0)
@@ -51,6 +77,18 @@ public:
     }
 
 private:
+    static Engine::GameObject* Below(Engine::Transform& parent, const char* name)
+    {
+        for (Engine::Transform* child : parent.Children())
+        {
+            if (child->GetGameObject().Name() == name)
+                return &child->GetGameObject();
+            if (Engine::GameObject* found = Below(*child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     TestSupport::PlayableGame m_game;
 };
 
@@ -60,28 +98,43 @@ GameLaunch LevelLaunch(int id)
     launch.levelId = id;
     return launch;
 }
+
+// Survival that reaches the continue offer early, with the house-ad networks answering so.
+GameLaunch SurvivalLaunch(const char* placements = "Ready", float timeBetweenAds = 200.0f)
+{
+    Scenario scenario;
+    scenario.settings = Scenario::Json{{"Ads", {{"Placements", placements}}},
+                                       {"CompulsoryAdSystem", {{"TimeBetweenAds", timeBetweenAds}}}};
+    const std::string shipped =
+        *Engine::FileSystem::Default().ReadAll(Engine::Resources::Folder() / GameSettings::kFileName);
+    GameLaunch launch;
+    launch.seed = 3u;
+    launch.settingsText = scenario.SettingsText(shipped);
+    return launch;
+}
 } // namespace
 
-TEST(PlayFieldScreens, TheInformationScreenPausesResumesAndSwitchesTheSound)
+TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndSwitchesTheMusic)
 {
     PlayField field(LevelLaunch(1));
     EXPECT_TRUE(field.Shown("Hint"));
-    EXPECT_EQ(field.Text("TitleText"), "Level 1  \xC2\xB7  First light");
+    EXPECT_EQ(field.Text("Hud", "TitleText"), "Level 1  \xC2\xB7  First light");
     field.Game().Tap();
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
     EXPECT_FALSE(field.Shown("Hint"));
 
-    field.Press("Pause");
+    field.Press("Hud", "Pause");
     EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
-    EXPECT_TRUE(field.Shown("Paused"));
-    EXPECT_TRUE(field.Shown("Play"));
-    EXPECT_FALSE(field.Shown("Pause"));
-    field.Press("Play");
+    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
+    EXPECT_FALSE(field.Shown("Hud", "Pause"));
+    field.RunFor(0.5);
+    field.Press("PauseMenu", "Resume");
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
-    EXPECT_FALSE(field.Shown("Paused"));
+    field.RunFor(0.5);
+    EXPECT_FALSE(field.Shown("PauseMenu"));
 
     const AudioType before = Preferences::AudioType();
-    field.Press("MusicSfx");
+    field.Press("Hud", "MusicSfx");
     EXPECT_NE(Preferences::AudioType(), before);
     EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
 }
@@ -100,69 +153,191 @@ TEST(PlayFieldScreens, KeysTapLikeTheTouchSurface)
     EXPECT_EQ(eye.CurrentOrientation(), 2);
 }
 
-// The back key pauses a run in play and resumes it; before the first tap it does nothing.
-TEST(PlayFieldScreens, TheBackKeyPausesAndResumes)
+// The back key opens the pause menu in play and closes it again, one press one step; before the
+// first tap it does nothing.
+TEST(PlayFieldScreens, TheBackKeyOpensAndClosesThePauseMenu)
 {
     PlayField field(LevelLaunch(1));
     field.Key(Engine::KeyCode::Escape);
     EXPECT_EQ(field.Phase(), GameplayPhase::Setup);
     field.Key(Engine::KeyCode::K);
-    field.Key(Engine::KeyCode::Escape);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
-    EXPECT_TRUE(field.Shown("Paused"));
-    field.Key(Engine::KeyCode::Escape);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+    for (int round = 0; round < 2; ++round)
+    {
+        field.Key(Engine::KeyCode::Escape);
+        EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
+        EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
+        field.RunFor(0.5);
+        field.Key(Engine::KeyCode::Escape);
+        EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+        EXPECT_FALSE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
+        field.RunFor(0.5);
+    }
 }
 
-TEST(PlayFieldScreens, TheOverlayRestartsInPlaceAndExitsTheGame)
+TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
+{
+    PlayField field(LevelLaunch(1));
+    field.Game().Tap();
+    field.RunFor(2.0);
+    field.Key(Engine::KeyCode::Escape);
+    field.RunFor(0.5);
+    std::vector<std::string> logged;
+    const int sink = Engine::Debug::AddSink([&logged](const Engine::LogEntry& entry) { logged.push_back(entry.message); });
+    field.Press("PauseMenu", "Settings");
+    Engine::Debug::RemoveSink(sink);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "no Settings screen: nothing changes";
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "This build has no Settings screen yet"), logged.end());
+    field.Press("PauseMenu", "Restart");
+    field.Press("PauseMenu", "Restart"); // during the hide: nothing more
+    field.RunFor(0.5);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Setup);
+
+    field.Game().Tap();
+    field.Key(Engine::KeyCode::Escape);
+    field.RunFor(0.5);
+    field.Press("PauseMenu", "Quit");
+    field.RunFor(0.5);
+    EXPECT_TRUE(field.Game().Driver().App().IsQuitting()); // this build has no menu to go back to
+}
+
+TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsInPlace)
 {
     PlayField field(LevelLaunch(2));
     field.Game().Tap();
     field.RunUntil(GameplayPhase::GameOver, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::GameOver);
-    EXPECT_TRUE(field.Shown("GameOver"));
-    EXPECT_EQ(field.Text("ResultText"), GameOverOverlay::TitleOf(field.Game().State().Result()));
-    EXPECT_NE(field.Text("DetailText").find("Score"), std::string::npos);
+    auto& popup = field.Dialog<GameOverPopup>("GameOver");
+    EXPECT_EQ(popup.Phase(), GameOverPhase::ShowResult);
+    EXPECT_EQ(field.Text("GameOver", "TitleText"), GameOverPopup::TitleOf(field.Game().State().Result()));
+    EXPECT_NE(field.Text("GameOver", "MessageText").find("Score"), std::string::npos);
+    EXPECT_FALSE(field.Shown("GameOver", "Restart"));
+    // No compulsory video this early: one second after the dialog appeared, and two frame ends.
+    field.RunFor(1.3);
+    EXPECT_EQ(popup.Phase(), GameOverPhase::ShowRewards);
+    field.RunFor(0.1);
+    EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
+    EXPECT_TRUE(field.Shown("GameOver", "Restart"));
 
-    field.Press("Restart");
+    int restarts = 0;
+    field.Game().State().PhaseChanged.Add([&restarts](GameplayPhase phase) { restarts += phase == GameplayPhase::Setup; });
+    field.Press("GameOver", "Restart");
+    field.Press("GameOver", "Exit"); // pressed during the hide: nothing
+    field.RunFor(0.5);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(field.Game().Driver().App().IsQuitting());
     EXPECT_EQ(field.Phase(), GameplayPhase::Setup);
-    EXPECT_FALSE(field.Shown("GameOver"));
+    EXPECT_EQ(popup.Phase(), GameOverPhase::Hidden);
     EXPECT_EQ(field.Game().Gameplay()->Resolve<ScoreSystem>().Score(), 0);
 
+    // The next game over shows the dialog again from the start.
     field.Game().Tap();
     field.RunUntil(GameplayPhase::GameOver, 120.0);
-    field.Press("Exit");
+    field.RunFor(1.5);
+    EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
+    field.Press("GameOver", "Exit");
+    field.RunFor(0.5);
     EXPECT_TRUE(field.Game().Driver().App().IsQuitting()); // this build has no menu to go back to
 }
 
-// The first enemy let in during survival brings the offer; Continue goes on with a cleared field.
-TEST(PlayFieldScreens, TheContinueOfferGoesThroughTheController)
+// With a compulsory video due, the card comes 1.5 s after the rewards and the buttons after it;
+// a failing network leads to the buttons just the same.
+TEST(PlayFieldScreens, TheCompulsoryVideoComesBeforeTheButtonsWhateverItsOutcome)
 {
-    GameLaunch launch;
-    launch.seed = 3u;
-    PlayField field(launch);
+    for (const char* placements : {"Ready", "Fail"})
+    {
+        SCOPED_TRACE(placements);
+        PlayField field(SurvivalLaunch(placements, 0.0f));
+        field.Game().Tap();
+        field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+        field.RunFor(0.5);
+        field.Press("ContinueOffer", "Cancel");
+        field.RunFor(0.5);
+        ASSERT_EQ(field.Phase(), GameplayPhase::GameOver);
+        auto& popup = field.Dialog<GameOverPopup>("GameOver");
+        field.RunFor(1.5);
+        EXPECT_EQ(popup.Phase(), GameOverPhase::ShowAd);
+        field.RunFor(1.6);
+        auto& video = field.Game().Game()->Resolve<Ads::VideoAds>();
+        const bool ready = std::string(placements) == "Ready";
+        EXPECT_EQ(video.IsShowing(), ready);
+        EXPECT_EQ(popup.Phase(), ready ? GameOverPhase::ShowAd : GameOverPhase::ShowButtons);
+        field.RunFor(6.5);
+        EXPECT_FALSE(video.IsShowing());
+        EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
+        EXPECT_TRUE(field.Shown("GameOver", "Restart"));
+    }
+}
+
+// The first enemy let in during survival brings the offer; a watched video continues the run
+// with a cleared field, once however often the button is pressed.
+TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
+{
+    PlayField field(SurvivalLaunch());
     field.Game().Tap();
     field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::MaybeContinue);
-    EXPECT_TRUE(field.Shown("ContinueOffer"));
+    EXPECT_TRUE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     int continued = 0;
     field.Game().State().Continued.Add([&continued] { ++continued; });
-    field.Press("Continue");
+    field.RunFor(0.5);
+    field.Press("ContinueOffer", "Continue");
+    field.Press("ContinueOffer", "Continue");
+    auto& video = field.Game().Game()->Resolve<Ads::VideoAds>();
+    EXPECT_TRUE(video.IsShowing());
+    field.RunFor(6.5);
     EXPECT_EQ(continued, 1);
-    EXPECT_FALSE(field.Shown("ContinueOffer"));
-    EXPECT_TRUE(field.Game().Gameplay()->Resolve<EnemySystem>().SpawnedEnemies().empty());
+    EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+    EXPECT_FALSE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     field.RunUntil(GameplayPhase::GameOver, 120.0);
     EXPECT_EQ(field.Game().State().Result(), GameplayResult::SurvivalLost); // no second offer
 }
 
-// A level whose text breaks during play tells the player why on the overlay.
-TEST(PlayFieldScreens, ADamagedLevelSaysSoOnTheOverlay)
+// A skipped or failed video leaves the offer up, with Cancel to end the run; a network with
+// nothing to show disables the video button at once.
+TEST(PlayFieldScreens, AVideoThatIsSkippedOrFailsLeavesTheOfferUp)
+{
+    struct Case
+    {
+        const char* placements;
+        bool skip;
+        const char* status;
+    };
+    const Case cases[] = {{"Ready", true, "Watch the whole video to continue"},
+                          {"Fail", false, "The video could not be shown"},
+                          {"Unavailable", false, "No video right now"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.placements);
+        PlayField field(SurvivalLaunch(c.placements));
+        field.Game().Tap();
+        field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+        field.RunFor(0.5);
+        field.Press("ContinueOffer", "Continue");
+        if (c.skip)
+        {
+            field.RunFor(3.5);
+            field.Key(Engine::KeyCode::Escape);
+        }
+        field.RunFor(0.5);
+        auto& offer = field.Dialog<LoseScreen>("ContinueOffer");
+        EXPECT_TRUE(offer.IsVisible());
+        EXPECT_FALSE(offer.IsWatching());
+        EXPECT_EQ(field.Phase(), GameplayPhase::MaybeContinue);
+        EXPECT_EQ(field.Text("ContinueOffer", "StatusText"), c.status);
+        field.Press("ContinueOffer", "Cancel");
+        field.RunFor(0.5);
+        EXPECT_EQ(field.Phase(), GameplayPhase::GameOver);
+    }
+}
+
+// A level whose text breaks during play tells the player why on the game-over dialog.
+TEST(PlayFieldScreens, ADamagedLevelSaysSoOnTheGameOverDialog)
 {
     TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel("A0 B0 Q7 C0", true);
     game.Driver().RunFor(20.0);
     ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
     EXPECT_EQ(game.State().Result(), GameplayResult::LevelFailed);
-    const std::string detail = game.GameplayScene().Find("DetailText")->GetComponent<Engine::Text>()->GetText();
+    const std::string detail = game.GameplayScene().Find("MessageText")->GetComponent<Engine::Text>()->GetText();
     EXPECT_NE(detail.find("This level is damaged"), std::string::npos) << detail;
     EXPECT_NE(detail.find("Q7"), std::string::npos) << detail;
     EXPECT_TRUE(game.GameplayScene().Find("GameOver")->ActiveInHierarchy());

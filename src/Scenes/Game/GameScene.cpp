@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Common/BackButtonUtility.h"
 #include "Persistence/CryptographyInstaller.h"
 #include "Persistence/GameSettings.h"
 #include "Platform/Engine/Application.h"
@@ -27,6 +28,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
         launch.settingsText ? GameSettings::Parse(*launch.settingsText, GameSettings::kFileName)
                             : GameSettings::LoadFromResources());
     auto& context = scene.CreateObject("GameContext").AddComponent<Engine::SceneContext>();
+    // The one reader of the back key, for every screen and dialog.
+    scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
     auto& launcher = scene.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
     launcher.SetLaunch(launch);
     auto game = std::make_unique<GameSceneInstaller>(*settings, launch, Engine::Application::Current().GetSceneManager(), launcher);

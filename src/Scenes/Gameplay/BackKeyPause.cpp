@@ -1,18 +1,34 @@
 #include "Scenes/Gameplay/BackKeyPause.h"
 
-#include "Flow/InfoScreen.h"
 #include "Gameplay/Core/GameplayState.h"
-#include "Platform/Engine/Input.h"
+#include "Gameplay/Core/PauseController.h"
 
 namespace Zarnith
 {
-void BackKeyPause::Update()
+void BackKeyPause::Initialize(GameplayState& state, PauseController& pauseController)
 {
-    if (m_state == nullptr || !Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
-        return;
-    if (m_state->Phase() == GameplayPhase::Play)
-        m_infoScreen->Pause();
-    else if (m_state->Phase() == GameplayPhase::Pause)
-        m_infoScreen->Play();
+    m_state = &state;
+    m_pauseController = &pauseController;
+    m_state->PhaseChanged.Add(this, &BackKeyPause::OnPhaseChanged);
+    OnPhaseChanged(m_state->Phase());
+}
+
+void BackKeyPause::OnPhaseChanged(GameplayPhase phase)
+{
+    if (phase == GameplayPhase::Play && m_handler == 0)
+        m_handler = Moltrask::BackButtonUtility::PushHandler([this] { m_pauseController->Pause(); });
+    else if (phase != GameplayPhase::Play)
+    {
+        Moltrask::BackButtonUtility::RemoveHandler(m_handler);
+        m_handler = 0;
+    }
+}
+
+void BackKeyPause::OnDestroy()
+{
+    if (m_state != nullptr)
+        m_state->PhaseChanged.RemoveAll(this);
+    Moltrask::BackButtonUtility::RemoveHandler(m_handler);
+    m_handler = 0;
 }
 } // namespace Zarnith

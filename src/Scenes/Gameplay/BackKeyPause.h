@@ -1,26 +1,29 @@
 #pragma once
+#include "Common/BackButtonUtility.h"
+#include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Component.h"
 
 namespace Zarnith
 {
 class GameplayState;
-class InfoScreen;
+class PauseController;
 
-// The back key pauses a run in play and resumes a paused one, as the pause and play buttons do.
+// While a run is in play the back key pauses it: a handler on the back key's stack, so a dialog
+// over the field takes the key first and one press is handled once. Resuming is the pause
+// menu's own back key.
 class BackKeyPause final : public Engine::Component
 {
 public:
-    void Initialize(GameplayState& state, InfoScreen& infoScreen)
-    {
-        m_state = &state;
-        m_infoScreen = &infoScreen;
-    }
+    void Initialize(GameplayState& state, PauseController& pauseController);
 
 protected:
-    void Update() override;
+    void OnDestroy() override;
 
 private:
+    void OnPhaseChanged(GameplayPhase phase);
+
     GameplayState* m_state = nullptr;
-    InfoScreen* m_infoScreen = nullptr;
+    PauseController* m_pauseController = nullptr;
+    Moltrask::BackButtonUtility::Token m_handler = 0;
 };
 } // namespace Zarnith

@@ -1,0 +1,98 @@
+#include "Flow/LoseScreen.h"
+
+#include "Gameplay/Core/GameplayController.h"
+#include "Persistence/Preferences.h"
+#include "Platform/Ads/DeviceId.h"
+#include "Platform/Ads/VideoAds.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Text.h"
+
+namespace Zarnith
+{
+void LoseScreen::SetParts(Engine::Button& adButton, Engine::Button& cancelButton, Engine::Text& status)
+{
+    m_adButton = &adButton;
+    m_status = &status;
+    adButton.OnClick.Add([this] { WatchAdAndContinue(); });
+    cancelButton.OnClick.Add([this] { Cancel(); });
+}
+
+void LoseScreen::Initialize(GameplayController& controller, Ads::VideoAds& videoAds)
+{
+    m_controller = &controller;
+    m_videoAds = &videoAds;
+    m_options.gamerSid = Ads::DeviceId::Get();
+    m_options.resultCallback = [this, alive = GetLifetime().Token()](Ads::ShowResult result) {
+        if (alive.IsAlive())
+            AdFinished(result);
+    };
+}
+
+const char* LoseScreen::PlacementId() { return Preferences::Audio() ? kPlacementId : kMutePlacementId; }
+
+void LoseScreen::BeforeShowing()
+{
+    m_watching = false;
+    m_choosing = false;
+    m_status->SetText("");
+    // Nothing to press until the offer has appeared and knows whether a video is there.
+    m_adButton->SetInteractable(false);
+}
+
+void LoseScreen::AfterShowing() { OfferVideo(); }
+
+void LoseScreen::OfferVideo()
+{
+    const bool ready = m_videoAds->IsReady(PlacementId());
+    m_adButton->SetInteractable(ready);
+    if (!ready)
+    {
+        Engine::Debug::LogError("Ads not linked");
+        m_status->SetText("No video right now");
+    }
+}
+
+void LoseScreen::WatchAdAndContinue()
+{
+    if (m_watching || m_choosing || !IsVisible())
+        return;
+    m_watching = true;
+    m_adButton->SetInteractable(false);
+    m_status->SetText("");
+    m_videoAds->Show(PlacementId(), m_options);
+}
+
+void LoseScreen::Cancel()
+{
+    if (m_watching || m_choosing || !IsVisible())
+        return;
+    (void)HideAndChoose(RestartAction::Cancel);
+}
+
+void LoseScreen::AdFinished(Ads::ShowResult result)
+{
+    m_watching = false;
+    if (!IsVisible() || m_choosing)
+        return;
+    switch (result)
+    {
+    case Ads::ShowResult::Finished: (void)HideAndChoose(RestartAction::Continue); return;
+    case Ads::ShowResult::Skipped: m_status->SetText("Watch the whole video to continue"); break;
+    case Ads::ShowResult::Failed:
+        Engine::Debug::LogWarning("Ad failed to load");
+        m_status->SetText("The video could not be shown");
+        break;
+    }
+    // The offer stays: another video if there is one, or Cancel.
+    m_adButton->SetInteractable(m_videoAds->IsReady(PlacementId()));
+}
+
+Engine::Task<> LoseScreen::HideAndChoose(RestartAction action)
+{
+    m_choosing = true;
+    co_await HideAsync();
+    m_choosing = false;
+    m_controller->Choose(action);
+}
+} // namespace Zarnith
