@@ -7,8 +7,8 @@ namespace Zarnith
 void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
 {
     // Play.
-    app.add_option("--level", options.level, "Play this level (default: survival)")->check(CLI::PositiveNumber);
-    app.add_flag("--survival", [&options](std::int64_t) { options.level = 0; }, "Play survival (the default)");
+    app.add_option("--level", options.level, "Play this level straight away, past the menus")->check(CLI::PositiveNumber);
+    app.add_flag("--survival", [&options](std::int64_t) { options.level = 0; }, "Play survival straight away, past the menus");
     app.add_flag("--spiral", options.spiral, "Play the level in spiral mode");
     app.add_flag("--autoplay", options.autoplay, "The bot plays: it taps for you");
     app.add_option("--scene", options.scene, "Start in this scene")->capture_default_str();
@@ -34,6 +34,7 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
 
 void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
 {
+    options.play = options.play || app.count("--level") > 0 || app.count("--survival") > 0 || options.autoplay;
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
     if (!options.scenario.empty() && !options.headless)

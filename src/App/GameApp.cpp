@@ -33,6 +33,7 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
         const std::filesystem::path path = Engine::Paths::PersistentDataFolder() / "attract.png";
         std::printf("No display found (DISPLAY and WAYLAND_DISPLAY are unset): the bot plays offscreen.\n");
         options.autoplay = true;
+        options.play = true;
         std::fflush(stdout);
         return std::make_unique<ScreenshotMode>(path, options.frames > 0 ? options.frames : kAttractFrames);
     }

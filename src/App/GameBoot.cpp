@@ -21,6 +21,6 @@ void GameBoot::Start(Engine::Application& application, const LaunchOptions& opti
     SceneRegistry::RegisterAll(scenes, options);
     if (!scenes.IsRegistered(options.scene))
         throw std::runtime_error("Unknown scene \"" + options.scene + "\"; scenes: " + SceneRegistry::Names(scenes));
-    scenes.LoadSceneAsync(options.scene);
+    scenes.LoadSceneAsync(SceneRegistry::FirstScene(options));
 }
 } // namespace Zarnith

@@ -1,8 +1,11 @@
 #include "App/SceneRegistry.h"
 
 #include "App/LaunchOptions.h"
+#include "Flow/SceneNavigator.h"
+#include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 
@@ -11,13 +14,28 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
+    GameScenes::Register(scenes, LaunchOf(options));
+}
+
+GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
+{
     GameLaunch launch;
     if (options.level > 0)
         launch.levelId = options.level;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
-    GameScene::Register(scenes, launch);
-    GameplayScene::Register(scenes, GameplayScene::Options{options.autoplay});
+    if (!options.play && options.scene != GameplayScene::kName)
+        launch.screen = SceneNavigator::ScreenOfScene(options.scene).value_or(GameActivity::MainMenu);
+    return launch;
+}
+
+std::string SceneRegistry::FirstScene(const LaunchOptions& options)
+{
+    const bool startup = options.scene == StartupScreen::kSceneName;
+    if ((startup && options.play) || options.scene == GameplayScene::kName ||
+        SceneNavigator::ScreenOfScene(options.scene))
+        return GameScene::kName;
+    return options.scene;
 }
 
 std::string SceneRegistry::Names(const Engine::SceneManager& scenes)

@@ -72,7 +72,61 @@ Scenario::CustomLevel ReadLevel(const Json& object)
     }
     return level;
 }
+
+Scenario::Action ReadAction(const Json& entry, double previous)
+{
+    if (!entry.is_object())
+        Fail("\"actions\" must hold objects, found " + entry.dump());
+    RejectUnknown(entry, {"time", "press", "back", "tap", "key"}, " in \"actions\"");
+    Scenario::Action action;
+    action.time = Require(entry, "time", &Json::is_number, "a number of seconds").get<double>();
+    if (!(action.time >= 0.0) || !std::isfinite(action.time))
+        Fail("\"actions\" times must be non-negative seconds, found " + entry.at("time").dump());
+    if (action.time < previous)
+        Fail("\"actions\" must be in time order, found " + entry.dump());
+    const int kinds = int(entry.contains("press")) + int(entry.contains("back")) + int(entry.contains("tap")) +
+                      int(entry.contains("key"));
+    if (kinds != 1)
+        Fail("each action has exactly one of \"press\", \"back\", \"tap\" and \"key\", found " + entry.dump());
+    if (const Json* press = Optional(entry, "press", &Json::is_string, "a button name"))
+    {
+        action.kind = Scenario::Action::Kind::Press;
+        action.name = press->get<std::string>();
+    }
+    else if (const Json* key = Optional(entry, "key", &Json::is_string, "a key name"))
+    {
+        action.kind = Scenario::Action::Kind::Key;
+        action.name = key->get<std::string>();
+        const std::optional<Engine::KeyCode> code = Scenario::KeyOfName(action.name);
+        if (!code)
+            Fail("\"key\" names no key this game reads, found \"" + action.name + "\"");
+        action.key = *code;
+    }
+    else
+    {
+        const char* field = entry.contains("back") ? "back" : "tap";
+        if (entry.at(field) != true)
+            Fail(std::string("\"") + field + "\" must be true, found " + entry.at(field).dump());
+        action.kind = entry.contains("back") ? Scenario::Action::Kind::Back : Scenario::Action::Kind::Tap;
+    }
+    return action;
+}
 } // namespace
+
+std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
+{
+    using Engine::KeyCode;
+    static const std::pair<std::string_view, KeyCode> kNamed[] = {
+        {"Space", KeyCode::Space}, {"Return", KeyCode::Return}, {"Enter", KeyCode::Return},
+        {"Escape", KeyCode::Escape}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
+        {"Left", KeyCode::Left}, {"Right", KeyCode::Right}, {"Up", KeyCode::Up}, {"Down", KeyCode::Down}};
+    for (const auto& [named, code] : kNamed)
+        if (named == name)
+            return code;
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    return std::nullopt;
+}
 
 Scenario Scenario::Parse(std::string_view text)
 {
@@ -88,17 +142,31 @@ Scenario Scenario::Parse(std::string_view text)
     if (!document.is_object())
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
-                             "continue", "maxSeconds", "settings", "ads"},
+                             "continue", "maxSeconds", "settings", "actions", "ads"},
                   "");
 
     Scenario scenario;
-    const std::string mode = Require(document, "mode", &Json::is_string, "\"Level\" or \"Survival\"").get<std::string>();
+    const std::string mode =
+        Require(document, "mode", &Json::is_string, "\"Level\", \"Survival\" or \"Game\"").get<std::string>();
     if (mode == "Level")
         scenario.mode = GameplayType::Level;
     else if (mode == "Survival")
         scenario.mode = GameplayType::Survival;
+    else if (mode == "Game")
+        scenario.game = true;
     else
-        Fail("\"mode\" must be \"Level\" or \"Survival\", found \"" + mode + "\"");
+        Fail("\"mode\" must be \"Level\", \"Survival\" or \"Game\", found \"" + mode + "\"");
+    if (scenario.game)
+        for (const char* field : {"levelId", "level", "gameplayMode", "taps", "continue"})
+            if (document.contains(field))
+                Fail(std::string("a Game scenario has no \"") + field + "\": its actions choose and play");
+    if (const Json* actions = Optional(document, "actions", &Json::is_array, "an array of actions"))
+    {
+        if (!scenario.game)
+            Fail("\"actions\" drive a Game scenario only; play scenarios use \"taps\"");
+        for (const Json& entry : *actions)
+            scenario.actions.push_back(ReadAction(entry, scenario.actions.empty() ? 0.0 : scenario.actions.back().time));
+    }
 
     const Json* levelId = Optional(document, "levelId", &Json::is_number_integer, "an integer");
     const Json* level = Optional(document, "level", &Json::is_object, "an object");
@@ -169,7 +237,10 @@ Scenario Scenario::Parse(std::string_view text)
         scenario.ads = name;
     }
     if (const Json* seconds = Optional(document, "maxSeconds", &Json::is_number, "a number"))
+    {
         scenario.maxSeconds = PositiveNumber(*seconds, "maxSeconds");
+        scenario.maxSecondsGiven = true;
+    }
     if (const Json* settings = Optional(document, "settings", &Json::is_object, "an object of records"))
     {
         for (const auto& [record, fields] : settings->items())
@@ -177,6 +248,8 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail("\"settings." + record + "\" must be an object of fields, found " + fields.dump());
         scenario.settings = *settings;
     }
+    if (scenario.game && !scenario.maxSecondsGiven)
+        scenario.maxSeconds = (scenario.actions.empty() ? 0.0 : scenario.actions.back().time) + kGameTail;
     return scenario;
 }
 

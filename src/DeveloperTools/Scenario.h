@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Platform/Engine/Input.h"
 
 namespace Zarnith
 {
@@ -33,6 +34,28 @@ struct Scenario
         int id = 0;
     };
 
+    // What a player does to the screens, at seconds from the run's first frame.
+    struct Action
+    {
+        enum class Kind
+        {
+            Press, // the visible button whose object name or label is name
+            Back,  // the back key
+            Tap,   // a tap on the play field
+            Key    // a key pressed and released
+        };
+        double time = 0.0;
+        Kind kind = Kind::Press;
+        std::string name;
+        Engine::KeyCode key = Engine::KeyCode::None;
+    };
+    // Seconds a Game scenario runs past its last action when it names no maxSeconds.
+    static constexpr double kGameTail = 3.0;
+
+    // "mode": "Game": starts as a plain start does (the startup, then the main menu) and the
+    // actions drive it; otherwise straight into play of this type.
+    bool game = false;
+    std::vector<Action> actions; // ascending by time
     GameplayType mode = GameplayType::Survival;
     int levelId = 0;
     std::optional<CustomLevel> level;
@@ -44,6 +67,7 @@ struct Scenario
     std::vector<RestartAction> continueAnswers;
     double maxSeconds = 600.0;
     std::optional<std::string> ads; // how the house-ad networks answer: "Ready", "Fail", "Unavailable"; "Off"
+    bool maxSecondsGiven = false;
     Json settings = Json::object(); // record -> field -> value
 
     // Throws ScenarioError for anything that is not a valid scenario.
@@ -52,6 +76,8 @@ struct Scenario
     std::string SettingsText(std::string_view shippedSettings) const;
     // A float as the shortest decimal that reads back as it ("0.6", not 0.6000000238418579).
     static double ReportNumber(float value);
+    // The key of a "key" action ("Space", "Return", "Tab", "Up", "A"...), or none.
+    static std::optional<Engine::KeyCode> KeyOfName(std::string_view name);
     // The level the run plays; none in survival.
     std::optional<int> PlayedLevelId() const
     {

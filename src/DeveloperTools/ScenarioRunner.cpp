@@ -7,6 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "DeveloperTools/ScreenDriver.h"
+#include "Flow/GameController.h"
+#include "Flow/PopupBase.h"
+#include "Flow/StartupScreen.h"
 #include "Flow/LoseScreen.h"
 #include "Gameplay/Core/EventList.h"
 #include "Gameplay/Core/GameplayEvents.h"
@@ -22,6 +26,7 @@
 #include "Persistence/GameSettings.h"
 #include "Persistence/JsonStateManager.h"
 #include "Persistence/Preferences.h"
+#include "Persistence/SaveController.h"
 #include "Persistence/SettingsReader.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/Mixer.h"
@@ -35,8 +40,8 @@
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
-#include "Platform/Engine/UI/Button.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 
 namespace Zarnith
@@ -222,6 +227,72 @@ private:
     std::optional<double> m_timelineStart;
 };
 
+// Writes down every screen the player sees: each activity change and each popup shown or hidden.
+class ScreenRecorder
+{
+public:
+    explicit ScreenRecorder(Engine::ManualClock& clock) : m_clock(clock)
+    {
+        m_entries = Json::array();
+        Moltrask::PopupBase::AnyShowing().Add(this, &ScreenRecorder::OnPopupShowing);
+        Moltrask::PopupBase::AnyHiding().Add(this, &ScreenRecorder::OnPopupHiding);
+    }
+    ~ScreenRecorder()
+    {
+        Detach();
+        Moltrask::PopupBase::AnyShowing().RemoveAll(this);
+        Moltrask::PopupBase::AnyHiding().RemoveAll(this);
+    }
+    ScreenRecorder(const ScreenRecorder&) = delete;
+    ScreenRecorder& operator=(const ScreenRecorder&) = delete;
+
+    // The first screen opens in the frame the game controller comes to be, so nothing is missed.
+    void Attach(GameController& controller)
+    {
+        if (m_controller != nullptr)
+            return;
+        m_controller = &controller;
+        m_controller->ActivityChanged.Add(this, &ScreenRecorder::OnActivityChanged);
+        if (controller.Activity() != GameActivity::None)
+            Add("ActivityChanged", ToString(controller.Activity()));
+    }
+    void Detach()
+    {
+        if (m_controller != nullptr)
+            m_controller->ActivityChanged.RemoveAll(this);
+        m_controller = nullptr;
+    }
+    Json& Entries() { return m_entries; }
+
+private:
+    void Add(const char* event, std::string_view name)
+    {
+        m_entries.push_back(Json{{"time", Scenario::ReportNumber(static_cast<float>(m_clock.Now()))},
+                                 {"event", event},
+                                 {"name", std::string(name)}});
+    }
+    void OnActivityChanged(GameActivity, GameActivity next) { Add("ActivityChanged", ToString(next)); }
+    void OnPopupShowing(const Moltrask::PopupBase& popup) { Add("PopupShown", popup.Name()); }
+    void OnPopupHiding(const Moltrask::PopupBase& popup) { Add("PopupHidden", popup.Name()); }
+
+    Engine::ManualClock& m_clock;
+    GameController* m_controller = nullptr;
+    Json m_entries;
+};
+
+// What a Game scenario's run left in the save.
+Json SaveFiguresOf(const State& state)
+{
+    return Json{{"GamesPlayed", state.GamesPlayed()},
+                {"BestScore", state.BestScore()},
+                {"LevelsCompleted", state.LevelsCompletedCount()},
+                {"SkinsUnlocked", state.SkinsUnlockedCount()},
+                {"EyeSkin", state.EyeSkinIndex()},
+                {"ThornSkin", state.ThornSkinIndex()},
+                {"BonusSkin", state.BonusSkinIndex()},
+                {"EnemySkin", state.EnemySkinIndex()}};
+}
+
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name)
 {
     Engine::Scene* scene = scenes.GetScene(name);
@@ -235,32 +306,6 @@ LoseScreen* WaitingOffer(Engine::SceneManager& scenes)
     Engine::Scene* scene = scenes.GetScene(GameplayScene::kName);
     LoseScreen* offer = scene != nullptr ? scene->FindComponent<LoseScreen>(true) : nullptr;
     return offer != nullptr && offer->IsVisible() && !offer->IsWatching() ? offer : nullptr;
-}
-
-Engine::Button* ButtonBelow(Engine::Transform& parent, std::string_view name)
-{
-    for (Engine::Transform* child : parent.Children())
-    {
-        if (child->GetGameObject().Name() == name)
-            if (auto* button = child->GetGameObject().GetComponent<Engine::Button>())
-                return button;
-        if (Engine::Button* found = ButtonBelow(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// Presses the offer's button as a click does; one that is not there to press is an error of the run.
-void Answer(LoseScreen& offer, RestartAction answer, double time, Json& errors)
-{
-    const char* name = answer == RestartAction::Continue ? "Continue" : "Cancel";
-    Engine::Button* button = ButtonBelow(offer.GetTransform(), name);
-    if (button == nullptr || !button->GetGameObject().ActiveInHierarchy() || !button->IsInteractable())
-    {
-        errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", name, time));
-        return;
-    }
-    button->Click();
 }
 
 Json StatsOf(const GameplayStats& stats)
@@ -353,17 +398,91 @@ Json ScenarioRunner::Run()
     }
 
     GameLaunch launch;
-    launch.levelId = m_scenario.PlayedLevelId();
-    launch.mode = m_scenario.gameplayMode;
     launch.seed = m_scenario.seed;
     launch.autoplay = m_scenario.autoplay;
     launch.settingsText = m_settingsText;
+    if (m_scenario.game)
+        launch.screen = GameActivity::MainMenu;
+    else
+    {
+        launch.levelId = m_scenario.PlayedLevelId();
+        launch.mode = m_scenario.gameplayMode;
+    }
     Engine::SceneManager& scenes = application.GetSceneManager();
-    GameScene::Register(scenes, launch);
-    GameplayScene::Register(scenes, GameplayScene::Options{m_scenario.autoplay});
-    scenes.LoadSceneAsync(GameScene::kName);
+    GameScenes::Register(scenes, launch);
+    Json report = m_scenario.game ? RunGame(application, clock, errors) : RunPlay(application, clock, mixer, errors);
+    report["errors"] = errors;
+    report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
+    scenes.UnloadAllNow();
+    return report;
+}
 
+Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors)
+{
+    Engine::SceneManager& scenes = application.GetSceneManager();
+    scenes.LoadSceneAsync(StartupScreen::kSceneName);
+    ScreenRecorder screens(clock);
+    ScreenDriver driver(application);
+    const double frameSeconds = 1.0 / m_scenario.frameRate;
+    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
+    std::size_t next = 0;
+    double endTime = 0.0;
+    for (long frame = 0; !application.IsQuitting(); ++frame)
+    {
+        if (frame > 0)
+            clock.Advance(frameSeconds);
+        const double now = clock.Now();
+        if (now > m_scenario.maxSeconds + 1e-9)
+            break;
+        endTime = now;
+        for (; next < m_scenario.actions.size() && m_scenario.actions[next].time <= now + 1e-9; ++next)
+        {
+            const Scenario::Action& action = m_scenario.actions[next];
+            Engine::InputState& input = application.GetInput();
+            switch (action.kind)
+            {
+            case Scenario::Action::Kind::Press:
+                if (!driver.Press(action.name))
+                    errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", action.name, now));
+                break;
+            case Scenario::Action::Kind::Back:
+                input.QueueKeyDown(Engine::KeyCode::Escape);
+                input.QueueKeyUp(Engine::KeyCode::Escape);
+                break;
+            case Scenario::Action::Kind::Tap:
+                input.QueuePointerDown(centre);
+                input.QueuePointerUp(centre);
+                break;
+            case Scenario::Action::Kind::Key:
+                input.QueueKeyDown(action.key);
+                input.QueueKeyUp(action.key);
+                break;
+            }
+        }
+        application.Step();
+        if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+            screens.Attach(game->Resolve<GameController>());
+    }
+
+    Json report;
+    report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));
+    report["exitCode"] = application.IsQuitting() ? Json(application.ExitCode()) : Json(nullptr);
+    report["screens"] = std::move(screens.Entries());
+    screens.Detach();
+    if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+        report["save"] = SaveFiguresOf(game->Resolve<SaveController>().State());
+    else
+        report["save"] = nullptr;
+    return report;
+}
+
+Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
+                             Json& errors)
+{
+    Engine::SceneManager& scenes = application.GetSceneManager();
+    scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
+    ScreenDriver driver(application);
     std::size_t nextTap = 0;
     std::size_t nextAnswer = 0;
     std::optional<double> answerAt;
@@ -392,8 +511,10 @@ Json ScenarioRunner::Run()
                                                  : RestartAction::Cancel;
                 ++nextAnswer;
                 answerAt.reset();
-                if (LoseScreen* offer = WaitingOffer(scenes))
-                    Answer(*offer, answer, now, errors);
+                // The answers press the offer's own buttons, as a player's tap would.
+                const char* name = answer == RestartAction::Continue ? "Continue" : "Cancel";
+                if (WaitingOffer(scenes) != nullptr && !driver.Press(name))
+                    errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", name, now));
             }
         }
         application.Step();
@@ -435,14 +556,12 @@ Json ScenarioRunner::Run()
         report["stats"] = StatsOf(GameplayStats());
     }
     report["events"] = std::move(recorder.Events());
-    report["errors"] = errors;
-    report["dataDir"] = m_dataDir ? Json(m_dataDir->string()) : Json(nullptr);
     recorder.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);
-    scenes.UnloadAllNow();
     return report;
 }
+
 
 void ScenarioRunner::WriteAudio(Engine::Mixer& mixer, double frameSeconds) const
 {

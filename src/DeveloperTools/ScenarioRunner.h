@@ -7,8 +7,10 @@
 
 namespace Engine
 {
+class Application;
+class ManualClock;
 class Mixer;
-}
+} // namespace Engine
 
 namespace Zarnith
 {
@@ -38,6 +40,10 @@ public:
     Json Run();
 
 private:
+    // Straight into play until the run is over.
+    Json RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer, Json& errors);
+    // From the startup on, driven by the actions, until the game quits or the time is up.
+    Json RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors);
     void WriteAudio(Engine::Mixer& mixer, double frameSeconds) const;
 
     Scenario m_scenario;

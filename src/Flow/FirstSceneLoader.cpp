@@ -8,6 +8,6 @@ void FirstSceneLoader::Start()
 {
     if (m_gameController == nullptr)
         throw std::logic_error("FirstSceneLoader started before it was initialized");
-    m_gameController->SetActivity(GameActivity::MainMenu);
+    m_gameController->SetActivity(m_firstActivity);
 }
 } // namespace Zarnith

@@ -17,6 +17,15 @@ std::string SceneNavigator::GetSceneName(GameActivity activity)
     return std::string(ToString(activity));
 }
 
+std::optional<GameActivity> SceneNavigator::ScreenOfScene(std::string_view sceneName)
+{
+    for (GameActivity activity : {GameActivity::MainMenu, GameActivity::Credits, GameActivity::SkinSelection,
+                                  GameActivity::LevelSelection, GameActivity::Leaderboards})
+        if (ToString(activity) == sceneName)
+            return activity;
+    return std::nullopt;
+}
+
 void SceneNavigator::ChangeScene(GameActivity previous, GameActivity next)
 {
     if (previous != GameActivity::None)

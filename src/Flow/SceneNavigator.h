@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "Flow/GameController.h"
 #include "Platform/Engine/SceneManager.h"
@@ -16,6 +18,8 @@ public:
     SceneNavigator& operator=(const SceneNavigator&) = delete;
 
     static std::string GetSceneName(GameActivity activity);
+    // The screen activity whose scene has this name; none for play and for other scenes.
+    static std::optional<GameActivity> ScreenOfScene(std::string_view sceneName);
     // The unload is started and not waited for; the load completes on the next frame.
     void ChangeScene(GameActivity previous, GameActivity next);
 

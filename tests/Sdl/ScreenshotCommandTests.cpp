@@ -105,7 +105,7 @@ TEST_F(ScreenshotCommandTest, BadCommandLinesFailWithAReason)
         const char* arguments;
         const char* message;
     } cases[] = {
-        {"--scene Nowhere --headless", "Unknown scene \"Nowhere\"; scenes: Game, Gameplay, TestCard"},
+        {"--scene Nowhere --headless", "Unknown scene \"Nowhere\"; scenes: Game, Gameplay, MainMenu, Startup, TestCard"},
         {"--screenshot picture.jpg", "must end in .png"},
         {"--frames 0 --headless", "--frames"},
         {"--headless --screenshot x.png", "cannot be combined with --headless"},

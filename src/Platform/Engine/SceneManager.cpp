@@ -18,10 +18,10 @@ SceneManager::~SceneManager() { UnloadAllNow(); }
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) { m_builders[name] = std::move(builder); }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name)
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode)
 {
     auto operation = std::make_shared<AsyncOperation>();
-    m_pending.push_back({true, name, operation});
+    m_pending.push_back({true, name, operation, mode});
     return operation;
 }
 
@@ -48,7 +48,21 @@ std::vector<Scene*> SceneManager::LoadedScenes() const
     return scenes;
 }
 
-Scene* SceneManager::ActiveScene() const { return m_scenes.empty() ? nullptr : m_scenes.front().get(); }
+Scene* SceneManager::ActiveScene() const
+{
+    if (m_activeScene != nullptr)
+        return m_activeScene;
+    return m_scenes.empty() ? nullptr : m_scenes.front().get();
+}
+
+bool SceneManager::SetActiveScene(Scene& scene)
+{
+    const auto found = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (found == m_scenes.end())
+        return false;
+    m_activeScene = &scene;
+    return true;
+}
 
 Scene& SceneManager::CreateScene(const std::string& name)
 {
@@ -63,9 +77,15 @@ void SceneManager::ProcessPending()
     // Requests made while these complete wait for the next frame.
     std::vector<Request> requests;
     requests.swap(m_pending);
-    for (const Request& request : requests)
+    for (Request& request : requests)
     {
-        if (request.load)
+        if (request.load && !request.operation->AllowSceneActivation())
+        {
+            // Ready, held back until the caller allows activation.
+            request.operation->MarkReady();
+            m_pending.push_back(std::move(request));
+        }
+        else if (request.load)
             Load(request);
         else
             Unload(request);
@@ -86,6 +106,11 @@ void SceneManager::Load(const Request& request)
         Debug::LogError("Scene '{0}' is already loaded", request.name);
         request.operation->Finish("already loaded");
         return;
+    }
+    if (request.mode == LoadSceneMode::Single)
+    {
+        while (!m_scenes.empty())
+            Unload({false, m_scenes.back()->Name(), std::make_shared<AsyncOperation>()});
     }
     Scene& scene = CreateScene(request.name);
     try
@@ -112,6 +137,8 @@ void SceneManager::Unload(const Request& request)
     }
     std::unique_ptr<Scene> scene = std::move(*found);
     m_scenes.erase(found);
+    if (m_activeScene == scene.get())
+        m_activeScene = nullptr;
     scene->DestroyAllNow();
     SceneUnloaded.Raise(*scene);
     request.operation->Finish();
@@ -124,6 +151,8 @@ void SceneManager::UnloadAllNow()
     {
         std::unique_ptr<Scene> scene = std::move(m_scenes.back());
         m_scenes.pop_back();
+        if (m_activeScene == scene.get())
+            m_activeScene = nullptr;
         scene->DestroyAllNow();
     }
 }

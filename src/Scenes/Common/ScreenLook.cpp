@@ -14,6 +14,34 @@
 
 namespace Zarnith
 {
+namespace
+{
+constexpr const char* kEyeMarkSprite = R"({
+    "Shapes": [
+        {"Shape": "Ring", "Radius": 3.4, "Width": 0.05, "Color": "#1E2740"},
+        {"Shape": "Circle", "Radius": 1.45, "Color": "#E8ECF4"},
+        {"Shape": "Circle", "Radius": 0.62, "Color": "#0B0E17"},
+        {"Shape": "Arc", "Radius": 1.9, "Width": 0.16, "StartAngle": 25, "Sweep": 40, "Color": "#2F7DF6"},
+        {"Shape": "Arc", "Radius": 1.9, "Width": 0.16, "StartAngle": 205, "Sweep": 40, "Color": "#2F7DF6"},
+        {"Shape": "Circle", "Radius": 0.32, "Offset": [2.5, 2.5], "Color": "#F5B83D"},
+        {"Shape": "Circle", "Radius": 0.32, "Offset": [-2.5, 2.5], "Color": "#E5484D"}
+    ]})";
+} // namespace
+
+std::shared_ptr<const Engine::Sprite> ScreenLook::EyeMark()
+{
+    static const auto s_mark = std::make_shared<const Engine::Sprite>(Engine::SpriteJson::Parse(kEyeMarkSprite));
+    return s_mark;
+}
+
+std::shared_ptr<const Engine::Sprite> ScreenLook::Disc(float width)
+{
+    return std::make_shared<Engine::Sprite>(Engine::SpriteJson::Parse(
+        width > 0.0f
+            ? Engine::Debug::Format(R"({{"Shapes": [{{"Shape": "Ring", "Radius": 1, "Width": {0}, "Color": "#FFFFFF"}}]}})", width)
+            : std::string(R"({"Shapes": [{"Shape": "Circle", "Radius": 1, "Color": "#FFFFFF"}]})")));
+}
+
 Engine::RectTransform& ScreenLook::PlaceAt(Engine::RectTransform& rect, float x, float y, float width, float height)
 {
     rect.Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height});

@@ -47,5 +47,9 @@ public:
     static Engine::Button& AddButton(Engine::Scene& scene, Engine::RectTransform& parent, std::string name,
                                      std::string_view label, Engine::Vector2 size, const Engine::Color& color);
     static std::shared_ptr<const Engine::Sprite> RoundedSprite(Engine::Vector2 size, float radius);
+    // The eye of the play field, open on its diagonal, with a gold and a red guest: the game's mark.
+    static std::shared_ptr<const Engine::Sprite> EyeMark();
+    // A white disc of radius 1, or a ring of that width when width > 0: images tint it.
+    static std::shared_ptr<const Engine::Sprite> Disc(float width = 0.0f);
 };
 } // namespace Zarnith

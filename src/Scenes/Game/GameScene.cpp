@@ -3,20 +3,67 @@
 #include <memory>
 
 #include "Common/BackButtonUtility.h"
+#include "Flow/FirstSceneLoader.h"
+#include "Flow/GameController.h"
+#include "Gameplay/Levels/Level.h"
 #include "Persistence/CryptographyInstaller.h"
 #include "Persistence/GameSettings.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/AdsInstaller.h"
-#include "Scenes/Game/GameSceneInstaller.h"
+#include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
 #include "Scenes/Game/GameplayLauncher.h"
+#include "Scenes/Game/MissingScreenGuard.h"
 
 namespace Zarnith
 {
+namespace
+{
+// The scene's own components, injected once the game-wide container is built.
+class GameSceneComponents final : public Engine::IInstaller
+{
+public:
+    GameSceneComponents(Engine::Scene& scene, const GameLaunch& launch) : m_scenes(Engine::Application::Current().GetSceneManager())
+    {
+        scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
+        m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();
+        if (launch.screen)
+        {
+            m_loader = &scene.CreateObject("FirstSceneLoader").AddComponent<FirstSceneLoader>();
+            m_loader->SetFirstActivity(*launch.screen);
+        }
+        else
+        {
+            m_launcher = &scene.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
+            m_launcher->SetLaunch(launch);
+        }
+    }
+
+    void InstallBindings(Engine::Container& c) override
+    {
+        c.QueueForInject([this](Engine::Container& c) {
+            GameController& controller = c.Resolve<GameController>();
+            m_guard->Initialize(controller, m_scenes);
+            if (m_loader != nullptr)
+                m_loader->Initialize(controller);
+            if (m_launcher != nullptr)
+                m_launcher->Initialize(controller, c.Resolve<std::vector<Level>>());
+        });
+    }
+
+private:
+    Engine::SceneManager& m_scenes;
+    MissingScreenGuard* m_guard = nullptr;
+    FirstSceneLoader* m_loader = nullptr;
+    GameplayLauncher* m_launcher = nullptr;
+};
+} // namespace
+
 void GameScene::Register(Engine::SceneManager& scenes, const GameLaunch& launch)
 {
     scenes.Register(kName, [launch](Engine::Scene& scene) { Build(scene, launch); });
@@ -28,16 +75,13 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
         launch.settingsText ? GameSettings::Parse(*launch.settingsText, GameSettings::kFileName)
                             : GameSettings::LoadFromResources());
     auto& context = scene.CreateObject("GameContext").AddComponent<Engine::SceneContext>();
-    // The one reader of the back key, for every screen and dialog.
-    scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
-    auto& launcher = scene.CreateObject("GameplayLauncher").AddComponent<GameplayLauncher>();
-    launcher.SetLaunch(launch);
-    auto game = std::make_unique<GameSceneInstaller>(*settings, launch, Engine::Application::Current().GetSceneManager(), launcher);
+    auto game = std::make_unique<GameInstaller>(*settings, launch, Engine::Application::Current().GetSceneManager(),
+                                                std::make_unique<GameSoundInstaller>(scene));
     // The save encryption is in place before the save controller first loads.
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
-    context.AddInstaller(std::make_unique<GameSoundInstaller>(scene));
+    context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
 }
 } // namespace Zarnith

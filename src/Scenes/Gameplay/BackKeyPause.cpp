@@ -1,14 +1,14 @@
 #include "Scenes/Gameplay/BackKeyPause.h"
 
 #include "Gameplay/Core/GameplayState.h"
-#include "Gameplay/Core/PauseController.h"
+#include "Flow/InfoScreen.h"
 
 namespace Zarnith
 {
-void BackKeyPause::Initialize(GameplayState& state, PauseController& pauseController)
+void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 {
     m_state = &state;
-    m_pauseController = &pauseController;
+    m_infoScreen = &infoScreen;
     m_state->PhaseChanged.Add(this, &BackKeyPause::OnPhaseChanged);
     OnPhaseChanged(m_state->Phase());
 }
@@ -16,7 +16,7 @@ void BackKeyPause::Initialize(GameplayState& state, PauseController& pauseContro
 void BackKeyPause::OnPhaseChanged(GameplayPhase phase)
 {
     if (phase == GameplayPhase::Play && m_handler == 0)
-        m_handler = Moltrask::BackButtonUtility::PushHandler([this] { m_pauseController->Pause(); });
+        m_handler = Moltrask::BackButtonUtility::PushHandler([this] { m_infoScreen->Pause(); });
     else if (phase != GameplayPhase::Play)
     {
         Moltrask::BackButtonUtility::RemoveHandler(m_handler);

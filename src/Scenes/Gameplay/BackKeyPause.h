@@ -6,7 +6,7 @@
 namespace Zarnith
 {
 class GameplayState;
-class PauseController;
+class InfoScreen;
 
 // While a run is in play the back key pauses it: a handler on the back key's stack, so a dialog
 // over the field takes the key first and one press is handled once. Resuming is the pause
@@ -14,7 +14,7 @@ class PauseController;
 class BackKeyPause final : public Engine::Component
 {
 public:
-    void Initialize(GameplayState& state, PauseController& pauseController);
+    void Initialize(GameplayState& state, InfoScreen& infoScreen);
 
 protected:
     void OnDestroy() override;
@@ -23,7 +23,7 @@ private:
     void OnPhaseChanged(GameplayPhase phase);
 
     GameplayState* m_state = nullptr;
-    PauseController* m_pauseController = nullptr;
+    InfoScreen* m_infoScreen = nullptr;
     Moltrask::BackButtonUtility::Token m_handler = 0;
 };
 } // namespace Zarnith

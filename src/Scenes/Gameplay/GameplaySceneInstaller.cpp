@@ -53,7 +53,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         for (PhaseDependent* dependent : components.phaseDependents)
             dependent->Initialize(state);
         components.infoScreen->Initialize(c.Resolve<PauseController>());
-        components.backKeyPause->Initialize(state, c.Resolve<PauseController>());
+        components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
         for (PhaseExecutor* executor : components.phaseExecutors)
             executor->Initialize(state);

@@ -1,5 +1,6 @@
-#include "Scenes/Game/GameSceneInstaller.h"
+#include "Scenes/Game/GameInstaller.h"
 
+#include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
 #include "Flow/QueuedActions.h"
 #include "Flow/SceneNavigator.h"
@@ -14,13 +15,22 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Progression/QuestResolver.h"
 #include "Progression/SkinResolver.h"
-#include "Scenes/Game/GameplayLauncher.h"
+#include "Scenes/Game/GameSoundInstaller.h"
 
 namespace Zarnith
 {
-void GameSceneInstaller::InstallBindings(Engine::Container& c)
+GameInstaller::GameInstaller(GameSettings& settings, const GameLaunch& launch, Engine::SceneManager& scenes,
+                             std::unique_ptr<GameSoundInstaller> sound)
+    : m_settings(settings), m_launch(launch), m_scenes(scenes), m_sound(std::move(sound))
+{
+}
+
+GameInstaller::~GameInstaller() = default;
+
+void GameInstaller::InstallBindings(Engine::Container& c)
 {
     using namespace Moltrask::Persistence;
+    // The save format depends on the prefix.
     JsonSerializer::SetReservedKeyPrefix("@");
     c.Bind<JsonSerializer>();
     c.Bind<IStateManager>().FromFactory([](Engine::Container& c) {
@@ -32,17 +42,20 @@ void GameSceneInstaller::InstallBindings(Engine::Container& c)
         return seed ? std::make_shared<Engine::XorShiftRandom>(*seed) : std::make_shared<Engine::XorShiftRandom>();
     });
     c.Bind<QuestResolver, IGameplayAwarder>().To<QuestResolver>().NonLazy();
+    InstallSkins(c);
+    m_sound->InstallBindings(c);
+    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
+    c.Bind<QueuedActions>();
+    c.BindInstance(std::make_shared<AnimationSettings>());
+}
+
+void GameInstaller::InstallSkins(Engine::Container& c)
+{
     c.BindInstance(m_settings.Skins());
     c.Bind<SkinResolver, Enemy::ISkinApplier>().To<SkinResolver>().NonLazy();
     c.BindInstance(std::make_shared<std::vector<Level>>(m_settings.Levels()));
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
-    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
-    c.Bind<QueuedActions>();
-    c.QueueForInject([launcher = &m_launcher](Engine::Container& c) {
-        launcher->Initialize(c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
-                             c.Resolve<Engine::SceneManager>());
-    });
 }
 } // namespace Zarnith

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zarnith
+{
+// How the screens' small animations move: button presses and selections, floating decorations.
+struct AnimationSettings
+{
+    float ButtonSelectionDuration = 0.3f;
+    float ButtonScalePunch = 0.2f;
+    float PlanetPeriod = 6.0f; // seconds of one float up and down
+};
+} // namespace Zarnith

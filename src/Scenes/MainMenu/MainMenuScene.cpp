@@ -1,0 +1,158 @@
+#include "Scenes/MainMenu/MainMenuScene.h"
+
+#include <memory>
+
+#include "Effects/FloatingPlanet.h"
+#include "Flow/MainMenuController.h"
+#include "Flow/Popup.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Rendering/Sprite.h"
+#include "Platform/Engine/Rendering/SpriteJson.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiFactory.h"
+#include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Common/PopupLayout.h"
+#include "Scenes/Common/ScreenEffectsInstaller.h"
+#include "Scenes/Common/ScreenLook.h"
+#include "Scenes/MainMenu/MainMenuInstaller.h"
+
+namespace Zarnith
+{
+namespace
+{
+using Engine::Color;
+
+constexpr const char* kSpeakerOn = R"({"Shapes": [
+    {"Shape": "Polygon", "Points": [[-0.9, -0.3], [-0.5, -0.3], [0, -0.75], [0, 0.75], [-0.5, 0.3], [-0.9, 0.3]], "Color": "#FFFFFF"},
+    {"Shape": "Arc", "Radius": 0.45, "Width": 0.12, "StartAngle": -50, "Sweep": 100, "Color": "#FFFFFF"},
+    {"Shape": "Arc", "Radius": 0.8, "Width": 0.12, "StartAngle": -50, "Sweep": 100, "Color": "#FFFFFF"}]})";
+constexpr const char* kSpeakerOff = R"({"Shapes": [
+    {"Shape": "Polygon", "Points": [[-0.9, -0.3], [-0.5, -0.3], [0, -0.75], [0, 0.75], [-0.5, 0.3], [-0.9, 0.3]], "Color": "#FFFFFF"},
+    {"Shape": "Line", "Width": 0.13, "Points": [[0.3, -0.35], [0.9, 0.35]], "Color": "#FFFFFF"},
+    {"Shape": "Line", "Width": 0.13, "Points": [[0.3, 0.35], [0.9, -0.35]], "Color": "#FFFFFF"}]})";
+
+std::shared_ptr<const Engine::Sprite> SpriteFrom(const char* json)
+{
+    return std::make_shared<Engine::Sprite>(Engine::SpriteJson::Parse(json));
+}
+
+// Slow planets in the kinds' accents around the mark, and the field's rings behind it.
+void AddDecorations(Engine::Scene& scene, Engine::RectTransform& root)
+{
+    struct Planet
+    {
+        const char* name;
+        float x, y, radius, ring;
+        Color color;
+        float delay;
+    };
+    const Planet planets[] = {
+        {"PlanetGold", 170, 1690, 46, 0, ScreenLook::kGold, 0.0f},
+        {"PlanetRed", 925, 1500, 34, 0, Color::FromHex(0xE5484D), 1.7f},
+        {"PlanetBlue", 880, 1820, 60, 0.18f, ScreenLook::kAccent, 3.1f},
+        {"PlanetDim", 120, 1280, 26, 0, ScreenLook::kDimText, 4.4f},
+        {"PlanetLow", 950, 90, 40, 0.22f, ScreenLook::kGold, 2.2f},
+        {"PlanetLowRed", 110, 90, 22, 0, Color::FromHex(0xE5484D), 5.0f},
+    };
+    for (const Planet& planet : planets)
+    {
+        Engine::UiImage& image = Engine::UiFactory::CreateImage(scene, planet.name, root, {}, planet.color);
+        image.SetSprite(ScreenLook::Disc(planet.ring));
+        image.SetRaycastTarget(false);
+        ScreenLook::PlaceAt(image.GetRectTransform(), planet.x, planet.y, planet.radius * 2, planet.radius * 2);
+        image.GetGameObject().AddComponent<FloatingPlanet>().SetMotion(planet.radius * 0.6f, planet.delay);
+    }
+    Engine::UiImage& rings = Engine::UiFactory::CreateImage(scene, "Rings", root, {}, ScreenLook::kPanelEdge.WithAlpha(0.5f));
+    rings.SetSprite(ScreenLook::Disc(0.004f));
+    rings.SetRaycastTarget(false);
+    ScreenLook::PlaceAt(rings.GetRectTransform(), 540, 1560, 1500, 1500);
+    // The field's rim rising at the foot of the screen.
+    Engine::UiImage& rim = Engine::UiFactory::CreateImage(scene, "Rim", root, {}, ScreenLook::kPanelEdge.WithAlpha(0.7f));
+    rim.SetSprite(ScreenLook::Disc(0.006f));
+    rim.SetRaycastTarget(false);
+    ScreenLook::PlaceAt(rim.GetRectTransform(), 540, -870, 2000, 2000);
+}
+
+Popup& AddLeaderboardsPopup(Engine::Scene& scene, MainMenuController& controller)
+{
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "LeaderboardsPopup");
+    Popup& popup = parts.root->AddComponent<Popup>();
+    PopupLayout::Attach(popup, parts);
+    popup.SetLabels(*parts.title, *parts.message);
+    popup.BackButtonPressed.Add([&popup] { (void)popup.Cancel(); });
+    popup.OnCancel.Add([&controller] { controller.CancelLeaderboardsRequest(); });
+    PopupLayout::AddButton(parts, "Cancel", "Cancel", false).OnClick.Add([&popup] { (void)popup.Cancel(); });
+    return popup;
+}
+} // namespace
+
+void MainMenuScene::Register(Engine::SceneManager& scenes)
+{
+    scenes.Register(kName, [](Engine::Scene& scene) { Build(scene); });
+}
+
+void MainMenuScene::Build(Engine::Scene& scene)
+{
+    auto& context = scene.CreateObject("MainMenuContext").AddComponent<Engine::SceneContext>();
+    Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "MainMenuCanvas");
+    Engine::RectTransform& root = canvas.Root();
+    auto& controller = canvas.GetGameObject().AddComponent<MainMenuController>();
+    Engine::UiFactory::CreateImage(scene, "Background", root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();
+    AddDecorations(scene, root);
+
+    Engine::UiImage& mark = Engine::UiFactory::CreateImage(scene, "Mark", root, {}, Color::White());
+    mark.SetSprite(ScreenLook::EyeMark());
+    mark.SetRaycastTarget(false);
+    ScreenLook::PlaceAt(mark.GetRectTransform(), 540, 1600, 560, 560);
+    Engine::RectTransform& title = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", root), 540, 1270, 1000, 170);
+    ScreenLook::AddText(scene, title, "TitleText", "ZARNITH", 140, ScreenLook::kText).SetBold(true);
+    Engine::RectTransform& best = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "BestScore", root), 540, 1160, 1000, 80);
+    MainMenuController::Widgets widgets;
+    widgets.bestScore = &ScreenLook::AddText(scene, best, "BestScoreText", "", 52, ScreenLook::kGold);
+
+    struct Entry
+    {
+        const char* name;
+        const char* label;
+        float x, y, width, height;
+        bool accent;
+        void (MainMenuController::*action)();
+    };
+    const Entry entries[] = {
+        {"Survival", "Survival", 540, 975, 780, 180, true, &MainMenuController::Survival},
+        {"LevelSelection", "Levels", 540, 775, 780, 160, false, &MainMenuController::LevelSelection},
+        {"SkinSelection", "Skins", 540, 590, 780, 150, false, &MainMenuController::SkinSelection},
+        {"Credits", "Credits", 305, 405, 310, 140, false, &MainMenuController::Credits},
+        {"Leaderboards", "Ranks", 635, 405, 310, 140, false, &MainMenuController::Leaderboards},
+        {"ToggleVolume", "", 865, 405, 140, 140, false, &MainMenuController::ToggleVolume},
+    };
+    for (const Entry& entry : entries)
+    {
+        Engine::Button& button = ScreenLook::AddButton(scene, root, entry.name, entry.label, {entry.width, entry.height},
+                                                       entry.accent ? ScreenLook::kAccent : ScreenLook::kButton);
+        ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<Engine::RectTransform>(), entry.x, entry.y,
+                            entry.width, entry.height);
+        button.OnClick.Add([&controller, action = entry.action] { (controller.*action)(); });
+    }
+    Engine::RectTransform& volume = scene.Find("ToggleVolume")->GetTransformAs<Engine::RectTransform>();
+    widgets.audioIcon = &Engine::UiFactory::CreateImage(scene, "VolumeIcon", volume, {84, 84}, ScreenLook::kText);
+    widgets.audioIcon->SetRaycastTarget(false);
+    widgets.audioOn = SpriteFrom(kSpeakerOn);
+    widgets.audioOff = SpriteFrom(kSpeakerOff);
+
+    Engine::RectTransform& hint = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", root), 540, 250, 1000, 70);
+    ScreenLook::AddText(scene, hint, "HintText", "Tab or arrows to move, Enter to press, Esc to leave", 34,
+                        ScreenLook::kDimText);
+
+    widgets.popup = &AddLeaderboardsPopup(scene, controller);
+    controller.SetWidgets(std::move(widgets));
+    context.AddInstaller(std::make_unique<MainMenuInstaller>(controller));
+    context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
+}
+} // namespace Zarnith
