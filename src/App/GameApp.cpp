@@ -21,7 +21,7 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
         return std::make_unique<ComposeLevelsMode>();
     if (options.listLevels)
         return std::make_unique<ListLevelsMode>();
-    if (options.headless && !options.scenario.empty())
+    if (!options.scenario.empty())
         return std::make_unique<ScenarioMode>();
     if (options.headless)
         return std::make_unique<HeadlessMode>();

@@ -387,8 +387,11 @@ Json ScenarioRunner::Run()
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
-    // Nobody sees a scenario: the frames skip building their picture.
-    application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
+    // Unless it is watched, nobody sees a scenario: the frames skip building their picture.
+    if (m_watcher.attach)
+        m_watcher.attach(application);
+    else
+        application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
     if (m_scenario.level)
     {
         // Played through the player's-file fallback of the level lookup, written as the game writes files.
@@ -460,6 +463,8 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
             }
         }
         application.Step();
+        if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
+            break;
         if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
             screens.Attach(game->Resolve<GameController>());
     }
@@ -518,6 +523,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             }
         }
         application.Step();
+        if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
+            break;
 
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -36,6 +37,16 @@ public:
     // data folder's "AUDIO" preference is on; without a capture it is always silent.
     void CaptureAudioTo(std::filesystem::path wavFile) { m_audioOut = std::move(wavFile); }
 
+    // Shows the run: attach is called once its application exists (to give it a display, whose
+    // frames are then drawn), afterFrame after every frame with the frame's number from 0; a run
+    // ends early when afterFrame answers false.
+    struct FrameWatcher
+    {
+        std::function<void(Engine::Application&)> attach;
+        std::function<bool(long frame)> afterFrame;
+    };
+    void WatchFrames(FrameWatcher watcher) { m_watcher = std::move(watcher); }
+
     // Throws ScenarioAudioError when the audio file cannot be written.
     Json Run();
 
@@ -50,5 +61,6 @@ private:
     std::optional<std::filesystem::path> m_dataDir;
     std::optional<std::filesystem::path> m_audioOut;
     std::string m_settingsText;
+    FrameWatcher m_watcher;
 };
 } // namespace Zarnith

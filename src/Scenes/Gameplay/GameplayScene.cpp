@@ -284,8 +284,8 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     LoseScreen& lose = offer.root->AddComponent<LoseScreen>();
     PopupLayout::Attach(lose, offer);
     offer.title->SetText("Continue?");
-    offer.message->SetText("Watch a short video for one second chance this run.");
-    Engine::Button& watch = PopupLayout::AddButton(offer, "Continue", "Watch video", true);
+    offer.message->SetText("Watch a short video to go on from here, once per run.");
+    Engine::Button& watch = PopupLayout::AddButton(offer, "Continue", "Continue", true);
     Engine::Button& cancel = PopupLayout::AddButton(offer, "Cancel", "No thanks", false);
     Engine::RectTransform& statusRect = Engine::UiFactory::CreateRect(scene, "Status", *offer.panel);
     statusRect.Place({0, 0}, {1, 0}, {0.5f, 0}, {0, 230}, {-120, 60});

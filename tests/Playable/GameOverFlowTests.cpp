@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DeveloperTools/ScenarioRunner.h"
+
+using Zarnith::Scenario;
+using Zarnith::ScenarioRunner;
+using Json = Scenario::Json;
+
+namespace
+{
+Json RunGame(const std::string& text) { return ScenarioRunner(Scenario::Parse(text), std::nullopt).Run(); }
+
+// "PopupShown GameOverPopup", "ActivityChanged MainMenu", ...
+std::vector<std::string> Screens(const Json& report)
+{
+    std::vector<std::string> screens;
+    for (const Json& entry : report["screens"])
+        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
+    return screens;
+}
+
+std::vector<std::string> ErrorsBesidesTheFreshSave(const Json& report)
+{
+    std::vector<std::string> errors;
+    for (const Json& error : report["errors"])
+        if (error.get<std::string>().find("non-existent file") == std::string::npos)
+            errors.push_back(error.get<std::string>());
+    return errors;
+}
+} // namespace
+
+// A survival run declined at the continue offer ends on the game-over dialog, whose buttons wait
+// for the compulsory video that is due; Exit then leads back to the main menu.
+TEST(GameOverFlow, TheOfferTheVideoThenTheButtonsThenTheMainMenu)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 40, "seed": 3,
+        "settings": {"CompulsoryAdSystem": {"TimeBetweenAds": 0}},
+        "actions": [{"time": 4, "press": "Survival"}, {"time": 6, "tap": true}, {"time": 12, "press": "Cancel"},
+                    {"time": 16, "press": "Exit"}, {"time": 25, "press": "Exit"}]})");
+    EXPECT_EQ(Screens(report), (std::vector<std::string>{"ActivityChanged MainMenu", "ActivityChanged SurvivalMode",
+                                                          "PopupShown LoseScreen", "PopupHidden LoseScreen",
+                                                          "PopupShown GameOverPopup", "PopupHidden GameOverPopup",
+                                                          "ActivityChanged MainMenu"}));
+    // At 16 s the video still plays over the dialog, whose buttons have not come yet.
+    EXPECT_EQ(ErrorsBesidesTheFreshSave(report), std::vector<std::string>{"No button \"Exit\" on screen at 16.00 s"});
+    EXPECT_EQ(report["save"]["GamesPlayed"], 1);
+}
+
+// The back key opens the pause menu and closes it; Quit to menu (pressed by its label) leaves the run.
+TEST(GameOverFlow, TheBackKeyOpensAndClosesThePauseMenuWhichQuitsToTheMenu)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 14, "seed": 3,
+        "actions": [{"time": 4, "press": "Survival"}, {"time": 5, "tap": true}, {"time": 6, "back": true},
+                    {"time": 7, "back": true}, {"time": 8, "back": true}, {"time": 9, "press": "Settings"},
+                    {"time": 10, "press": "Quit to menu"}]})");
+    EXPECT_EQ(Screens(report),
+              (std::vector<std::string>{"ActivityChanged MainMenu", "ActivityChanged SurvivalMode", "PopupShown PauseMenu",
+                                        "PopupHidden PauseMenu", "PopupShown PauseMenu", "PopupHidden PauseMenu",
+                                        "ActivityChanged MainMenu"}));
+    EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}
