@@ -16,6 +16,7 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Playable/PlayableGame.h"
+#include "Support/AllocationCounter.h"
 
 using namespace Zarnith;
 
@@ -341,4 +342,38 @@ TEST(PlayFieldScreens, ADamagedLevelSaysSoOnTheGameOverDialog)
     EXPECT_NE(detail.find("This level is damaged"), std::string::npos) << detail;
     EXPECT_NE(detail.find("Q7"), std::string::npos) << detail;
     EXPECT_TRUE(game.GameplayScene().Find("GameOver")->ActiveInHierarchy());
+}
+
+// Figure: once warmed up, a frame in which a dialog animates over the field allocates nothing.
+TEST(PlayFieldScreens, FramesOfAnAnimatingDialogAllocateNothingAfterWarmUp)
+{
+    PlayField field(LevelLaunch(1));
+    field.Game().Tap();
+    field.RunFor(1.0);
+    auto& menu = field.Dialog<PauseMenu>("PauseMenu");
+    for (int round = 0; round < 3; ++round)
+    {
+        field.Key(Engine::KeyCode::Escape);
+        field.RunFor(0.5);
+        field.Key(Engine::KeyCode::Escape);
+        field.RunFor(0.5);
+    }
+    ASSERT_EQ(field.Phase(), GameplayPhase::Play);
+    Engine::InputState& input = field.Game().Driver().App().GetInput();
+    input.QueueKeyDown(Engine::KeyCode::Escape);
+    field.Game().Driver().Frame();
+    input.QueueKeyUp(Engine::KeyCode::Escape);
+    field.Game().Driver().Frame(); // the show starts here
+    const float before = field.Object("PauseMenu", "Panel").GetTransform().LocalScale().x;
+    std::size_t allocated = 0;
+    {
+        TestSupport::AllocationScope allocations;
+        field.Game().Driver().Frames(12);
+        allocated = allocations.Count();
+    }
+    const float after = field.Object("PauseMenu", "Panel").GetTransform().LocalScale().x;
+    EXPECT_TRUE(menu.IsVisible());
+    EXPECT_LT(before, after) << "the measured frames are frames of the animation";
+    EXPECT_LT(after, 1.0f);
+    EXPECT_EQ(allocated, 0u);
 }
