@@ -12,6 +12,7 @@
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Persistence/Preferences.h"
 #include "Platform/Ads/VideoAds.h"
+#include "Services/ICompulsoryAdSystem.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
@@ -273,7 +274,7 @@ TEST(PlayFieldScreens, TheCompulsoryVideoComesBeforeTheButtonsWhateverItsOutcome
 // with a cleared field, once however often the button is pressed.
 TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
 {
-    PlayField field(SurvivalLaunch());
+    PlayField field(SurvivalLaunch("Ready", 4.0f));
     field.Game().Tap();
     field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::MaybeContinue);
@@ -285,8 +286,11 @@ TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
     field.Press("ContinueOffer", "Continue");
     auto& video = field.Game().Game()->Resolve<Ads::VideoAds>();
     EXPECT_TRUE(video.IsShowing());
+    auto& compulsory = field.Game().Game()->Resolve<ICompulsoryAdSystem>();
+    EXPECT_TRUE(compulsory.IsReady());
     field.RunFor(6.5);
     EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(compulsory.IsReady()) << "the continue restarted the wait for the compulsory video";
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
     EXPECT_FALSE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     field.RunUntil(GameplayPhase::GameOver, 120.0);
