@@ -7,6 +7,7 @@
 #include "Flow/GameOverPopup.h"
 #include "Flow/LoseScreen.h"
 #include "Flow/PauseMenu.h"
+#include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
@@ -380,4 +381,57 @@ TEST(PlayFieldScreens, FramesOfAnAnimatingDialogAllocateNothingAfterWarmUp)
     EXPECT_LT(before, after) << "the measured frames are frames of the animation";
     EXPECT_LT(after, 1.0f);
     EXPECT_EQ(allocated, 0u);
+}
+
+// The title follows the result the run ended with.
+TEST(PlayFieldScreens, TheGameOverTitleNamesTheResult)
+{
+    const auto check = [](TestSupport::PlayableGame& game, GameplayResult result, const char* title) {
+        game.Tap();
+        for (double t = 0; t < 120.0 && game.State().Phase() != GameplayPhase::GameOver; t += 1.0 / 60.0)
+        {
+            if (game.State().Phase() == GameplayPhase::MaybeContinue)
+                game.Gameplay()->Resolve<GameplayController>().Choose(RestartAction::Cancel);
+            game.Driver().Frame();
+        }
+        ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
+        EXPECT_EQ(game.State().Result(), result);
+        Engine::GameObject* dialog = game.GameplayScene().Find("GameOver");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetComponent<GameOverPopup>()->Phase(), GameOverPhase::ShowResult);
+        std::vector<Engine::Text*> texts;
+        dialog->GetComponentsInChildren<Engine::Text>(texts);
+        bool titled = false;
+        for (const Engine::Text* text : texts)
+            titled |= text->GetGameObject().Name() == "TitleText" && text->GetText() == title;
+        EXPECT_TRUE(titled) << title;
+    };
+    GameLaunch played = LevelLaunch(1);
+    played.autoplay = true;
+    TestSupport::PlayableGame completed(played);
+    check(completed, GameplayResult::LevelCompleted, "Success!");
+    TestSupport::PlayableGame questless = TestSupport::PlayableGame::WithLevel("A0 B0 C0", true);
+    check(questless, GameplayResult::LevelFailed, "Retry...");
+    TestSupport::PlayableGame survival(SurvivalLaunch());
+    check(survival, GameplayResult::SurvivalLost, "Game Over");
+}
+
+// Showing the dialog again before it went back to Hidden breaks its contract and changes nothing.
+TEST(PlayFieldScreens, TheGameOverDialogShowsOnlyFromHidden)
+{
+    PlayField field(LevelLaunch(2));
+    field.Game().Tap();
+    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    auto& popup = field.Dialog<GameOverPopup>("GameOver");
+    field.RunFor(1.5);
+    ASSERT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
+    popup.Hide(); // not through its buttons: the phase stays
+    field.RunFor(0.5);
+    std::vector<std::string> logged;
+    const int sink = Engine::Debug::AddSink([&logged](const Engine::LogEntry& entry) { logged.push_back(entry.message); });
+    popup.Show();
+    field.RunFor(0.1);
+    Engine::Debug::RemoveSink(sink);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "Can't Show GameOver if it's not hidden"), logged.end());
+    EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
 }
