@@ -33,7 +33,7 @@ void DrumSystem::EnqueueNext(PlaySfxEvent* executed)
     Moltrask::SoundEffect* drum = m_effects.IntervalSfx();
     if (!drum)
         return; // no drum set: nothing to lay
-    const float beat = static_cast<float>(m_index) * GameplayUtility::SecondsPerInterval();
+    const double beat = static_cast<double>(m_index) * GameplayUtility::SecondsPerInterval();
     PlaySfxEvent& stroke = m_pool.Spawn(beat - m_settings.Anticipation, drum);
     stroke.SetSoundPosition(beat);
     stroke.SetSfxIndex(m_index % m_settings.Metre == 0 ? kDownbeatClip : kBeatClip);

@@ -29,9 +29,9 @@ double PlaySfxEvent::DelayUntilHeard() const
     const Engine::TimeState& time = Engine::Application::Current().GetTime();
     if (time.TimeScale() <= 0.0)
         return 0.0;
-    // Inside a fixed step the timeline stands at the step's time, which lags the frame's; the
-    // mixer's current frame is the frame's.
-    const double ahead = (m_soundPosition - m_pool->Events().Position()) - (time.FrameTime() - time.Time());
+    // The mixer's current frame is the frame's time; the sound's is the clock time its position
+    // stands for.
+    const double ahead = m_pool->Events().ClockTimeAt(m_soundPosition) - time.FrameTime();
     const Engine::Mixer& mixer = Engine::Application::Current().GetService<Engine::Mixer>();
     const double outputLatency = static_cast<double>(mixer.DeviceBufferFrames()) / Engine::Mixer::kSampleRate;
     return std::max(0.0, ahead / time.TimeScale() - outputLatency);
@@ -47,7 +47,7 @@ void PlaySfxEvent::Cancel()
 
 void PlaySfxEvent::Despawn() { m_pool->Despawn(*this); }
 
-void PlaySfxEvent::Pool::Reinitialize(float position, Moltrask::SoundEffect* sfx, PlaySfxEvent& event)
+void PlaySfxEvent::Pool::Reinitialize(double position, Moltrask::SoundEffect* sfx, PlaySfxEvent& event)
 {
     event.m_pool = this;
     event.m_sfx = sfx;

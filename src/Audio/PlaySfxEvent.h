@@ -29,7 +29,7 @@ public:
         virtual void OnCanceled(PlaySfxEvent& event) = 0;
     };
 
-    PlaySfxEvent() : BaseEvent(0.0f) {}
+    PlaySfxEvent() : BaseEvent(0.0) {}
 
     void SetListener(IListener* listener) { m_listener = listener; }
 
@@ -40,8 +40,8 @@ public:
     Moltrask::SoundEffect* Sfx() const { return m_sfx; }
     // The gameplay time the sound should be heard at; the event fires earlier by the way to the
     // speaker and places the clip on that exact mixer frame. Defaults to the event's position.
-    float SoundPosition() const { return m_soundPosition; }
-    void SetSoundPosition(float position) { m_soundPosition = position; }
+    double SoundPosition() const { return m_soundPosition; }
+    void SetSoundPosition(double position) { m_soundPosition = position; }
 
     void Execute() override;
     void Cancel() override;
@@ -52,7 +52,7 @@ private:
     double DelayUntilHeard() const;
 
     bool m_isLevel = false;
-    float m_soundPosition = 0.0f;
+    double m_soundPosition = 0.0;
     int m_sfxIndex = -1;
     Moltrask::SoundEffect* m_sfx = nullptr;
     Pool* m_pool = nullptr;
@@ -60,7 +60,7 @@ private:
 };
 
 // Hands out strokes at their sound position, without subscribers.
-class PlaySfxEvent::Pool final : public Engine::MemoryPool<PlaySfxEvent, float, Moltrask::SoundEffect*>
+class PlaySfxEvent::Pool final : public Engine::MemoryPool<PlaySfxEvent, double, Moltrask::SoundEffect*>
 {
 public:
     Pool(GameplayState& state, GameplayEvents& events) : m_state(state), m_events(events) {}
@@ -68,7 +68,7 @@ public:
     GameplayEvents& Events() const { return m_events; }
 
 protected:
-    void Reinitialize(float position, Moltrask::SoundEffect* sfx, PlaySfxEvent& event) override;
+    void Reinitialize(double position, Moltrask::SoundEffect* sfx, PlaySfxEvent& event) override;
 
 private:
     GameplayState& m_state;

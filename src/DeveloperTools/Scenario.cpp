@@ -255,6 +255,8 @@ Scenario Scenario::Parse(std::string_view text)
 
 double Scenario::ReportNumber(float value) { return std::stod(fmt::format("{}", value)); }
 
+double Scenario::ReportTime(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+
 std::string Scenario::SettingsText(std::string_view shippedSettings) const
 {
     Json document = Json::parse(shippedSettings);

@@ -78,6 +78,8 @@ struct Scenario
     static double ReportNumber(float value);
     // The key of a "key" action ("Space", "Return", "Tab", "Up", "A"...), or none.
     static std::optional<Engine::KeyCode> KeyOfName(std::string_view name);
+    // A time in seconds to the microsecond, so that sums of steps read as the beats they are.
+    static double ReportTime(double seconds);
     // The level the run plays; none in survival.
     std::optional<int> PlayedLevelId() const
     {

@@ -156,7 +156,7 @@ private:
 
     Json Entry(const char* event) const
     {
-        return Json{{"time", Scenario::ReportNumber(m_timeline->Position())}, {"event", event}};
+        return Json{{"time", Scenario::ReportTime(m_timeline->Position())}, {"event", event}};
     }
 
     void OnPhaseChanged(GameplayPhase phase)
@@ -166,9 +166,9 @@ private:
         m_events.push_back(std::move(entry));
         if (phase == GameplayPhase::Play && !m_timelineStart)
         {
-            // The timeline moves in fixed steps, which run behind the frame's time.
+            // Play starts at a tap's own time (or a step's), which lies behind the frame's.
             const Engine::TimeState& time = Engine::Application::Current().GetTime();
-            m_timelineStart = Elapsed() - (time.FrameTime() - time.FixedTime()) / std::max(time.TimeScale(), 1e-6) -
+            m_timelineStart = Elapsed() - (time.FrameTime() - time.Time()) / std::max(time.TimeScale(), 1e-6) -
                               m_timeline->Position();
         }
     }
@@ -503,10 +503,12 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         if (recorder.Started())
         {
             const double now = recorder.Elapsed();
+            // Each tap at its own time, as an OS event carries it, read by the first frame after it.
             while (nextTap < m_scenario.taps.size() && m_scenario.taps[nextTap] <= now + 1e-9)
             {
-                application.GetInput().QueuePointerDown(centre);
-                application.GetInput().QueuePointerUp(centre);
+                const double at = application.GetTime().UnscaledTimeAt(clock.Now() - now + m_scenario.taps[nextTap]);
+                application.GetInput().QueuePointerDown(centre, 0, at);
+                application.GetInput().QueuePointerUp(centre, 0, at);
                 ++nextTap;
             }
             if (answerAt && clock.Now() >= *answerAt - 1e-9)

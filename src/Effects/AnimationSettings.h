@@ -7,6 +7,6 @@ struct AnimationSettings
 {
     float ButtonSelectionDuration = 0.3f;
     float ButtonScalePunch = 0.2f;
-    float PlanetPeriod = 6.0f; // seconds of one float up and down
+    float PlanetPeriod = 2.0f; // seconds of one float up and down
 };
 } // namespace Zarnith

@@ -24,8 +24,7 @@ Event<const PopupBase&>& PopupBase::AnyHiding()
 
 void PopupBase::OnDestroy()
 {
-    m_tween.Kill();
-    // A popup that ends while visible or mid-hide gives the key back.
+    // A popup that ends while visible or mid-hide gives the key back; its tween ends with it.
     BackButtonUtility::RemoveHandler(m_backHandler);
     ReleaseBackKey();
 }

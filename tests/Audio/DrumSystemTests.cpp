@@ -10,7 +10,7 @@ namespace
 {
 struct Stroke
 {
-    float position;
+    double position;
     int clip;
     bool operator==(const Stroke&) const = default;
 };
@@ -53,7 +53,9 @@ TEST_F(DrumFixture, StrokesFallBeforeEachBeatWithTheDownbeatOnEachBar)
         driver.Frame();
     }
     driver.RunFor(0.5);
-    const std::vector<Stroke> expected = {{-0.02f, 0}, {0.48f, 1}, {0.98f, 1}, {1.48f, 1}, {1.98f, 0}};
+    // Each beat less the anticipation, in the timeline's double precision.
+    const double early = 0.02f;
+    const std::vector<Stroke> expected = {{0.0 - early, 0}, {0.5 - early, 1}, {1.0 - early, 1}, {1.5 - early, 1}, {2.0 - early, 0}};
     EXPECT_EQ(pending, expected);
     EXPECT_EQ(Started(), (std::vector<std::string>{"drum_downbeat", "drum_beat", "drum_beat", "drum_beat", "drum_downbeat"}));
     EXPECT_EQ(pool->NumTotal(), 1); // the stroke that fired is reused for the next
@@ -67,12 +69,12 @@ TEST_F(DrumFixture, PauseStopsTheDrumAndRestartLaysANewFirstStroke)
     state->SetPhase(GameplayPhase::Pause);
     driver.RunFor(2.0);
     EXPECT_EQ(journal.Entries().size(), 2u);
-    EXPECT_FLOAT_EQ(list.GetFirst()->Position(), 0.98f);
+    EXPECT_DOUBLE_EQ(list.GetFirst()->Position(), 1.0 - double(0.02f));
 
     Restart();
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(pool->NumActive(), 1); // the cancelled stroke went back to the pool
-    EXPECT_FLOAT_EQ(list.GetFirst()->Position(), -0.02f);
+    EXPECT_DOUBLE_EQ(list.GetFirst()->Position(), -double(0.02f));
     EXPECT_EQ(drum->NextBeat(), 1);
     state->SetPhase(GameplayPhase::Play);
     driver.RunFor(1.6);
@@ -120,8 +122,8 @@ TEST_F(DrumFixture, StrokesAreHeardOnTheBeat)
         double earliest, latest; // lag bounds for the beats after the first, seconds
     };
     const Case cases[] = {
-        // Fired early enough: placed on the beat's sample, give or take the float timeline's rounding.
-        {0.02f, -0.0002, 0.0002},
+        // Fired early enough: placed on the beat's sample.
+        {0.02f, -1.0 / 48000, 1.0 / 48000},
         {0.0f, 0.0, 1.0 / 60 + 1.0 / 200},  // fired at the beat: late by the frame it lands in
     };
     for (const Case& c : cases)
@@ -131,8 +133,8 @@ TEST_F(DrumFixture, StrokesAreHeardOnTheBeat)
         run.Start(true, DrumSystem::Settings{c.anticipation, 4});
         run.driver.Frames(7);
         run.state->SetPhase(GameplayPhase::Play);
-        // Gameplay position 0 is the fixed time at which play began.
-        const double origin = run.driver.App().GetTime().FixedTime();
+        // Gameplay position 0 is the moment play began.
+        const double origin = run.driver.App().GetTime().Time();
         run.driver.RunFor(10.0);
         ASSERT_GE(run.journal.Entries().size(), 20u);
         double worst = 0.0, sum = 0.0;

@@ -245,3 +245,95 @@ TEST(FrameLoop, SteadyFrameAllocatesNothing)
     driver.Frames(10);
     EXPECT_EQ(scope.Count(), 0u);
 }
+
+namespace
+{
+// Notes, for every pointer press, the time the frame loop answered and the steps run before it.
+class PressRecorder : public Component
+{
+public:
+    struct Press
+    {
+        double time;
+        int stepsBefore;
+    };
+    std::vector<Press> presses;
+    int steps = 0;
+
+protected:
+    void Awake() override
+    {
+        Application::Current().GetInput().PointerPressed.Add(this, &PressRecorder::OnPressed);
+    }
+    void OnDestroy() override { Application::Current().GetInput().PointerPressed.RemoveAll(this); }
+    void FixedUpdate() override { ++steps; }
+
+private:
+    void OnPressed(const PointerEventData&) { presses.push_back({Application::Current().GetTime().Time(), steps}); }
+};
+} // namespace
+
+// An input is applied at its own time, before the first fixed step that ends after it, in order,
+// whatever the frame that reads it; one without a time is applied when its frame reads it.
+TEST(FrameLoop, InputsApplyAtTheirOwnMomentInTheirFixedStep)
+{
+    const struct
+    {
+        double frame;
+        double timeScale;
+    } cases[] = {{1.0 / 30, 1.0}, {1.0 / 60, 1.0}, {1.0 / 144, 1.0}, {1.0 / 30, 2.0}, {1.0 / 60, 0.5}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " s, scale " << c.timeScale);
+        TestSupport::FrameDriver driver(c.frame);
+        Scene& scene = driver.App().GetSceneManager().CreateScene("Test");
+        PressRecorder& recorder = scene.CreateObject("A").AddComponent<PressRecorder>();
+        driver.App().GetTime().SetTimeScale(c.timeScale);
+        const double start = driver.App().GetTime().Time();
+        const double taps[] = {0.0123, 0.0124, 0.0301, 0.0502};
+        std::size_t next = 0;
+        while (next < std::size(taps))
+        {
+            const double now = driver.Clock().Now() + c.frame;
+            for (; next < std::size(taps) && taps[next] <= now; ++next)
+                driver.App().GetInput().QueuePointerDown({}, 0, taps[next]);
+            driver.Frame();
+        }
+        ASSERT_EQ(recorder.presses.size(), std::size(taps));
+        for (std::size_t i = 0; i < std::size(taps); ++i)
+        {
+            const double scaled = start + taps[i] * c.timeScale;
+            EXPECT_NEAR(recorder.presses[i].time, scaled, 1e-9) << "tap " << i;
+            // Every step that ended before the tap ran first, no later one.
+            EXPECT_EQ(recorder.presses[i].stepsBefore, static_cast<int>(std::floor(scaled / 0.005 + 1e-9))) << "tap " << i;
+        }
+        driver.App().GetInput().QueuePointerDown({});
+        driver.Frame();
+        EXPECT_NEAR(recorder.presses.back().time, driver.App().GetTime().FrameTime(), 1e-12);
+    }
+}
+
+// A scale set inside a fixed step holds from that step's end: scaled time is then the same
+// function of real time whatever the frames.
+TEST(FrameLoop, TimeScaleChangesInAStepHoldFromItsEnd)
+{
+    std::vector<double> finals;
+    for (const double frame : {1.0 / 30, 1.0 / 60, 1.0 / 144, 1.0 / 240})
+    {
+        TestSupport::FrameDriver driver(frame);
+        struct Ramp : IFrameListener
+        {
+            TimeState& time;
+            explicit Ramp(TimeState& t) : time(t) {}
+            void OnFrameStage(FrameStage) override { time.SetTimeScale(1.0 + time.Time() * 0.25); }
+        } ramp(driver.App().GetTime());
+        driver.App().AddListener(FrameStage::FixedStep, ramp);
+        driver.RunFor(2.0 - 1e-6);
+        driver.Frame(2.0 - driver.Clock().Now());
+        finals.push_back(driver.App().GetTime().FrameTime());
+        driver.App().RemoveListener(FrameStage::FixedStep, ramp);
+    }
+    for (double value : finals)
+        EXPECT_NEAR(value, finals.front(), 1e-9);
+    EXPECT_GT(finals.front(), 2.4); // it did speed up
+}

@@ -320,3 +320,40 @@ TEST_F(TweenTest, StartAndKillCallbacksInOrder)
     driver.Frames(3);
     EXPECT_EQ(log, (std::vector<std::string>{"b start", "c start", "b kill", "a start", "a complete", "a kill"}));
 }
+
+// A tween started before the Tweens stage shows its value in that very frame: one started in an
+// Update at its start value, one started by an input at the input's own moment as far on as the
+// time since then.
+TEST(Tween, ShowsItsFirstValueInTheFrameThatStartedIt)
+{
+    TestSupport::FrameDriver fine(1.0 / 30);
+    Scene& here = fine.App().GetSceneManager().CreateScene("Tweens");
+    Transform& moved = here.CreateObject("Moved").GetTransform();
+    Transform& tapped = here.CreateObject("Tapped").GetTransform();
+    struct Starter : IFrameListener
+    {
+        Transform& target;
+        explicit Starter(Transform& t) : target(t) {}
+        void OnFrameStage(FrameStage) override
+        {
+            Tweens::Move(target, {10.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear);
+            Application::Current().RemoveListener(FrameStage::Update, *this);
+        }
+    } starter(moved);
+    fine.App().AddListener(FrameStage::Update, starter);
+    struct OnPress
+    {
+        Transform& target;
+        void operator()(const PointerEventData&) const { Tweens::Move(target, {10.0f, 0.0f, 0.0f}, 1.0f).SetEase(Ease::Linear); }
+    };
+    const EventToken token = fine.App().GetInput().PointerPressed.Add(OnPress{tapped});
+    const double tapAt = fine.Clock().Now() + 0.01;
+    fine.App().GetInput().QueuePointerDown({}, 0, tapAt);
+    fine.Frame();
+    fine.App().GetInput().PointerPressed.Remove(token);
+    EXPECT_FLOAT_EQ(moved.Position().x, 0.0f);
+    EXPECT_NEAR(tapped.Position().x, 10.0f * (1.0 / 30 - 0.01), 1e-4);
+    fine.Frame();
+    EXPECT_NEAR(moved.Position().x, 10.0f / 30, 1e-4); // and on from there, as before
+    EXPECT_NEAR(tapped.Position().x, 10.0f * (2.0 / 30 - 0.01), 1e-4);
+}

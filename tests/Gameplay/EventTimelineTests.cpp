@@ -15,7 +15,7 @@ namespace
 // Named callback events that write their name into a shared trace when they run or are cancelled.
 struct Timeline
 {
-    CallbackEvent& Make(const std::string& name, float position)
+    CallbackEvent& Make(const std::string& name, double position)
     {
         auto& event = *events.emplace_back(std::make_unique<CallbackEvent>());
         event.SetName(name);
@@ -111,7 +111,7 @@ TEST(GameplayEvents, StreamsOnlyInPlayAndRestartsToZero)
 {
     TestSupport::PlayField field(""); // an empty level: only the end-of-level event is pending
     Timeline t;
-    field.timeline->AddEvent(t.Make("at 0.1", 0.1f));
+    field.timeline->AddEvent(t.Make("at 0.1", 0.1));
     field.RunFor(0.5);
     EXPECT_EQ(field.timeline->Position(), 0.0f); // Setup: the clock stands still
     field.state->SetPhase(GameplayPhase::Play);
@@ -120,7 +120,7 @@ TEST(GameplayEvents, StreamsOnlyInPlayAndRestartsToZero)
     EXPECT_NEAR(field.timeline->Position(), 0.1f, 0.006f);
 
     field.state->SetPhase(GameplayPhase::Pause);
-    const float paused = field.timeline->Position();
+    const double paused = field.timeline->Position();
     field.RunFor(1.0);
     EXPECT_EQ(field.timeline->Position(), paused);
     field.state->SetPhase(GameplayPhase::Play);
@@ -129,7 +129,7 @@ TEST(GameplayEvents, StreamsOnlyInPlayAndRestartsToZero)
 
     // A global time scale of 0 freezes the timeline too.
     field.App().GetTime().SetTimeScale(0.0);
-    const float frozen = field.timeline->Position();
+    const double frozen = field.timeline->Position();
     field.RunFor(0.5);
     EXPECT_EQ(field.timeline->Position(), frozen);
     field.App().GetTime().SetTimeScale(1.0);

@@ -230,7 +230,7 @@ TEST(PauseController, PausesAndResumesFromAnyPhase)
     EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);
     EXPECT_GT(field.timeline->Position(), 0.15f);
     pause.Pause();
-    const float paused = field.timeline->Position();
+    const double paused = field.timeline->Position();
     field.RunFor(0.5);
     EXPECT_EQ(field.timeline->Position(), paused);
     EXPECT_EQ(raised, (std::vector<std::string>{"Paused", "Resumed", "Paused"}));

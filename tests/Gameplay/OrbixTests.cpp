@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Gameplay/Core/EyeAnimator.h"
 #include "Gameplay/Core/PointerDownHandler.h"
 #include "PlayFieldFixture.h"
+#include "Platform/Engine/Tweening/Ease.h"
 
 using Moltrask::Angle;
 using namespace Zarnith;
@@ -75,17 +79,66 @@ TEST(Orbix, TurnsAQuarterClockwiseAndChainsTaps)
     EXPECT_EQ(eye.GetTransform().LocalEulerZ(), 0.0f); // four turns: exactly back at 0
 }
 
-TEST(Orbix, ATapCaughtMidTurnTakesTheShortWayOn)
+namespace
 {
-    TestSupport::PlayField field("");
-    Orbix& eye = *field.eye;
-    eye.Rotate();
-    field.Frame();
-    eye.GetTransform().SetLocalEulerZ(315.0f); // caught half way from 0 towards 270
-    eye.Rotate();                              // next target 180: a -135 degree turn
-    field.RunFor(0.2);
-    EXPECT_EQ(eye.CurrentOrientation(), 2);
-    EXPECT_EQ(eye.GetTransform().LocalEulerZ(), 180.0f);
+// Clockwise degrees from the eye's angle on to the target, in [0, 360).
+float StillToTurn(const Orbix& eye)
+{
+    const float target = std::fmod(static_cast<float>(Orbix::GetAngle(eye.CurrentOrientation())), 360.0f);
+    return std::fmod(eye.GetTransform().LocalEulerZ() - target + 720.0f, 360.0f);
+}
+} // namespace
+
+// Taps faster than a turn used to send the eye spinning ever further past its target; every tap
+// still counts, and the eye stays within a quarter turn of its target, never past it.
+TEST(Orbix, TapBurstsKeepTheEyeWithinAQuarterTurnOfItsTarget)
+{
+    const struct
+    {
+        double interval;
+        int taps;
+    } cases[] = {{0.001, 9}, {0.01, 7}, {0.03, 12}, {0.05, 6}, {0.1, 5}, {0.2, 4}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.taps << " taps " << c.interval << " s apart");
+        TestSupport::PlayField field("");
+        Orbix& eye = *field.eye;
+        int rotated = 0;
+        eye.Rotated.Add([&] { ++rotated; });
+        std::vector<double> taps;
+        for (int i = 0; i < c.taps; ++i)
+            taps.push_back(field.Now() + 0.1 + c.interval * i);
+        float worst = 0.0f;
+        field.afterFrame = [&] { worst = std::max(worst, StillToTurn(eye)); };
+        field.PlayTaps(taps, 1.0 / 240, taps.back() + 0.2);
+        EXPECT_LE(worst, 90.0f + 1e-3f);
+        EXPECT_EQ(eye.CurrentOrientation(), c.taps % 4);
+        EXPECT_EQ(eye.GetTransform().LocalEulerZ(), std::fmod(static_cast<float>(Orbix::GetAngle(c.taps % 4)), 360.0f));
+        // A chain of turns completes once.
+        EXPECT_EQ(rotated, c.interval < Orbix::kTurnSeconds ? 1 : c.taps);
+    }
+}
+
+// The eye starts turning at the tap's own time and the frame that reads the tap already shows
+// the turn as far on as the time since the tap.
+TEST(Orbix, TheFrameThatReadsATapShowsTheTurn)
+{
+    for (const double rate : {30.0, 60.0, 144.0, 240.0})
+    {
+        SCOPED_TRACE(testing::Message() << rate << " frames a second");
+        TestSupport::PlayField field("");
+        const double frame = 1.0 / rate;
+        field.Frames(3);
+        const double tap = field.Now() + 0.3 * frame;
+        field.PlayTaps({tap}, frame, field.Now() + frame / 2);
+        const double since = field.Now() - tap;
+        const float expected = 360.0f - 90.0f * Engine::Evaluate(Engine::Ease::OutQuad, static_cast<float>(since / Orbix::kTurnSeconds));
+        EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);
+        EXPECT_LT(field.eye->GetTransform().LocalEulerZ(), 360.0f);
+        EXPECT_NEAR(field.eye->GetTransform().LocalEulerZ(), expected, 1e-3f);
+        // The run's clock started at the tap too.
+        EXPECT_NEAR(field.timeline->ClockTimeAt(0.0), tap, 1e-9);
+    }
 }
 
 TEST(Orbix, RestartMidTurnRaisesNothing)

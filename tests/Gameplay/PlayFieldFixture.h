@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "Gameplay/Core/ClickableArea.h"
@@ -148,6 +149,22 @@ public:
         m_driver.App().GetInput().QueuePointerUp({540.0f, 960.0f});
         m_driver.Frame();
     }
+    // Frames of the given length, each reading the taps (clock seconds) that happened before it.
+    void PlayTaps(const std::vector<double>& taps, double frameSeconds, double until)
+    {
+        std::size_t next = 0;
+        while (m_driver.Clock().Now() < until)
+        {
+            const double end = m_driver.Clock().Now() + frameSeconds;
+            for (; next < taps.size() && taps[next] <= end; ++next)
+                m_driver.App().GetInput().QueuePointerDown({540.0f, 960.0f}, 0, m_driver.App().GetTime().UnscaledTimeAt(taps[next]));
+            m_driver.Frame(frameSeconds);
+            if (afterFrame)
+                afterFrame();
+        }
+    }
+    std::function<void()> afterFrame;
+    double Now() { return m_driver.Clock().Now(); }
     void RunFor(double seconds) { m_driver.RunFor(seconds); }
     void Frame() { m_driver.Frame(); }
     void Frames(int count) { m_driver.Frames(count); }

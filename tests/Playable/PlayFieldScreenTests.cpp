@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Flow/GameController.h"
 #include "Flow/GameOverPopup.h"
 #include "Flow/LoseScreen.h"
 #include "Flow/PauseMenu.h"
+#include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Enemies/EnemySystem.h"
@@ -200,7 +202,8 @@ TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
     field.RunFor(0.5);
     field.Press("PauseMenu", "Quit");
     field.RunFor(0.5);
-    EXPECT_TRUE(field.Game().Driver().App().IsQuitting()); // this build has no menu to go back to
+    EXPECT_EQ(field.Game().Game()->Resolve<GameController>().Activity(), GameActivity::MainMenu);
+    EXPECT_EQ(field.Game().Driver().App().GetSceneManager().GetScene("Gameplay"), nullptr);
 }
 
 TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsInPlace)
@@ -239,7 +242,14 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsI
     EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
     field.Press("GameOver", "Exit");
     field.RunFor(0.5);
-    EXPECT_TRUE(field.Game().Driver().App().IsQuitting()); // this build has no menu to go back to
+    Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
+    EXPECT_FALSE(field.Game().Driver().App().IsQuitting());
+    EXPECT_EQ(scenes.GetScene("Gameplay"), nullptr);
+    // A level returns to the level selection; a build without that screen returns to the main menu.
+    const GameActivity expected =
+        scenes.IsRegistered("LevelSelection") ? GameActivity::LevelSelection : GameActivity::MainMenu;
+    EXPECT_EQ(field.Game().Game()->Resolve<GameController>().Activity(), expected);
+    EXPECT_NE(scenes.GetScene(SceneNavigator::GetSceneName(expected)), nullptr);
 }
 
 // With a compulsory video due, the card comes 1.5 s after the rewards and the buttons after it;

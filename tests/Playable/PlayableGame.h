@@ -19,13 +19,14 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Time.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Support/FrameDriver.h"
 
 namespace TestSupport
 {
-// The real "Game" and "Gameplay" scenes on a manual clock, with a save of their own in a fresh
-// folder, opened straight into the play field the launch names.
+// The real scenes of the game on a manual clock, with a save of their own in a fresh folder,
+// opened into the screen the launch names or straight into its play field.
 class PlayableGame
 {
 public:
@@ -40,8 +41,7 @@ public:
         if (beforeLoad)
             beforeLoad();
         Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
-        Zarnith::GameScene::Register(scenes, launch);
-        Zarnith::GameplayScene::Register(scenes, Zarnith::GameplayScene::Options{launch.autoplay});
+        Zarnith::GameScenes::Register(scenes, launch);
         scenes.LoadSceneAsync(Zarnith::GameScene::kName);
         for (int i = 0; i < 5 && Gameplay() == nullptr; ++i)
             m_driver.Frame();

@@ -178,20 +178,25 @@ TEST(SurvivalTimeScaler, RampsWithRealSecondsOfPlay)
         settings.FinalSpeedMultiplier = 2.0f;
         settings.DurationBeforeMaxDifficulty = c.duration;
         SurvivalTimeScaler scaler(state, settings);
+        // Ticked on every fixed step, as the scene's container does.
+        struct Steps : Engine::IFrameListener
+        {
+            SurvivalTimeScaler& scaler;
+            explicit Steps(SurvivalTimeScaler& s) : scaler(s) {}
+            void OnFrameStage(Engine::FrameStage) override { scaler.FixedTick(); }
+        } steps(scaler);
+        driver.App().AddListener(Engine::FrameStage::FixedStep, steps);
         scaler.Restart();
         state.SetPhase(GameplayPhase::Play);
         const int frames = static_cast<int>(std::lround(c.played * 60.0f));
-        for (int i = 0; i < frames; ++i)
-        {
-            driver.Frame();
-            scaler.Tick();
-        }
+        driver.Frames(frames);
         EXPECT_NEAR(Engine::Time::TimeScale(), c.expected, 2e-3f) << "duration " << c.duration;
+        EXPECT_NEAR(scaler.Elapsed(), c.played, 0.006f); // real seconds, though the clock ran faster
         state.SetPhase(GameplayPhase::Pause);
-        const float before = scaler.Elapsed();
+        const double before = scaler.Elapsed();
         driver.Frame();
-        scaler.Tick();
         EXPECT_EQ(scaler.Elapsed(), before); // a pause stands still
+        driver.App().RemoveListener(Engine::FrameStage::FixedStep, steps);
         scaler.Restart();
         EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
         Engine::Time::SetTimeScale(1.7f);

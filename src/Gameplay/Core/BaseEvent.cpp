@@ -6,8 +6,8 @@ namespace Moltrask
 {
 int BaseEvent::CompareTo(const IEvent& other) const
 {
-    const float mine = m_position;
-    const float theirs = other.Position();
+    const double mine = m_position;
+    const double theirs = other.Position();
     if (std::isnan(mine))
         return std::isnan(theirs) ? 0 : -1;
     if (std::isnan(theirs))

@@ -8,17 +8,17 @@ class BaseEvent : public IEvent
 public:
     const std::string& Name() const override { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
-    float Position() const override { return m_position; }
-    void SetPosition(float position) { m_position = position; }
+    double Position() const override { return m_position; }
+    void SetPosition(double position) { m_position = position; }
     int CompareTo(const IEvent& other) const override;
 
 protected:
-    explicit BaseEvent(float position) : m_position(position) {}
+    explicit BaseEvent(double position) : m_position(position) {}
     void OnExecuted() { Executed.Raise(*this); }
     void OnCanceled() { Canceled.Raise(*this); }
 
 private:
     std::string m_name;
-    float m_position;
+    double m_position;
 };
 } // namespace Moltrask

@@ -9,8 +9,8 @@ namespace Zarnith
 class CallbackEvent : public Moltrask::BaseEvent
 {
 public:
-    CallbackEvent() : BaseEvent(0.0f) {}
-    explicit CallbackEvent(std::function<void()> action) : BaseEvent(0.0f), m_action(std::move(action)) {}
+    CallbackEvent() : BaseEvent(0.0) {}
+    explicit CallbackEvent(std::function<void()> action) : BaseEvent(0.0), m_action(std::move(action)) {}
 
     const std::function<void()>& Action() const { return m_action; }
     void SetAction(std::function<void()> action) { m_action = std::move(action); }

@@ -13,12 +13,13 @@ void ClickableArea::Awake()
     if (m_surface == nullptr)
         m_surface = &GetGameObject().AddComponent<Moltrask::PointerDownHandler>();
     m_surface->PointerDown.Add(this, &ClickableArea::OnPointerDown);
+    Engine::Application::Current().GetInput().KeyPressed.Add(this, &ClickableArea::OnKeyPressed);
 }
 
-void ClickableArea::Update()
+// At the key's own moment, like a touch.
+void ClickableArea::OnKeyPressed(Engine::KeyCode key)
 {
-    const Engine::InputState& input = Engine::Application::Current().GetInput();
-    if (m_inputSystem != nullptr && (input.GetKeyDown(Engine::KeyCode::Space) || input.GetKeyDown(Engine::KeyCode::Return)))
+    if (m_inputSystem != nullptr && IsActiveAndEnabled() && (key == Engine::KeyCode::Space || key == Engine::KeyCode::Return))
         m_inputSystem->Click();
 }
 
@@ -26,6 +27,7 @@ void ClickableArea::OnDestroy()
 {
     if (m_surface != nullptr)
         m_surface->PointerDown.RemoveAll(this);
+    Engine::Application::Current().GetInput().KeyPressed.RemoveAll(this);
 }
 
 void ClickableArea::OnPointerDown(const Engine::PointerEventData&)

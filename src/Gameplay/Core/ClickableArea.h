@@ -21,11 +21,11 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:
     void OnPointerDown(const Engine::PointerEventData& data);
+    void OnKeyPressed(Engine::KeyCode key);
 
     InputSystem* m_inputSystem = nullptr;
     Moltrask::PointerDownHandler* m_surface = nullptr;

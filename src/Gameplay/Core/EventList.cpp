@@ -32,22 +32,6 @@ void EventList::RemoveFirst()
         m_events.erase(m_events.begin());
 }
 
-int EventList::ConsumeUpTo(float position)
-{
-    int count = 0;
-    while (!m_events.empty())
-    {
-        IEvent* first = m_events.front();
-        if (!(position >= first->Position()))
-            break;
-        m_events.erase(m_events.begin());
-        first->Execute();
-        EventConsumed.Raise(*first);
-        ++count;
-    }
-    return count;
-}
-
 int EventList::CancelAll()
 {
     int count = 0;
@@ -62,10 +46,10 @@ int EventList::CancelAll()
     return count;
 }
 
-IEvent* EventList::GetNext(float position) const
+IEvent* EventList::GetNext(double position) const
 {
-    const auto found = std::lower_bound(m_events.begin(), m_events.end(), position, [](const IEvent* event, float value) {
-        const float mine = event->Position();
+    const auto found = std::lower_bound(m_events.begin(), m_events.end(), position, [](const IEvent* event, double value) {
+        const double mine = event->Position();
         return std::isnan(mine) || mine < value;
     });
     return found == m_events.end() ? nullptr : *found;

@@ -19,8 +19,29 @@ public:
     IEvent* GetFirst() const { return m_events.empty() ? nullptr : m_events.front(); }
     void RemoveFirst();
     // Executes every event due at the position, re-reading the front after each one, so events
-    // added during an execution run in the same pass when they are due.
-    int ConsumeUpTo(float position);
+    // added during an execution run in the same pass when they are due. `reach(time)` is told
+    // each event's time just before it runs.
+    template <class Reach>
+    int ConsumeUpTo(double position, Reach&& reach)
+    {
+        int count = 0;
+        while (!m_events.empty())
+        {
+            IEvent* first = m_events.front();
+            if (!(position >= first->Position()))
+                break;
+            m_events.erase(m_events.begin());
+            reach(first->Position());
+            first->Execute();
+            EventConsumed.Raise(*first);
+            ++count;
+        }
+        return count;
+    }
+    int ConsumeUpTo(double position)
+    {
+        return ConsumeUpTo(position, [](double) {});
+    }
     int CancelAll();
     // Cancels the matching events from the last to the first; raises no EventCanceled. Each is
     // taken off the list before its Cancel(), which may hand it back to its pool.
@@ -37,7 +58,7 @@ public:
         }
     }
     // The event at the position, else the first after it; none when every event lies before it.
-    IEvent* GetNext(float position) const;
+    IEvent* GetNext(double position) const;
     void Clear() { m_events.clear(); }
     IEvent* At(int index) const { return m_events[static_cast<std::size_t>(index)]; }
 

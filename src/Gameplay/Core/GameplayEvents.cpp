@@ -1,19 +1,17 @@
 #include "Gameplay/Core/GameplayEvents.h"
 
+#include <algorithm>
+
 #include "Gameplay/Enemies/EnemyCollisionEvent.h"
 
 namespace Zarnith
 {
-void GameplayEvents::SetPosition(float position)
+void GameplayEvents::SetPosition(double position)
 {
+    if (position < m_position)
+        return;
+    m_events.ConsumeUpTo(position, [this](double due) { m_position = std::max(m_position, due); });
     m_position = position;
-    m_events.ConsumeUpTo(position);
-}
-
-void GameplayEvents::Advance(double seconds)
-{
-    m_position += seconds;
-    m_events.ConsumeUpTo(static_cast<float>(m_position));
 }
 
 void GameplayEvents::CancelPlannedCollisions()
@@ -25,5 +23,7 @@ void GameplayEvents::Restart()
 {
     m_events.CancelAll();
     m_position = 0.0;
+    m_clockOffset = 0.0;
+    m_restarted = true;
 }
 } // namespace Zarnith

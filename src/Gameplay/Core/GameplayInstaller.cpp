@@ -72,7 +72,7 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
 
     if (IsSurvival())
     {
-        c.Bind<Engine::ITickable, IRestartable, Engine::IDisposable>().To<SurvivalTimeScaler>().NonLazy();
+        c.Bind<Engine::IFixedTickable, IRestartable, Engine::IDisposable>().To<SurvivalTimeScaler>().NonLazy();
         const auto& survival = c.Resolve<SurvivalAssembler::Settings>();
         m_gameplayConfiguration.SetSecondsPerInterval(survival.SecondsPerInterval);
         m_gameplayConfiguration.SetGameplayType(GameplayType::Survival);

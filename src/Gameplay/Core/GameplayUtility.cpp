@@ -7,18 +7,18 @@ namespace Zarnith
 {
 GameplayConfiguration* GameplayUtility::s_configuration = nullptr;
 
-float GameplayUtility::SecondsPerInterval()
+double GameplayUtility::SecondsPerInterval()
 {
     if (s_configuration == nullptr)
         throw std::logic_error("GameplayUtility: no gameplay configuration is set");
     return s_configuration->SecondsPerInterval();
 }
 
-float GameplayUtility::GetTimePosition(int index) { return static_cast<float>(index + 2) * SecondsPerInterval(); }
+double GameplayUtility::GetTimePosition(int index) { return static_cast<double>(index + 2) * SecondsPerInterval(); }
 
-float GameplayUtility::GetNextIntervalTime(float position)
+double GameplayUtility::GetNextIntervalTime(double position)
 {
-    const float seconds = SecondsPerInterval();
-    return (std::floor(position / seconds) + 1.0f) * seconds;
+    const double seconds = SecondsPerInterval();
+    return (std::floor(position / seconds) + 1.0) * seconds;
 }
 } // namespace Zarnith

@@ -10,11 +10,11 @@ public:
     static GameplayConfiguration* Configuration() { return s_configuration; }
     static void SetConfiguration(GameplayConfiguration* configuration) { s_configuration = configuration; }
 
-    static float SecondsPerInterval();
+    static double SecondsPerInterval();
     // Slot 0 lies two intervals after the start of gameplay time.
-    static float GetTimePosition(int index);
+    static double GetTimePosition(int index);
     // The first grid time strictly after the position.
-    static float GetNextIntervalTime(float position);
+    static double GetNextIntervalTime(double position);
 
 private:
     static GameplayConfiguration* s_configuration;

@@ -11,7 +11,7 @@ class IEvent
 public:
     virtual ~IEvent() = default;
     virtual const std::string& Name() const = 0;
-    virtual float Position() const = 0;
+    virtual double Position() const = 0;
     virtual void Execute() = 0;
     virtual void Cancel() = 0;
     // Negative when this event comes before the other; NaN sorts before every number.

@@ -7,7 +7,9 @@ namespace Zarnith
 class GameplayEvents;
 class GameplayState;
 
-// Advances the gameplay position by one fixed step on every fixed step while the phase is Play.
+// Moves the gameplay position with the engine's scaled clock while the phase is Play: from the
+// moment play starts (the first tap's own time), on every fixed step, and just before every input,
+// so the timeline has judged everything due before a tap when the tap is applied.
 class LevelStreamer : public Engine::IFixedTickable
 {
 public:
@@ -17,13 +19,14 @@ public:
     LevelStreamer& operator=(const LevelStreamer&) = delete;
 
     bool IsStreaming() const { return m_isStreaming; }
-    void SetIsStreaming(bool streaming) { m_isStreaming = streaming; }
+    void SetIsStreaming(bool streaming);
     GameplayEvents& Events() const { return m_events; }
 
     void FixedTick() override;
 
 private:
     void OnPhaseChanged(GameplayPhase phase);
+    void CatchUp();
 
     bool m_isStreaming;
     GameplayState& m_state;

@@ -3,12 +3,15 @@
 #include "Gameplay/Core/Angle.h"
 #include "Gameplay/Core/IRestartable.h"
 #include "Platform/Engine/Component.h"
-#include "Platform/Engine/Tweening/Tween.h"
 
 namespace Zarnith
 {
 // The eye: every Rotate() turns it a quarter turn clockwise in kTurnSeconds. It is open along one
 // diagonal and closed along the other; which one alternates with every quarter turn.
+//
+// A turn is a function of the engine's scaled time from the moment it started (a tap's own time),
+// so the eye's angle is known at any instant: a frame shows it at the frame's time, an arrival is
+// judged at the arrival's time.
 class Orbix : public Engine::Component, public IRestartable
 {
 public:
@@ -16,26 +19,39 @@ public:
 
     static Moltrask::Angle GetAngle(int orientation);
 
-    // A tap mid-turn abandons that turn where the eye stands and turns on to the next orientation.
+    // Turns on to the next orientation from where the eye stands now. Taps faster than a turn
+    // never leave the eye more than a quarter turn from its target: a lagging eye first jumps to
+    // a quarter turn before it.
     void Rotate();
-    // Whether the eye is open towards the direction (judged by its present, possibly mid-turn, rotation).
+    // Whether the eye is open towards the direction, at its present rotation.
     bool IsEmptyAtAngle(Moltrask::Angle angle) const;
+    // Whether the eye is open towards the direction at an instant of scaled time (not before the
+    // last turn started).
+    bool IsEmptyAtAngle(Moltrask::Angle angle, double time) const;
+    // The eye's local rotation at an instant of scaled time, in [0, 360).
+    float AngleAt(double time) const;
     void Restart() override;
 
     int CurrentOrientation() const { return m_currentOrientation; }
-    bool IsTurning() const { return m_tween.IsActive(); }
+    bool IsTurning() const { return m_turning; }
+    double TurnEnd() const { return m_turnStart + kTurnSeconds; }
 
     // A turn completed and the eye stands exactly at its orientation.
     Moltrask::Event<> Rotated;
 
 protected:
-    void OnDestroy() override;
+    void FixedUpdate() override;
+    void Update() override;
 
 private:
     void CompleteTurn();
+    static bool IsOpen(float difference);
 
     int m_currentOrientation = 0;
     int m_direction = 1;
-    Engine::Tween m_tween;
+    bool m_turning = false;
+    double m_turnStart = 0.0;
+    float m_turnFrom = 0.0f;
+    float m_turnDelta = 0.0f;
 };
 } // namespace Zarnith

@@ -17,7 +17,7 @@ void EnemyCollisionEvent::Cancel()
     m_eventPool->Despawn(*this);
 }
 
-void EnemyCollisionEvent::Pool::Reinitialize(float position, Zarnith::Enemy& enemy, EnemyCollisionEvent& event)
+void EnemyCollisionEvent::Pool::Reinitialize(double position, Zarnith::Enemy& enemy, EnemyCollisionEvent& event)
 {
     event.SetPosition(position);
     event.m_enemy = &enemy;

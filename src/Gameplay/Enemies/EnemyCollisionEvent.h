@@ -17,7 +17,7 @@ public:
 
     class Pool;
 
-    EnemyCollisionEvent() : BaseEvent(0.0f) {}
+    EnemyCollisionEvent() : BaseEvent(0.0) {}
 
     Zarnith::Enemy* Enemy() const { return m_enemy; }
     void SetListener(IListener* listener) { m_listener = listener; }
@@ -34,7 +34,7 @@ private:
 };
 
 // Hands out arrivals at a position for an enemy, without subscribers.
-class EnemyCollisionEvent::Pool : public Engine::MemoryPool<EnemyCollisionEvent, float, Zarnith::Enemy&>
+class EnemyCollisionEvent::Pool : public Engine::MemoryPool<EnemyCollisionEvent, double, Zarnith::Enemy&>
 {
 public:
     explicit Pool(Zarnith::Enemy::Pool& enemyPool) : m_enemyPool(enemyPool) {}
@@ -43,7 +43,7 @@ public:
 
 protected:
     void OnCreated(EnemyCollisionEvent& event) override;
-    void Reinitialize(float position, Zarnith::Enemy& enemy, EnemyCollisionEvent& event) override;
+    void Reinitialize(double position, Zarnith::Enemy& enemy, EnemyCollisionEvent& event) override;
 
 private:
     Zarnith::Enemy::Pool& m_enemyPool;

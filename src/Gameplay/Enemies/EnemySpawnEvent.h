@@ -20,7 +20,7 @@ public:
 
     class Pool;
 
-    EnemySpawnEvent() : BaseEvent(0.0f) {}
+    EnemySpawnEvent() : BaseEvent(0.0) {}
 
     int EnemyIndex() const { return m_enemyIndex; }
     Zarnith::SpawnLocation SpawnLocation() const { return m_spawnLocation; }

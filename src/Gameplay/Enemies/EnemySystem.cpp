@@ -67,8 +67,8 @@ void EnemySystem::PlanNextSpawn()
     }
     else
     {
-        const float seconds = GameplayUtility::SecondsPerInterval();
-        m_gameOverEvent.SetPosition(seconds * static_cast<float>(m_index + m_settings.WaitIntervalsAfterLevelFinished + 2) +
+        const double seconds = GameplayUtility::SecondsPerInterval();
+        m_gameOverEvent.SetPosition(seconds * static_cast<double>(m_index + m_settings.WaitIntervalsAfterLevelFinished + 2) +
                                     m_settings.WaitAfterLevelFinished);
         m_events.AddEvent(m_gameOverEvent);
     }
@@ -105,8 +105,8 @@ void EnemySystem::RegisterEnemy(Enemy& enemy)
 
 void EnemySystem::PlanCollision(Enemy& enemy)
 {
-    const float position = static_cast<float>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
-                           GameplayUtility::SecondsPerInterval();
+    const double position = static_cast<double>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
+                            GameplayUtility::SecondsPerInterval();
     EnemyCollisionEvent& collision = m_collisionPool.Spawn(position, enemy);
     collision.SetListener(this);
     m_events.AddEvent(collision);
@@ -115,7 +115,8 @@ void EnemySystem::PlanCollision(Enemy& enemy)
 void EnemySystem::OnEnemyCollided(Enemy& enemy)
 {
     const Moltrask::Angle angle = Moltrask::Angle::FromPosition(enemy.GetTransform().LocalPosition().XY());
-    if (m_eye.IsEmptyAtAngle(angle))
+    // At the arrival's exact time, whatever the step or frame that runs it.
+    if (m_eye.IsEmptyAtAngle(angle, m_events.ClockTimeAt(m_events.Position())))
         enemy.Collect();
     else
         enemy.Kill();

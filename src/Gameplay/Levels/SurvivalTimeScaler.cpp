@@ -18,10 +18,11 @@ SurvivalTimeScaler::~SurvivalTimeScaler() { m_state.PhaseChanged.Remove(m_phaseT
 
 void SurvivalTimeScaler::OnPhaseChanged(GameplayPhase phase) { m_update = phase == GameplayPhase::Play; }
 
-void SurvivalTimeScaler::Tick()
+void SurvivalTimeScaler::FixedTick()
 {
     if (!m_update)
         return;
+    // The real seconds this step lasted.
     m_elapsed += Engine::Time::UnscaledDeltaTime();
     Engine::Time::SetTimeScale(GetValue());
 }
@@ -29,7 +30,7 @@ void SurvivalTimeScaler::Tick()
 void SurvivalTimeScaler::Restart()
 {
     m_update = false;
-    m_elapsed = 0.0f;
+    m_elapsed = 0.0;
     Engine::Time::SetTimeScale(m_startTimeScale);
     if (m_settings.DurationBeforeMaxDifficulty < 0.0f)
         m_exponentialParameter = -2.3025851f / m_settings.DurationBeforeMaxDifficulty;
@@ -50,6 +51,6 @@ float SurvivalTimeScaler::GetParameter(float elapsed) const
 float SurvivalTimeScaler::GetValue() const
 {
     return m_startTimeScale +
-           (m_settings.FinalSpeedMultiplier - m_startTimeScale) * Engine::Mathf::Clamp01(GetParameter(m_elapsed));
+           (m_settings.FinalSpeedMultiplier - m_startTimeScale) * Engine::Mathf::Clamp01(GetParameter(static_cast<float>(m_elapsed)));
 }
 } // namespace Zarnith

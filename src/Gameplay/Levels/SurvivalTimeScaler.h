@@ -9,8 +9,10 @@ namespace Zarnith
 class GameplayState;
 
 // Speeds survival up by raising the global time scale while the player plays; the ramp follows
-// real seconds of play, so pauses and continue offers do not advance it.
-class SurvivalTimeScaler : public IRestartable, public Engine::ITickable, public Engine::IDisposable
+// real seconds of play, so pauses and continue offers do not advance it. It moves on each fixed
+// step, and each new scale holds from that step's end: the run's clock is then the same whatever
+// the frame rate.
+class SurvivalTimeScaler : public IRestartable, public Engine::IFixedTickable, public Engine::IDisposable
 {
 public:
     class Settings
@@ -27,13 +29,13 @@ public:
     SurvivalTimeScaler(const SurvivalTimeScaler&) = delete;
     SurvivalTimeScaler& operator=(const SurvivalTimeScaler&) = delete;
 
-    void Tick() override;
+    void FixedTick() override;
     void Restart() override;
     void Dispose() override;
 
     float GetParameter(float elapsed) const;
     float GetValue() const;
-    float Elapsed() const { return m_elapsed; }
+    double Elapsed() const { return m_elapsed; }
 
 private:
     void OnPhaseChanged(GameplayPhase phase);
@@ -43,7 +45,7 @@ private:
     Engine::EventToken m_phaseToken;
     bool m_update = false;
     float m_startTimeScale = 1.0f;
-    float m_elapsed = 0.0f;
+    double m_elapsed = 0.0; // a float sum of 5 ms steps drifts by a tenth of a second in four minutes
     float m_exponentialParameter = 0.0f;
 };
 } // namespace Zarnith

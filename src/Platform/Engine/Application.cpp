@@ -115,18 +115,21 @@ void Application::Step()
     m_time.BeginFrame(m_clock.Now());
 
     RunListeners(FrameStage::Input);
-    m_input.ProcessFrame();
+    m_input.BeginFrame(m_time);
 
     m_scenes.ProcessPending();
     RunListeners(FrameStage::SceneLoads);
 
-    m_time.RunFixedSteps([this] {
+    m_time.RunFixedSteps([this](double boundary) { m_input.ApplyUntil(boundary, m_time); }, [this] {
         ForEachComponent([](Component& c) {
             c.RunStartIfNeeded();
             Guard([&c] { c.FixedUpdate(); });
         });
         RunListeners(FrameStage::FixedStep);
     });
+    m_input.ApplyRest(m_time);
+    // An input may have changed the time scale.
+    m_time.SettleFrameTime();
 
     ForEachComponent([](Component& c) {
         c.RunStartIfNeeded();

@@ -1,28 +1,30 @@
 #include "Platform/Engine/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Time.h"
 
 namespace Engine
 {
-void InputState::QueueKeyDown(KeyCode key) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0}); }
-void InputState::QueueKeyUp(KeyCode key) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0}); }
-void InputState::QueuePointerDown(Vector2 position, int pointerId)
+void InputState::QueueKeyDown(KeyCode key, double time) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0, time}); }
+void InputState::QueueKeyUp(KeyCode key, double time) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0, time}); }
+void InputState::QueuePointerDown(Vector2 position, int pointerId, double time)
 {
-    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0});
+    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time});
 }
-void InputState::QueuePointerUp(Vector2 position, int pointerId)
+void InputState::QueuePointerUp(Vector2 position, int pointerId, double time)
 {
-    m_queue.push_back({Kind::PointerUp, KeyCode::None, position, pointerId, 0});
+    m_queue.push_back({Kind::PointerUp, KeyCode::None, position, pointerId, 0, time});
 }
-void InputState::QueuePointerMove(Vector2 position)
+void InputState::QueuePointerMove(Vector2 position, double time)
 {
-    m_queue.push_back({Kind::PointerMove, KeyCode::None, position, 0, 0});
+    m_queue.push_back({Kind::PointerMove, KeyCode::None, position, 0, 0, time});
 }
-void InputState::QueueWheel(float delta) { m_queue.push_back({Kind::Wheel, KeyCode::None, {}, 0, delta}); }
+void InputState::QueueWheel(float delta) { m_queue.push_back({Kind::Wheel, KeyCode::None, {}, 0, delta, kInputTimeUnknown}); }
 
-void InputState::ProcessFrame()
+void InputState::BeginFrame(const TimeState& time)
 {
     m_down.fill(false);
     m_up.fill(false);
@@ -31,48 +33,81 @@ void InputState::ProcessFrame()
     m_pointerUp = false;
     m_wheel = 0.0f;
     // Handlers may queue more input; that waits for the next frame.
-    m_processing.swap(m_queue);
-    for (const Queued& event : m_processing)
-    {
-        switch (event.kind)
-        {
-        case Kind::KeyDown:
-            if (!m_held[Index(event.key)])
-            {
-                m_down[Index(event.key)] = true;
-                m_anyKeyDown = true;
-            }
-            m_held[Index(event.key)] = true;
-            break;
-        case Kind::KeyUp:
-            m_held[Index(event.key)] = false;
-            m_up[Index(event.key)] = true;
-            break;
-        case Kind::PointerDown:
-        {
-            m_pointerHeld = true;
-            m_pointerDown = true;
-            m_pointerPosition = event.position;
-            const PointerEventData data{event.position, event.pointerId};
-            if (IPointerTarget* target = TargetAt(event.position))
-                target->OnPointerDown(data);
-            PointerPressed.Raise(data);
-            break;
-        }
-        case Kind::PointerUp:
-            m_pointerHeld = false;
-            m_pointerUp = true;
-            m_pointerPosition = event.position;
-            break;
-        case Kind::PointerMove:
-            m_pointerPosition = event.position;
-            break;
-        case Kind::Wheel:
-            m_wheel += event.wheel;
-            break;
-        }
-    }
     m_processing.clear();
+    m_processing.swap(m_queue);
+    m_next = 0;
+    // An input without a time happened when the frame read it; none happened before the last
+    // one applied, nor after the frame's own time.
+    double floor = m_lastApplied;
+    for (Queued& event : m_processing)
+    {
+        if (std::isnan(event.time))
+            event.time = time.UnscaledTime();
+        event.time = std::clamp(event.time, floor, std::max(floor, time.UnscaledTime()));
+        floor = event.time;
+    }
+}
+
+void InputState::ApplyUntil(double unscaledTime, TimeState& time)
+{
+    for (; m_next < m_processing.size() && m_processing[m_next].time <= unscaledTime; ++m_next)
+    {
+        const Queued& event = m_processing[m_next];
+        time.AtMoment(time.ScaledTimeAt(event.time), event.time, [this, &event] {
+            InputDue.Raise();
+            Apply(event);
+        });
+        m_lastApplied = event.time;
+    }
+}
+
+void InputState::ApplyRest(TimeState& time)
+{
+    ApplyUntil(std::numeric_limits<double>::infinity(), time);
+    m_processing.clear();
+    m_next = 0;
+}
+
+void InputState::Apply(const Queued& event)
+{
+    switch (event.kind)
+    {
+    case Kind::KeyDown:
+        if (!m_held[Index(event.key)])
+        {
+            m_down[Index(event.key)] = true;
+            m_anyKeyDown = true;
+            m_held[Index(event.key)] = true;
+            KeyPressed.Raise(event.key);
+        }
+        break;
+    case Kind::KeyUp:
+        m_held[Index(event.key)] = false;
+        m_up[Index(event.key)] = true;
+        break;
+    case Kind::PointerDown:
+    {
+        m_pointerHeld = true;
+        m_pointerDown = true;
+        m_pointerPosition = event.position;
+        const PointerEventData data{event.position, event.pointerId};
+        if (IPointerTarget* target = TargetAt(event.position))
+            target->OnPointerDown(data);
+        PointerPressed.Raise(data);
+        break;
+    }
+    case Kind::PointerUp:
+        m_pointerHeld = false;
+        m_pointerUp = true;
+        m_pointerPosition = event.position;
+        break;
+    case Kind::PointerMove:
+        m_pointerPosition = event.position;
+        break;
+    case Kind::Wheel:
+        m_wheel += event.wheel;
+        break;
+    }
 }
 
 void InputState::AddTarget(IPointerTarget& target)

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "Platform/Engine/Event.h"
@@ -20,12 +21,17 @@ enum class KeyCode : int
     Count
 };
 
+class TimeState;
+
 // Screen positions are pixels from the top-left corner of the window.
 struct PointerEventData
 {
     Vector2 position;
     int pointerId = 0;
 };
+
+// When an input happened, in unscaled seconds of the frame loop; unknown means "when it was read".
+constexpr double kInputTimeUnknown = std::numeric_limits<double>::quiet_NaN();
 
 // Something that can receive a pointer press: UI graphics, touch surfaces, blockers.
 class IPointerTarget
@@ -38,20 +44,26 @@ public:
     virtual void OnPointerDown(const PointerEventData& data) = 0;
 };
 
-// Input of one frame loop: OS events are queued by the backend (or a test) and applied at the
-// start of the next frame, so every component of a frame sees the same state.
+// Input of one frame loop: OS events are queued by the backend (or a test), each with the time it
+// happened, and applied in order during the next frame: an input at the fixed step its time falls
+// in (before that step, with Time() answering the input's own time), the rest once the steps have
+// run, so every Update of the frame sees them.
 class InputState
 {
 public:
-    void QueueKeyDown(KeyCode key);
-    void QueueKeyUp(KeyCode key);
-    void QueuePointerDown(Vector2 position, int pointerId = 0);
-    void QueuePointerUp(Vector2 position, int pointerId = 0);
-    void QueuePointerMove(Vector2 position);
+    void QueueKeyDown(KeyCode key, double unscaledTime = kInputTimeUnknown);
+    void QueueKeyUp(KeyCode key, double unscaledTime = kInputTimeUnknown);
+    void QueuePointerDown(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown);
+    void QueuePointerUp(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown);
+    void QueuePointerMove(Vector2 position, double unscaledTime = kInputTimeUnknown);
     void QueueWheel(float delta);
 
-    // Applies the queue: called by the frame loop at the start of a frame.
-    void ProcessFrame();
+    // The frame loop: a new frame takes what was queued (the frame's flags start clear)...
+    void BeginFrame(const TimeState& time);
+    // ...applies what happened up to an unscaled instant, each input at its own moment...
+    void ApplyUntil(double unscaledTime, TimeState& time);
+    // ...and the rest at the end of the fixed steps.
+    void ApplyRest(TimeState& time);
 
     bool GetKey(KeyCode key) const { return m_held[Index(key)]; }
     bool GetKeyDown(KeyCode key) const { return m_down[Index(key)]; }
@@ -71,6 +83,11 @@ public:
 
     // Every pointer press, after it was delivered to its target (or to none).
     Event<const PointerEventData&> PointerPressed;
+    // Every key press (not its repeats), at the moment it happened.
+    Event<KeyCode> KeyPressed;
+    // Raised just before an input is applied, at its moment (Time() answers it): what is timed
+    // before it can catch up first.
+    Event<> InputDue;
 
 private:
     enum class Kind
@@ -89,9 +106,13 @@ private:
         Vector2 position;
         int pointerId;
         float wheel;
+        double time;
     };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    void Apply(const Queued& event);
 
+    std::size_t m_next = 0;
+    double m_lastApplied = 0.0;
     std::vector<Queued> m_queue;
     std::vector<Queued> m_processing;
     std::vector<IPointerTarget*> m_targets;

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/InputBlocker.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
@@ -26,6 +27,8 @@ PopupLayout::Parts PopupLayout::Build(Engine::Scene& scene, std::string name, En
     parts.scene = &scene;
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, std::move(name), sortingOrder);
     parts.root = &canvas.GetGameObject();
+    // Keys move only between this dialog's buttons while it is up.
+    parts.root->AddComponent<Engine::FocusScope>();
     Engine::RectTransform& root = canvas.Root();
 
     Engine::UiImage& dim = Engine::UiFactory::CreateImage(scene, "Dim", root, {}, ScreenLook::kDim.WithAlpha(0.72f));

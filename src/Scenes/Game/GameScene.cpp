@@ -14,6 +14,7 @@
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
@@ -31,6 +32,7 @@ public:
     GameSceneComponents(Engine::Scene& scene, const GameLaunch& launch) : m_scenes(Engine::Application::Current().GetSceneManager())
     {
         scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
+        scene.CreateObject("KeyboardFocus").AddComponent<Engine::KeyboardFocus>();
         m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();
         if (launch.screen)
         {

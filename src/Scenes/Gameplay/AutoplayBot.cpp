@@ -67,13 +67,13 @@ void AutoplayBot::OnEventConsumed(Moltrask::IEvent& event)
     if (spiral)
         angle = Moltrask::Angle(angle.Degrees() + 90.0f);
     // When the enemy system plans its arrival.
-    const float time = static_cast<float>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
+    const double time = static_cast<double>(enemy.Index() + GameplayMetrics::EnemiesIntervalsLifetime() + 2) *
                        GameplayUtility::SecondsPerInterval();
     m_arrivals[m_nextSlot] = Arrival{&enemy, enemy.Index(), time, angle, spawn->Type()};
     m_nextSlot = (m_nextSlot + 1) % m_arrivals.size();
 }
 
-bool AutoplayBot::IsPending(const Arrival& arrival, float now) const
+bool AutoplayBot::IsPending(const Arrival& arrival, double now) const
 {
     return arrival.enemy != nullptr && arrival.time > now && arrival.enemy->Index() == arrival.index &&
            arrival.enemy->GetGameObject().ActiveSelf();
@@ -98,7 +98,7 @@ void AutoplayBot::LateUpdate()
         return;
 
     // The earliest arrival to come decides; when several arrive together, blocking an enemy wins.
-    const float now = m_timeline->Position();
+    const double now = m_timeline->Position();
     const Arrival* decider = nullptr;
     for (const Arrival& arrival : m_arrivals)
     {

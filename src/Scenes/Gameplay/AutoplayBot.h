@@ -45,14 +45,14 @@ private:
     {
         const Enemy* enemy = nullptr;
         int index = 0; // of the enemy's life: a pooled enemy's later life has another
-        float time = 0.0f;
+        double time = 0.0;
         Moltrask::Angle angle;
         EnemyType type = EnemyType::Good;
     };
 
     void OnEventConsumed(Moltrask::IEvent& event);
     // Still to come: its life is the one noted, and its time has not yet passed.
-    bool IsPending(const Arrival& arrival, float now) const;
+    bool IsPending(const Arrival& arrival, double now) const;
     void Tap();
 
     GameplayEvents* m_timeline = nullptr;

@@ -46,6 +46,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
@@ -116,22 +117,13 @@ std::shared_ptr<const Engine::Sprite> SpriteFrom(const char* json)
 
 Engine::RectTransform& PlaceAt(Engine::RectTransform& rect, float x, float y, float width, float height)
 {
-    rect.Place({0, 0}, {0, 0}, {0.5f, 0.5f}, {x, y}, {width, height});
-    return rect;
+    return ScreenLook::PlaceAt(rect, x, y, width, height);
 }
 
 Engine::Text& AddText(Engine::Scene& scene, Engine::RectTransform& parent, const char* name, std::string_view content,
                       float size, const Color& color)
 {
-    Engine::RectTransform& rect = Engine::UiFactory::CreateRect(scene, name, parent);
-    rect.Stretch();
-    Engine::Text& text = rect.GetGameObject().AddComponent<Engine::Text>();
-    text.SetText(content);
-    text.SetFontSize(size);
-    text.SetColor(color);
-    text.SetAlignment(Engine::TextAlignment::Center);
-    text.SetRaycastTarget(false);
-    return text;
+    return ScreenLook::AddText(scene, parent, name, content, size, color);
 }
 
 Engine::Button& AddButton(Engine::Scene& scene, Engine::RectTransform& parent, const char* name, std::string_view label,

@@ -1,18 +1,24 @@
 #include "Scenes/Gameplay/KeyboardTap.h"
 
 #include "Gameplay/Core/InputSystem.h"
-#include "Platform/Engine/Input.h"
+#include "Platform/Engine/Application.h"
 
 namespace Zarnith
 {
-void KeyboardTap::Update()
+void KeyboardTap::Awake() { Engine::Application::Current().GetInput().KeyPressed.Add(this, &KeyboardTap::OnKeyPressed); }
+
+void KeyboardTap::OnDestroy() { Engine::Application::Current().GetInput().KeyPressed.RemoveAll(this); }
+
+void KeyboardTap::OnKeyPressed(Engine::KeyCode key)
 {
-    using Engine::Input;
     using Engine::KeyCode;
-    if (m_inputSystem == nullptr || !Input::AnyKeyDown())
+    if (m_inputSystem == nullptr || !IsActiveAndEnabled())
         return;
-    if (Input::GetKeyDown(KeyCode::Escape) || Input::GetKeyDown(KeyCode::Space) || Input::GetKeyDown(KeyCode::Return))
-        return;
+    // The back key, the keys that press buttons and the keys that move between them are not taps.
+    for (KeyCode ignored : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
+                            KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift})
+        if (key == ignored)
+            return;
     m_inputSystem->Click();
 }
 } // namespace Zarnith

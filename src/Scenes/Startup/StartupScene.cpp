@@ -1,11 +1,13 @@
 #include "Scenes/Startup/StartupScene.h"
 
+#include "Flow/LoadingText.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
+#include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
@@ -31,6 +33,8 @@ void StartupScene::Build(Engine::Scene& scene)
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "StartupCanvas", kSortingOrder);
     Engine::RectTransform& root = canvas.Root();
     auto& screenGroup = canvas.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    // The logo covers the first screen: its buttons are not reached by keys either.
+    canvas.GetGameObject().AddComponent<Engine::FocusScope>();
     Engine::UiFactory::CreateImage(scene, "Background", root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();
 
     Engine::RectTransform& logo = Engine::UiFactory::CreateRect(scene, "Logo", root);
@@ -45,6 +49,13 @@ void StartupScene::Build(Engine::Scene& scene)
     ScreenLook::AddText(scene, titleRect, "TitleText", "ZARNITH", 150, ScreenLook::kText).SetBold(true);
     Engine::RectTransform& lineRect = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Tagline", logo), 540, 440, 1000, 90);
     ScreenLook::AddText(scene, lineRect, "TaglineText", "one tap, one quarter turn", 48, ScreenLook::kDimText);
+
+    Engine::RectTransform& loadingRect =
+        ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Loading", root), 540, 260, 230, 80);
+    Engine::Text& loading = ScreenLook::AddText(scene, loadingRect, "LoadingText", LoadingText::kFrames[0], 44,
+                                                ScreenLook::kDimText);
+    loading.SetAlignment(Engine::TextAlignment::Left);
+    loadingRect.GetGameObject().AddComponent<LoadingText>().SetText(loading);
 
     auto& screen = canvas.GetGameObject().AddComponent<StartupScreen>();
     screen.SetGroups(screenGroup, logoGroup);

@@ -62,6 +62,9 @@ public:
     TweenCore* m_nextSibling = nullptr;
     TweenCore* m_previousSibling = nullptr;
     long m_createdFrame = 0;
+    // The clocks when it was made: in that frame it advances only by what has passed since.
+    double m_createdTime = 0.0;
+    double m_createdUnscaled = 0.0;
 
     // What it drives.
     Kind m_kind = Kind::Float;

@@ -50,7 +50,10 @@ TweenCore& TweenManager::Create(TweenCore::Kind kind, float duration)
     core.m_kind = kind;
     core.m_duration = duration < 0.0f ? 0.0f : duration;
     core.m_ease = m_defaultEase;
-    core.m_createdFrame = m_application.GetTime().FrameCount();
+    const TimeState& time = m_application.GetTime();
+    core.m_createdFrame = time.FrameCount();
+    core.m_createdTime = time.Time();
+    core.m_createdUnscaled = time.UnscaledTime();
     m_active.push_back(&core);
     return core;
 }
@@ -84,14 +87,25 @@ std::size_t TweenManager::ActiveCount() const
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta)
 {
-    const long frame = m_application.GetTime().FrameCount();
-    // Tweens started by callbacks during the pass wait for the next frame.
+    const TimeState& time = m_application.GetTime();
+    const long frame = time.FrameCount();
+    // Tweens started by callbacks during the pass wait for the next frame. One started earlier in
+    // this frame shows its value at the frame's time: it moves by what has passed since its start
+    // (nothing when it started in this frame's Update, the rest of the step or tap that started it).
     const std::size_t count = m_active.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         TweenCore* core = m_active[i];
-        if (core->m_alive && !core->m_parent && core->m_createdFrame != frame)
-            Application::Guard([core, scaledDelta, unscaledDelta] { core->Advance(scaledDelta, unscaledDelta); });
+        if (!core->m_alive || core->m_parent)
+            continue;
+        float scaled = scaledDelta;
+        float unscaled = unscaledDelta;
+        if (core->m_createdFrame == frame)
+        {
+            scaled = static_cast<float>(std::max(0.0, time.FrameTime() - core->m_createdTime));
+            unscaled = static_cast<float>(std::max(0.0, time.UnscaledTime() - core->m_createdUnscaled));
+        }
+        Application::Guard([core, scaled, unscaled] { core->Advance(scaled, unscaled); });
     }
     Compact();
 }

@@ -9,8 +9,8 @@
 namespace Engine
 {
 // Owns the pooled tweens of an application and advances them at the Tweens stage. After warm-up
-// starting a tween and running a frame of them allocate nothing. A tween starts advancing in the
-// frame after the one that created it.
+// starting a tween and running a frame of them allocate nothing. A tween made before the Tweens stage
+// shows its first value in that same frame.
 class TweenManager final : public ApplicationService, private IFrameListener
 {
 public:

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/InputBlocker.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
 
 namespace Engine
 {
@@ -23,7 +24,8 @@ void DefaultButton::OnDisable() { std::erase(s_enabled, this); }
 
 void DefaultButton::Update()
 {
-    if (Current() != this || !m_button || InputBlocker::AnyActive())
+    // A button the player has moved the focus to takes the key instead.
+    if (Current() != this || !m_button || InputBlocker::AnyActive() || KeyboardFocus::Focused() != nullptr)
         return;
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
         m_button->Click();
