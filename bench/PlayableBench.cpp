@@ -32,14 +32,10 @@ void BM_HeadlessSurvivalWithTheBot(benchmark::State& state)
 BENCHMARK(BM_HeadlessSurvivalWithTheBot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Allocations per frame are asserted by the tests (SurvivalFramesAllocateNothingAfterWarmUp).
-// Four births a beat, bonuses on one diagonal and enemies on the other: the fullest field there
-// is (four corners, five beats from spawn to arrival: 20 on the field at once).
+// The fullest field there is, without a render backend.
 void BM_GameplayFrameOnAFullField(benchmark::State& state)
 {
-    std::string level;
-    for (int i = 0; i < 400; ++i)
-        level += (i % 4 == 3) ? "AD0BC1\n" : "AD0BC1 ";
-    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel(level, true);
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::FullField();
     game.Driver().RunFor(8.0);
     std::vector<double> frames;
     frames.reserve(1 << 16);

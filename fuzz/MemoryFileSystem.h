@@ -14,10 +14,14 @@ class MemoryFileSystem : public Engine::FileSystem
 {
 public:
     bool Exists(const std::filesystem::path& path) const override { return m_files.contains(path.string()); }
-    std::optional<std::string> ReadAll(const std::filesystem::path& path) const override
+    Engine::ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes) const override
     {
         const auto found = m_files.find(path.string());
-        return found == m_files.end() ? std::nullopt : std::optional<std::string>(found->second);
+        if (found == m_files.end())
+            return {Engine::ReadResult::Status::Missing, {}, path.string() + " does not exist"};
+        if (found->second.size() > maxBytes)
+            return {Engine::ReadResult::Status::TooLarge, {}, path.string() + " is too large"};
+        return {Engine::ReadResult::Status::Read, found->second, {}};
     }
     Engine::WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool) override
     {

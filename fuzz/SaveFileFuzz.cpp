@@ -47,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Zarnith::SaveController save(manager);
     save.Save();
+    save.Flush();
     const std::string written = files.ReadAll(path).value_or("");
     Zarnith::SaveController again(manager);
     again.Save();
+    again.Flush();
     if (files.ReadAll(path).value_or("") != written)
         std::abort(); // a save must read back to itself
     return 0;

@@ -52,13 +52,13 @@ int ScenarioMode::Run(const LaunchOptions& options)
     ScenarioRunner::Json report;
     try
     {
-        const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(options.scenario);
-        if (!text)
-            throw ScenarioError("cannot read the scenario file " + options.scenario.string());
+        const Engine::ReadResult read = Engine::FileSystem::Default().Read(options.scenario, Scenario::kLimits.maxBytes);
+        if (!read)
+            throw ScenarioError("cannot read the scenario file: " + read.error);
         std::optional<std::filesystem::path> dataDir;
         if (!options.dataDir.empty())
             dataDir = options.dataDir;
-        ScenarioRunner runner(Scenario::Parse(*text), dataDir);
+        ScenarioRunner runner(Scenario::Parse(read.data), dataDir);
         if (!options.audioOut.empty())
             runner.CaptureAudioTo(options.audioOut);
         std::unique_ptr<Engine::SdlPlatform> display;
@@ -83,6 +83,6 @@ int ScenarioMode::Run(const LaunchOptions& options)
         return 1;
     }
     std::printf("%s\n", report.dump(2).c_str());
-    return 0;
+    return report["saveFailures"].empty() ? 0 : kSaveFailed;
 }
 } // namespace Zarnith

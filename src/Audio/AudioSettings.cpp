@@ -154,6 +154,8 @@ int IndexOf(const std::array<std::string_view, N>& names, std::string_view name)
 
 AudioSettings AudioSettings::Parse(std::string_view text)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        Fail("the file", "is " + excess);
     Json json;
     try
     {

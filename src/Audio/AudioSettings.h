@@ -1,4 +1,5 @@
 #pragma once
+#include "Platform/Engine/JsonLimits.h"
 #include "Audio/BgmController.h"
 #include "Audio/CommonSfx.h"
 #include "Audio/DrumSystem.h"
@@ -45,6 +46,7 @@ public:
     DrumSystem::Settings Drum;
 
     // Throws AudioSettingsError.
+    static constexpr Engine::JsonLimits kLimits{1u << 20, 32};
     static AudioSettings Parse(std::string_view json);
     static AudioSettings Load(const std::filesystem::path& path);
     static std::filesystem::path DefaultPath();

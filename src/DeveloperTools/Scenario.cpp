@@ -130,6 +130,8 @@ std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
 
 Scenario Scenario::Parse(std::string_view text)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        Fail("the file is " + excess);
     Json document;
     try
     {

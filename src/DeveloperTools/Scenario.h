@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/JsonLimits.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Input.h"
 
@@ -71,6 +72,8 @@ struct Scenario
     Json settings = Json::object(); // record -> field -> value
 
     // Throws ScenarioError for anything that is not a valid scenario.
+    // A scenario with its level text and quest; deeper or larger is refused unparsed.
+    static constexpr Engine::JsonLimits kLimits{4u << 20, 64};
     static Scenario Parse(std::string_view text);
     // The settings file with the overrides applied and a custom level added to its levels.
     std::string SettingsText(std::string_view shippedSettings) const;

@@ -36,6 +36,7 @@
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Paths.h"
+#include "Platform/Engine/Preferences/PreferenceStore.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/Scene.h"
@@ -377,13 +378,9 @@ Json ScenarioRunner::Run()
     Engine::ManualClock clock;
     Engine::Application application(clock);
     // Headless runs are silent unless their sound is recorded: the play field then runs without
-    // its sound systems. The player's own choice comes back after the run, should the data
-    // folder be theirs.
-    struct AudioPreferenceGuard
-    {
-        bool before = Preferences::Audio();
-        ~AudioPreferenceGuard() { Preferences::SetAudio(before); }
-    } audioPreference;
+    // its sound systems. The run's choices stay in memory, so the player's file is never
+    // touched, however the run ends.
+    application.GetService<Engine::PreferenceStore>().KeepInMemory();
     if (!m_audioOut)
         Preferences::SetAudio(false);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
@@ -488,6 +485,9 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
     ScreenDriver driver(application);
+    Json saveFailures = Json::array();
+    SaveController* save = nullptr;
+    std::optional<Moltrask::EventToken> saveFailed;
     std::size_t nextTap = 0;
     std::size_t nextAnswer = 0;
     std::optional<double> answerAt;
@@ -528,6 +528,14 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
             break;
 
+        if (save == nullptr)
+            if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
+            {
+                save = &game->Resolve<SaveController>();
+                if (save->CurrentFailure())
+                    saveFailures.push_back(*save->CurrentFailure());
+                saveFailed = save->SaveFailed.Add([&saveFailures](const std::string& reason) { saveFailures.push_back(reason); });
+            }
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
                 recorder.Attach(*gameplay);
@@ -548,6 +556,11 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             break;
     }
 
+    if (save != nullptr)
+    {
+        save->Flush(); // the report tells whether the run's progress reached the disk
+        save->SaveFailed.Remove(*saveFailed);
+    }
     Json report;
     GameplayState* state = recorder.State();
     report["result"] = state != nullptr ? ToString(state->Result()) : "InProgress";
@@ -565,6 +578,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         report["stats"] = StatsOf(GameplayStats());
     }
     report["events"] = std::move(recorder.Events());
+    report["saveFailures"] = std::move(saveFailures);
     recorder.Detach();
     if (m_audioOut)
         WriteAudio(mixer, frameSeconds);

@@ -76,13 +76,16 @@ void BaseStateManager::Write(const std::string& path, std::string_view data)
         Engine::Debug::LogWarning("Could not refresh the backup {0}: {1}", backup, mirrored.error);
 }
 
-void BaseStateManager::SaveText(const std::string& path, std::string_view content)
+std::string BaseStateManager::Encode(std::string_view text) const
 {
     if (StateManagerConfiguration::EncryptData())
-        Write(path, AsText(StateManagerConfiguration::Crypter()->EncryptString(content)));
-    else
-        Write(path, content);
+        return std::string(AsText(StateManagerConfiguration::Crypter()->EncryptString(text)));
+    return std::string(text);
 }
+
+void BaseStateManager::WriteEncoded(const std::string& path, std::string_view data) { Write(path, data); }
+
+void BaseStateManager::SaveText(const std::string& path, std::string_view content) { Write(path, Encode(content)); }
 
 void BaseStateManager::SaveBytes(const std::string& path, const std::vector<std::uint8_t>& content)
 {
@@ -94,12 +97,16 @@ void BaseStateManager::SaveBytes(const std::string& path, const std::vector<std:
 
 std::string BaseStateManager::ReadRaw(const std::string& path) const
 {
-    if (!m_fileSystem.Exists(path))
+    Engine::ReadResult read = m_fileSystem.Read(path, kMaxFileBytes);
+    switch (read.status)
+    {
+    case Engine::ReadResult::Status::Read: return std::move(read.data);
+    case Engine::ReadResult::Status::Missing:
         throw FileNotFoundException(Engine::Debug::Format("Could not find file {0}", path));
-    std::optional<std::string> data = m_fileSystem.ReadAll(path);
-    if (!data)
-        throw IOException(Engine::Debug::Format("Reading {0} failed", path));
-    return std::move(*data);
+    case Engine::ReadResult::Status::Failed: throw UnreadableFileException(read.error);
+    case Engine::ReadResult::Status::TooLarge: break;
+    }
+    throw IOException(read.error);
 }
 
 std::string BaseStateManager::LoadText(const std::string& path)

@@ -8,13 +8,17 @@ namespace Moltrask::Persistence
 {
 // Paths, text and bytes, encryption and packed resources; the object format is left to the
 // derived manager. Every write is atomic and then mirrored into a backup ("<name>.bak"); a failed
-// write throws IOException and leaves the previous file untouched.
+// write throws IOException and leaves the previous file untouched. A read that fails throws
+// UnreadableFileException; a file over kMaxFileBytes is refused unread (IOException).
 class BaseStateManager : public IStateManager
 {
 public:
+    static constexpr std::size_t kMaxFileBytes = 4u << 20;
+
     explicit BaseStateManager(Engine::FileSystem& fileSystem = Engine::FileSystem::Default());
 
     std::string GetPersistentPath(const std::string& fileName) const override;
+    void WriteEncoded(const std::string& path, std::string_view data) override;
     void SavePersistentText(const std::string& fileName, std::string_view content) override;
     std::string LoadPersistentText(const std::string& fileName) override;
     void DeletePersistent(const std::string& fileName) override;
@@ -35,6 +39,8 @@ public:
 
 protected:
     Engine::FileSystem& Files() const { return m_fileSystem; }
+    // The bytes stored for a text: the text itself, or encrypted when the configuration says so.
+    std::string Encode(std::string_view text) const;
 
 private:
     void Write(const std::string& path, std::string_view data);

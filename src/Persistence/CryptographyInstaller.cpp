@@ -54,6 +54,8 @@ CryptographyInstaller::Settings CryptographyInstaller::LoadSettings(const std::f
     const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(file);
     if (!text)
         Fail(file, "the cryptography settings are missing");
+    if (const std::string excess = kLimits.Check(*text); !excess.empty())
+        Fail(file, "the file is " + excess);
     const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object())
         Fail(file, "not a JSON object");

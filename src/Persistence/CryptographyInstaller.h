@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Platform/Crypto/AesCrypter.h"
+#include "Platform/Engine/JsonLimits.h"
 #include "Platform/Engine/Injection/Installer.h"
 
 namespace Moltrask::Persistence
@@ -14,6 +15,7 @@ class CryptographyInstaller final : public Engine::IInstaller
 {
 public:
     static constexpr const char* kFileName = "Cryptography.json";
+    static constexpr Engine::JsonLimits kLimits{64u << 10, 4};
 
     struct Settings
     {

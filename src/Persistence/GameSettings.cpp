@@ -190,6 +190,15 @@ private:
     {
         if (value.is_null())
             return nullptr;
+        struct Nesting
+        {
+            int& depth;
+            explicit Nesting(int& d) : depth(++d) {}
+            ~Nesting() { --depth; }
+        } nesting(m_questDepth);
+        if (m_questDepth > GameSettings::kMaxQuestDepth)
+            SettingsReader::Fail(*m_root.File(), path,
+                                 "quests are nested deeper than " + std::to_string(GameSettings::kMaxQuestDepth) + " levels");
         if (value.is_string())
             return ResolveNamed(value.get<std::string>(), path);
         SettingsReader reader(value, path, m_root.File());
@@ -334,6 +343,7 @@ private:
     std::map<std::string, const Json*> m_named;
     std::map<std::string, const Quest*> m_resolved;
     std::set<std::string> m_resolving;
+    int m_questDepth = 0;
 };
 
 GameSettings::~GameSettings()
@@ -344,6 +354,8 @@ GameSettings::~GameSettings()
 
 GameSettings GameSettings::Parse(std::string_view text, const std::string& fileName)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        throw SettingsError(fileName + ": the file is " + excess);
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded())
         throw SettingsError(fileName + ": not valid JSON");

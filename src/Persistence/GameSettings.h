@@ -10,6 +10,7 @@
 #include "Gameplay/Levels/SurvivalTimeScaler.h"
 #include "Gameplay/Scoring/ComboViewSystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
+#include "Platform/Engine/JsonLimits.h"
 #include "Platform/Engine/Injection/Installer.h"
 #include "Progression/Quest.h"
 #include "Progression/SkinDatabase.h"
@@ -26,6 +27,9 @@ class GameSettings final : public Engine::IInstaller
 {
 public:
     static constexpr const char* kFileName = "GameSettings.json";
+    static constexpr Engine::JsonLimits kLimits{4u << 20, 64};
+    // Quests inside quests, counting each step through a named quest.
+    static constexpr int kMaxQuestDepth = 16;
 
     static GameSettings Load(const std::filesystem::path& file);
     static GameSettings LoadFromResources();

@@ -42,6 +42,16 @@ public:
         });
     }
 
+    // SavePersistent in two halves: the bytes it would write (serialised and encrypted), made where
+    // the object lives, and their write, which touches no shared state and may run on another
+    // thread. WriteEncoded throws IOException as SavePersistent does.
+    template <StoredObject T>
+    std::string EncodePersistent(const T& object)
+    {
+        return EncodeDocument(Document(object));
+    }
+    virtual void WriteEncoded(const std::string& path, std::string_view data) = 0;
+
     virtual void SavePersistentText(const std::string& fileName, std::string_view content) = 0;
     virtual std::string LoadPersistentText(const std::string& fileName) = 0;
     virtual void DeletePersistent(const std::string& fileName) = 0;
@@ -59,7 +69,9 @@ public:
 protected:
     // Serializes and writes; a serialization or I/O failure throws and leaves the file as it was.
     virtual void SaveDocument(const std::string& path, const Document& document) = 0;
-    // Reads, parses and hands the document to the reader; false (with a warning) when that fails.
+    virtual std::string EncodeDocument(const Document& document) = 0;
+    // Reads, parses and hands the document to the reader; false (with a warning) when the file is
+    // missing or damaged; UnreadableFileException when it exists but cannot be read.
     virtual bool LoadDocument(const std::string& path, std::string_view typeName, const DocumentReader& reader) = 0;
     virtual bool LoadResourceDocument(const std::string& fileName, std::string_view typeName,
                                       const DocumentReader& reader) = 0;

@@ -10,8 +10,8 @@ class IGlobalStats : public virtual ICommonStats
 public:
     virtual int SkinsUnlockedCount() const = 0;
     virtual int LevelsCompletedCount() const = 0;
-    virtual int GamesPlayed() const = 0;
-    virtual int BestScore() const = 0;
+    virtual std::int64_t GamesPlayed() const = 0;
+    virtual std::int64_t BestScore() const = 0;
     virtual int DaysLoggedIn() const = 0;
     virtual Moltrask::Event<>& DailyLogin() = 0;
 };

@@ -67,6 +67,8 @@ std::string JsonSerializer::Print(const Document& document) const
 
 JsonSerializer::Document JsonSerializer::Parse(std::string_view text) const
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        throw SerializationException("The text is " + excess);
     Document document = Document::parse(text);
     StripReserved(document);
     return document;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Engine/JsonLimits.h"
+
 namespace Moltrask::Persistence
 {
 // The JSON object serializer of the state managers. Objects are ordered JSON (members keep the
@@ -15,6 +17,8 @@ class JsonSerializer
 public:
     using Document = nlohmann::ordered_json;
     static constexpr std::array<std::string_view, 5> kReservedNames{"ref", "id", "type", "version", "content"};
+    // A stored object is a few kilobytes and a few levels deep.
+    static constexpr Engine::JsonLimits kLimits{4u << 20, 32};
 
     static const std::string& ReservedKeyPrefix() { return s_reservedKeyPrefix; }
     static void SetReservedKeyPrefix(std::string prefix) { s_reservedKeyPrefix = std::move(prefix); }
@@ -22,7 +26,8 @@ public:
 
     // Checks a document for reserved keys and prints it pretty; throws SerializationException.
     std::string Print(const Document& document) const;
-    // Parses text; throws nlohmann::json::parse_error. Metadata members are removed.
+    // Parses text; throws nlohmann::json::parse_error, or SerializationException for a text over
+    // kLimits. Metadata members are removed.
     Document Parse(std::string_view text) const;
 
 private:

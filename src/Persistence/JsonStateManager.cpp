@@ -20,6 +20,8 @@ void JsonStateManager::SaveDocument(const std::string& path, const Document& doc
     SaveText(path, m_serializer.Print(document));
 }
 
+std::string JsonStateManager::EncodeDocument(const Document& document) { return Encode(m_serializer.Print(document)); }
+
 std::string JsonStateManager::DeserializeFromJson(std::string_view json, const DocumentReader& reader) const
 {
     try
@@ -35,6 +37,10 @@ std::string JsonStateManager::DeserializeFromJson(std::string_view json, const D
     {
         return failure.what();
     }
+    catch (const SerializationException& failure)
+    {
+        return failure.what();
+    }
 }
 
 std::string JsonStateManager::TryRead(const std::string& path, const DocumentReader& reader)
@@ -43,6 +49,10 @@ std::string JsonStateManager::TryRead(const std::string& path, const DocumentRea
     try
     {
         text = LoadText(path);
+    }
+    catch (const UnreadableFileException&)
+    {
+        throw; // not damage: the file is left as it is
     }
     catch (const IOException& failure)
     {
@@ -54,10 +64,11 @@ std::string JsonStateManager::TryRead(const std::string& path, const DocumentRea
 void JsonStateManager::KeepAside(const std::string& path, std::string_view typeName, const std::string& failure)
 {
     Debug::LogWarning("Could not read {0} from {1}: {2}", typeName, path, failure);
-    if (const auto aside = Files().MoveAside(path, "damaged"))
-        Debug::LogWarning("The unreadable file {0} was kept as {1}", path, aside->string());
-    else
-        Debug::LogError("The unreadable file {0} could not be moved aside", path);
+    const auto aside = Files().MoveAside(path, "damaged");
+    if (!aside) // writing over it would destroy the only evidence of what went wrong
+        throw UnreadableFileException(
+            Debug::Format("{0} is damaged ({1}) and could not be moved aside", path, failure));
+    Debug::LogWarning("The unreadable file {0} was kept as {1}", path, aside->string());
 }
 
 bool JsonStateManager::RestoreFromBackup(const std::string& path, std::string_view typeName,

@@ -1,6 +1,7 @@
 #include "Persistence/SaveController.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Gameplay/Levels/Level.h"
 #include "Persistence/PersistenceErrors.h"
@@ -18,36 +19,129 @@ SaveController::SaveController(Moltrask::Persistence::IStateManager& stateManage
     Load();
 }
 
+SaveController::~SaveController() { m_writer.WaitUntilIdle(); }
+
+void SaveController::Adopt(const Zarnith::State& loaded)
+{
+    m_state = loaded;
+    // Both modes are looked up directly; a save without them gets the empty lists.
+    if (!m_state.MutableLevelsCompleted())
+        m_state.MutableLevelsCompleted().emplace();
+    CompletedList(GameplayMode::Normal);
+    CompletedList(GameplayMode::Spiral);
+}
+
 void SaveController::Load()
 {
-    if (std::optional<Zarnith::State> loaded = m_stateManager.LoadPersistent<Zarnith::State>(State::GetFileName()))
+    std::optional<Zarnith::State> loaded;
+    try
     {
-        m_state = *loaded;
-        // Both modes are looked up directly; a save without them gets the empty lists.
-        if (!m_state.MutableLevelsCompleted())
-            m_state.MutableLevelsCompleted().emplace();
-        CompletedList(GameplayMode::Normal);
-        CompletedList(GameplayMode::Spiral);
+        loaded = m_stateManager.LoadPersistent<Zarnith::State>(State::GetFileName());
+    }
+    catch (const Moltrask::Persistence::UnreadableFileException& failure)
+    {
+        m_unreadable = failure.what();
+        m_state = CreateNewSave();
+        Fail(m_unreadable);
+        return;
+    }
+    m_unreadable.clear();
+    if (loaded)
+    {
+        Adopt(*loaded);
         return;
     }
     m_state = CreateNewSave();
     Save();
 }
 
-bool SaveController::Save()
+bool SaveController::ReadStoredAgain()
 {
+    std::optional<Zarnith::State> stored;
     try
     {
-        m_stateManager.SavePersistent(State::GetFileName(), m_state);
-        return true;
+        stored = m_stateManager.LoadPersistent<Zarnith::State>(State::GetFileName());
     }
-    catch (const Moltrask::Persistence::IOException& failure)
+    catch (const Moltrask::Persistence::UnreadableFileException& failure)
     {
-        const std::string message = failure.what();
-        Engine::Debug::LogError("Saving the progress failed: {0}", message);
-        SaveFailed.Raise(message);
+        m_unreadable = failure.what();
         return false;
     }
+    m_unreadable.clear();
+    if (stored)
+    {
+        const Zarnith::State session = m_state;
+        Adopt(*stored);
+        m_state.Absorb(session, kSecondsPerDay);
+        Engine::Debug::LogWarning("The saved progress could be read again; this session's play was added to it");
+    }
+    return true;
+}
+
+bool SaveController::Save()
+{
+    CollectOutcomes();
+    if (!m_unreadable.empty() && !ReadStoredAgain())
+    {
+        Fail(m_unreadable);
+        return false;
+    }
+    m_lastTicket = m_writer.Submit([&manager = m_stateManager, path = m_stateManager.GetPersistentPath(State::GetFileName()),
+                                    data = m_stateManager.EncodePersistent(m_state)] {
+        try
+        {
+            manager.WriteEncoded(path, data);
+            return std::string();
+        }
+        catch (const Moltrask::Persistence::IOException& failure)
+        {
+            return std::string(failure.what());
+        }
+    });
+    return true;
+}
+
+void SaveController::CollectOutcomes()
+{
+    for (const auto& outcome : m_writer.TakeOutcomes())
+    {
+        const bool latest = outcome.ticket == m_lastTicket;
+        if (!outcome.error.empty())
+        {
+            m_lastWriteFailed = m_lastWriteFailed || latest;
+            Fail(outcome.error);
+        }
+        else if (latest)
+        {
+            m_lastWriteFailed = false;
+            if (m_failure)
+            {
+                m_failure.reset();
+                SavingRecovered.Raise();
+            }
+        }
+    }
+}
+
+void SaveController::Fail(const std::string& reason)
+{
+    Engine::Debug::LogError("Saving the progress failed: {0}", reason);
+    m_failure = reason;
+    SaveFailed.Raise(reason);
+}
+
+void SaveController::Tick() { CollectOutcomes(); }
+
+void SaveController::Flush()
+{
+    m_writer.WaitUntilIdle();
+    CollectOutcomes();
+    if (m_lastWriteFailed && Save())
+    {
+        m_writer.WaitUntilIdle();
+        CollectOutcomes();
+    }
+    Engine::Debug::DeliverQueued();
 }
 
 void SaveController::Reset()
@@ -201,21 +295,21 @@ void SaveController::RegisterGameplayStats(const GameplayStats& stats)
     BeforeRegisterStats.Raise(stats);
     if (stats.Type() == GameplayType::Survival)
     {
-        m_state.SetGamesPlayed(m_state.GamesPlayed() + 1);
+        m_state.SetGamesPlayed(State::AddSaturating(m_state.GamesPlayed(), 1));
         if (stats.Score() > m_state.BestScore())
         {
             m_state.SetBestScore(stats.Score());
             BestScoreChanged.Raise();
         }
     }
-    m_state.SetScore(m_state.Score() + stats.Score());
-    m_state.SetBonusCollected(m_state.BonusCollected() + stats.BonusCollected());
-    m_state.SetBonusKilled(m_state.BonusKilled() + stats.BonusKilled());
-    m_state.SetEnemiesKilled(m_state.EnemiesKilled() + stats.EnemiesKilled());
+    m_state.SetScore(State::AddSaturating(m_state.Score(), stats.Score()));
+    m_state.SetBonusCollected(State::AddSaturating(m_state.BonusCollected(), stats.BonusCollected()));
+    m_state.SetBonusKilled(State::AddSaturating(m_state.BonusKilled(), stats.BonusKilled()));
+    m_state.SetEnemiesKilled(State::AddSaturating(m_state.EnemiesKilled(), stats.EnemiesKilled()));
     m_state.SetLongestChainCollected(std::max(m_state.LongestChainCollected(), stats.LongestChainCollected()));
     m_state.SetLongestChainKilled(std::max(m_state.LongestChainKilled(), stats.LongestChainKilled()));
-    m_state.SetRotations(m_state.Rotations() + stats.Rotations());
-    m_state.SetDeaths(m_state.Deaths() + stats.Deaths());
+    m_state.SetRotations(State::AddSaturating(m_state.Rotations(), stats.Rotations()));
+    m_state.SetDeaths(State::AddSaturating(m_state.Deaths(), stats.Deaths()));
     Save();
     AfterRegisterStats.Raise(stats);
 }
@@ -234,7 +328,8 @@ void SaveController::LogInAt(std::int64_t timestamp)
             Save();
             return;
         }
-        m_state.SetDaysLoggedIn(m_state.DaysLoggedIn() + 1);
+        if (m_state.DaysLoggedIn() < std::numeric_limits<int>::max())
+            m_state.SetDaysLoggedIn(m_state.DaysLoggedIn() + 1);
     }
     m_state.SetLastLoginTimestamp(timestamp);
     LoggedIn.Raise();

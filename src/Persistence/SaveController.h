@@ -1,24 +1,32 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Common/Event.h"
 #include "Gameplay/Scoring/GameplayStats.h"
+#include "Persistence/BackgroundWriter.h"
 #include "Persistence/IStateManager.h"
 #include "Persistence/State.h"
+#include "Platform/Engine/Injection/Contracts.h"
 
 namespace Zarnith
 {
 class Level;
 
-// The single owner of the saved progress. Every change is written at once; events tell the rest
-// of the game what changed.
-class SaveController
+// The single owner of the saved progress. Every change is saved at once: serialised here, then
+// written, synced and renamed by a writer thread, so no frame waits for the disk. Events tell the
+// rest of the game what changed. A failed write is tried again with the next save and at quit.
+// A save that exists but cannot be read (a failing disk, a permission) is never written over:
+// the game plays on a fresh state, and every save reads the files again first; once they read,
+// what was played meanwhile is added to them.
+class SaveController final : public Engine::ITickable, public Engine::IDisposable
 {
 public:
-    // Loads at once; an unreadable or missing save starts fresh and is written immediately.
+    // Loads at once; a missing or damaged save starts fresh and is written immediately.
     explicit SaveController(Moltrask::Persistence::IStateManager& stateManager);
+    ~SaveController() override;
     SaveController(const SaveController&) = delete;
     SaveController& operator=(const SaveController&) = delete;
 
@@ -27,8 +35,16 @@ public:
     const Zarnith::State& State() const { return m_state; }
 
     void Load();
-    // False (and SaveFailed raised) when the file could not be written; the previous file is kept.
+    // Hands the progress to the writer. False (and SaveFailed raised) when nothing may be written
+    // because the stored progress cannot be read; a failed write raises SaveFailed later, on this
+    // thread, when its outcome is collected (every frame, at the next save, in Flush).
     bool Save();
+    // Waits for the writer, tries a failed last write once more, and raises the outcomes.
+    void Flush();
+    void Tick() override;
+    void Dispose() override { Flush(); }
+    // The reason of the failure streak under way, if saving fails.
+    const std::optional<std::string>& CurrentFailure() const { return m_failure; }
     void Reset();
     static Zarnith::State CreateNewSave();
 
@@ -60,17 +76,30 @@ public:
     Moltrask::Event<> LoggedIn;
     Moltrask::Event<const Level&, GameplayMode> LevelCompleted;
     Moltrask::Event<Skinnable, int> SkinUnlocked;
-    // A write failed; the message names the file and the cause. Progress stays in memory.
+    // A save failed; the message names the file and the cause. Progress stays in memory. Raised
+    // for every failure; SavingRecovered ends the streak with the next save that is written.
     Moltrask::Event<const std::string&> SaveFailed;
+    Moltrask::Event<> SavingRecovered;
 
     static constexpr std::int64_t kSecondsPerDay = 86400;
 
 private:
+    void Adopt(const Zarnith::State& loaded);
+    // Reads the stored progress after it could not be read; false while it still cannot.
+    bool ReadStoredAgain();
+    void CollectOutcomes();
+    void Fail(const std::string& reason);
+
     std::vector<int>& UnlockedList(Skinnable skinnable);
     const std::vector<int>* FindUnlockedList(Skinnable skinnable) const;
     std::vector<int>& CompletedList(GameplayMode mode);
 
     Moltrask::Persistence::IStateManager& m_stateManager;
     Zarnith::State m_state;
+    std::string m_unreadable; // why the stored progress cannot be read; nothing is written meanwhile
+    std::optional<std::string> m_failure;
+    std::uint64_t m_lastTicket = 0;
+    bool m_lastWriteFailed = false;
+    Moltrask::Persistence::BackgroundWriter m_writer; // last: its thread ends before the rest goes
 };
 } // namespace Zarnith

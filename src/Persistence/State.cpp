@@ -1,5 +1,6 @@
 #include "Persistence/State.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -49,6 +50,29 @@ void ReadIfPresent(const Json& json, const char* key, Integer& target)
 {
     if (const auto it = json.find(key); it != json.end())
         target = ReadInteger<Integer>(*it, key);
+}
+
+void ReadTotalIfPresent(const Json& json, const char* key, std::int64_t& target)
+{
+    ReadIfPresent(json, key, target);
+    if (target < 0)
+        throw std::invalid_argument(Engine::Debug::Format("{0} is a total and cannot be negative, not {1}", key, target));
+}
+
+template <class Enum>
+void MergeIds(std::optional<std::map<Enum, std::vector<int>>>& into, const std::optional<std::map<Enum, std::vector<int>>>& from)
+{
+    if (!from)
+        return;
+    if (!into)
+        into.emplace();
+    for (const auto& [key, ids] : *from)
+    {
+        std::vector<int>& target = (*into)[key];
+        for (const int id : ids)
+            if (std::find(target.begin(), target.end(), id) == target.end())
+                target.push_back(id);
+    }
 }
 
 std::vector<int> ReadIds(const Json& value, std::string_view key)
@@ -114,6 +138,42 @@ void State::Reset()
     m_longestChainCollected = m_longestChainKilled = 0;
     m_daysLoggedIn = 0;
     m_lastLoginTimestamp = -1;
+}
+
+std::int64_t State::AddSaturating(std::int64_t total, std::int64_t amount)
+{
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(total, amount, &sum))
+        return sum;
+    return amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+void State::Absorb(const State& session, std::int64_t secondsPerDay)
+{
+    for (auto [total, played] : {std::pair{&m_gamesPlayed, session.m_gamesPlayed}, {&m_score, session.m_score},
+                                 {&m_bonusKilled, session.m_bonusKilled}, {&m_bonusCollected, session.m_bonusCollected},
+                                 {&m_enemiesKilled, session.m_enemiesKilled}, {&m_rotations, session.m_rotations},
+                                 {&m_deaths, session.m_deaths}})
+        *total = AddSaturating(*total, played);
+    m_bestScore = std::max(m_bestScore, session.m_bestScore);
+    m_longestChainCollected = std::max(m_longestChainCollected, session.m_longestChainCollected);
+    m_longestChainKilled = std::max(m_longestChainKilled, session.m_longestChainKilled);
+    MergeIds(m_unlockedSkins, session.m_unlockedSkins);
+    MergeIds(m_levelsCompleted, session.m_levelsCompleted);
+    // A skin chosen in the session (every fresh state starts on skin 0) is the player's latest choice.
+    for (auto [selected, chosen] : {std::pair{&m_eyeSkinIndex, session.m_eyeSkinIndex},
+                                    {&m_thornSkinIndex, session.m_thornSkinIndex},
+                                    {&m_bonusSkinIndex, session.m_bonusSkinIndex},
+                                    {&m_enemySkinIndex, session.m_enemySkinIndex}})
+        if (chosen != 0)
+            *selected = chosen;
+    if (session.m_lastLoginTimestamp > m_lastLoginTimestamp)
+    {
+        // The session's first login is a new day only when it lies a day after the stored last one.
+        const bool sameDay = m_lastLoginTimestamp >= 0 && session.m_lastLoginTimestamp - m_lastLoginTimestamp < secondsPerDay;
+        SetDaysLoggedIn(m_daysLoggedIn + session.m_daysLoggedIn - (sameDay && session.m_daysLoggedIn > 0 ? 1 : 0));
+        m_lastLoginTimestamp = session.m_lastLoginTimestamp;
+    }
 }
 
 void State::SetDaysLoggedIn(int value)
@@ -193,16 +253,16 @@ void from_json(const Json& json, State& state)
     ReadIfPresent(json, "m_enemySkinIndex", read.m_enemySkinIndex);
     read.m_unlockedSkins = ReadMap<Skinnable>(json, "m_unlockedSkins", SkinnableFromKey);
     read.m_levelsCompleted = ReadMap<GameplayMode>(json, "m_levelsCompleted", ModeFromName);
-    ReadIfPresent(json, "m_gamesPlayed", read.m_gamesPlayed);
-    ReadIfPresent(json, "m_score", read.m_score);
-    ReadIfPresent(json, "m_bestScore", read.m_bestScore);
-    ReadIfPresent(json, "m_bonusKilled", read.m_bonusKilled);
-    ReadIfPresent(json, "m_bonusCollected", read.m_bonusCollected);
-    ReadIfPresent(json, "m_enemiesKilled", read.m_enemiesKilled);
-    ReadIfPresent(json, "m_rotations", read.m_rotations);
-    ReadIfPresent(json, "m_deaths", read.m_deaths);
-    ReadIfPresent(json, "m_longestChainCollected", read.m_longestChainCollected);
-    ReadIfPresent(json, "m_longestChainKilled", read.m_longestChainKilled);
+    ReadTotalIfPresent(json, "m_gamesPlayed", read.m_gamesPlayed);
+    ReadTotalIfPresent(json, "m_score", read.m_score);
+    ReadTotalIfPresent(json, "m_bestScore", read.m_bestScore);
+    ReadTotalIfPresent(json, "m_bonusKilled", read.m_bonusKilled);
+    ReadTotalIfPresent(json, "m_bonusCollected", read.m_bonusCollected);
+    ReadTotalIfPresent(json, "m_enemiesKilled", read.m_enemiesKilled);
+    ReadTotalIfPresent(json, "m_rotations", read.m_rotations);
+    ReadTotalIfPresent(json, "m_deaths", read.m_deaths);
+    ReadTotalIfPresent(json, "m_longestChainCollected", read.m_longestChainCollected);
+    ReadTotalIfPresent(json, "m_longestChainKilled", read.m_longestChainKilled);
     ReadIfPresent(json, "m_daysLoggedIn", read.m_daysLoggedIn);
     ReadIfPresent(json, "m_lastLoginTimestamp", read.m_lastLoginTimestamp);
     state = read;

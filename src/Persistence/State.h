@@ -9,7 +9,8 @@
 namespace Zarnith
 {
 // The player's whole progress, as stored in the file "Save". A default-constructed state has all
-// numbers 0 and no maps; Reset() makes the fresh state of a first start.
+// numbers 0 and no maps; Reset() makes the fresh state of a first start. The lifetime totals are
+// 64-bit and never negative: a save with a negative one is damaged.
 class State final : public IGlobalStats, public IPossessionStats
 {
 public:
@@ -40,31 +41,37 @@ public:
     }
     std::optional<LevelsCompletedMap>& MutableLevelsCompleted() { return m_levelsCompleted; }
 
-    int GamesPlayed() const override { return m_gamesPlayed; }
-    void SetGamesPlayed(int value) { m_gamesPlayed = value; }
-    int Score() const override { return m_score; }
-    void SetScore(int value) { m_score = value; }
-    int BestScore() const override { return m_bestScore; }
-    void SetBestScore(int value) { m_bestScore = value; }
-    int BonusKilled() const override { return m_bonusKilled; }
-    void SetBonusKilled(int value) { m_bonusKilled = value; }
-    int BonusCollected() const override { return m_bonusCollected; }
-    void SetBonusCollected(int value) { m_bonusCollected = value; }
-    int EnemiesKilled() const override { return m_enemiesKilled; }
-    void SetEnemiesKilled(int value) { m_enemiesKilled = value; }
-    int Rotations() const override { return m_rotations; }
-    void SetRotations(int value) { m_rotations = value; }
-    int Deaths() const override { return m_deaths; }
-    void SetDeaths(int value) { m_deaths = value; }
-    int LongestChainCollected() const override { return m_longestChainCollected; }
-    void SetLongestChainCollected(int value) { m_longestChainCollected = value; }
-    int LongestChainKilled() const override { return m_longestChainKilled; }
-    void SetLongestChainKilled(int value) { m_longestChainKilled = value; }
+    std::int64_t GamesPlayed() const override { return m_gamesPlayed; }
+    void SetGamesPlayed(std::int64_t value) { m_gamesPlayed = value; }
+    std::int64_t Score() const override { return m_score; }
+    void SetScore(std::int64_t value) { m_score = value; }
+    std::int64_t BestScore() const override { return m_bestScore; }
+    void SetBestScore(std::int64_t value) { m_bestScore = value; }
+    std::int64_t BonusKilled() const override { return m_bonusKilled; }
+    void SetBonusKilled(std::int64_t value) { m_bonusKilled = value; }
+    std::int64_t BonusCollected() const override { return m_bonusCollected; }
+    void SetBonusCollected(std::int64_t value) { m_bonusCollected = value; }
+    std::int64_t EnemiesKilled() const override { return m_enemiesKilled; }
+    void SetEnemiesKilled(std::int64_t value) { m_enemiesKilled = value; }
+    std::int64_t Rotations() const override { return m_rotations; }
+    void SetRotations(std::int64_t value) { m_rotations = value; }
+    std::int64_t Deaths() const override { return m_deaths; }
+    void SetDeaths(std::int64_t value) { m_deaths = value; }
+    std::int64_t LongestChainCollected() const override { return m_longestChainCollected; }
+    void SetLongestChainCollected(std::int64_t value) { m_longestChainCollected = value; }
+    std::int64_t LongestChainKilled() const override { return m_longestChainKilled; }
+    void SetLongestChainKilled(std::int64_t value) { m_longestChainKilled = value; }
     int DaysLoggedIn() const override { return m_daysLoggedIn; }
     // Raises DailyLogin only when the count changes.
     void SetDaysLoggedIn(int value);
     std::int64_t LastLoginTimestamp() const { return m_lastLoginTimestamp; }
     void SetLastLoginTimestamp(std::int64_t value) { m_lastLoginTimestamp = value; }
+
+    // Adds what a session played while the stored progress could not be read (and this state was
+    // a fresh one) to the stored progress: totals add up, records and possessions merge.
+    void Absorb(const State& session, std::int64_t secondsPerDay);
+    // total + amount, held at the ends of the 64-bit range instead of wrapping.
+    static std::int64_t AddSaturating(std::int64_t total, std::int64_t amount);
 
     int SkinsUnlockedCount() const override;
     int LevelsCompletedCount() const override;
@@ -82,16 +89,16 @@ private:
     int m_enemySkinIndex = 0;
     std::optional<UnlockedSkinsMap> m_unlockedSkins;
     std::optional<LevelsCompletedMap> m_levelsCompleted;
-    int m_gamesPlayed = 0;
-    int m_score = 0;
-    int m_bestScore = 0;
-    int m_bonusKilled = 0;
-    int m_bonusCollected = 0;
-    int m_enemiesKilled = 0;
-    int m_rotations = 0;
-    int m_deaths = 0;
-    int m_longestChainCollected = 0;
-    int m_longestChainKilled = 0;
+    std::int64_t m_gamesPlayed = 0;
+    std::int64_t m_score = 0;
+    std::int64_t m_bestScore = 0;
+    std::int64_t m_bonusKilled = 0;
+    std::int64_t m_bonusCollected = 0;
+    std::int64_t m_enemiesKilled = 0;
+    std::int64_t m_rotations = 0;
+    std::int64_t m_deaths = 0;
+    std::int64_t m_longestChainCollected = 0;
+    std::int64_t m_longestChainKilled = 0;
     int m_daysLoggedIn = 0;
     std::int64_t m_lastLoginTimestamp = 0;
 

@@ -59,7 +59,7 @@ bool QuestUtility::IsQuestComplete(const IQuest* quest, const IStats& stats, Que
 
 bool QuestUtility::IsQuantityQuestComplete(const IQuantityQuest& quest, const IStats& stats)
 {
-    int value = 0;
+    std::int64_t value = 0;
     if (dynamic_cast<const IGameplayQuantityQuest*>(&quest))
     {
         const auto* run = dynamic_cast<const ICommonStats*>(&stats);
@@ -120,7 +120,7 @@ bool QuestUtility::AreAllQuestsComplete(const std::vector<const IQuest*>& quests
     return true;
 }
 
-int QuestUtility::GetCommonQuantity(QuestQuantity quantity, const ICommonStats& stats)
+std::int64_t QuestUtility::GetCommonQuantity(QuestQuantity quantity, const ICommonStats& stats)
 {
     switch (quantity)
     {
@@ -137,7 +137,7 @@ int QuestUtility::GetCommonQuantity(QuestQuantity quantity, const ICommonStats& 
     return 0;
 }
 
-int QuestUtility::GetGlobalQuantity(QuestQuantity quantity, const IGlobalStats& stats)
+std::int64_t QuestUtility::GetGlobalQuantity(QuestQuantity quantity, const IGlobalStats& stats)
 {
     switch (quantity)
     {

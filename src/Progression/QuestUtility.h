@@ -27,9 +27,9 @@ public:
     static bool AreAllQuestsComplete(const std::vector<const IQuest*>& quests, const IStats& stats,
                                      QuestContext context);
 
-    static int GetGlobalQuantity(QuestQuantity quantity, const IGlobalStats& stats);
+    static std::int64_t GetGlobalQuantity(QuestQuantity quantity, const IGlobalStats& stats);
 
 private:
-    static int GetCommonQuantity(QuestQuantity quantity, const ICommonStats& stats);
+    static std::int64_t GetCommonQuantity(QuestQuantity quantity, const ICommonStats& stats);
 };
 } // namespace Zarnith

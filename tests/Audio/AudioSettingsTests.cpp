@@ -82,6 +82,7 @@ TEST(AudioSettingsTests, MalformedFilesAreRejectedWithThePlaceNamed)
     const Case cases[] = {
         {"{", "not valid JSON"},
         {"{\"CommonSfx\": 1e999}", "not valid JSON"}, // too large for a double
+        {"{\"CommonSfx\": " + std::string(50000, '[') + "}", "the file: is nested deeper than 32 levels"},
         {"[]", "top level: must be an object"},
         {File(good, R"({"Drum": )" + good + "}"), "EffectsSet: unknown effect 'Drum'"},
         {R"({"CommonSfx": {}, "EffectsSet": {}})", "CommonSfx: missing event 'ButtonSfx'"},

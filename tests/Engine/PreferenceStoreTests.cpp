@@ -135,3 +135,67 @@ TEST_F(PreferenceStoreTest, NonFiniteFloatsAreRefusedSoTheFileStaysReadable)
     EXPECT_EQ(PreferenceStore(m_file, m_files).GetInt("AUDIO"), 1);
     EXPECT_EQ(reload.Count(LogType::Warning), 0u);
 }
+
+TEST_F(PreferenceStoreTest, AFloatTooLargeForAFloatIsThatKeysDamageOnly)
+{
+    const std::string text = R"({"AUDIO": 0, "VOLUME": 1e300, "NAME": "me", "GAIN": -1e39})";
+    WriteFile(text);
+    LogCapture log;
+    PreferenceStore store(m_file, m_files);
+    EXPECT_TRUE(log.Contains(LogType::Warning, "the float under \"VOLUME\" is out of range"));
+    EXPECT_TRUE(log.Contains(LogType::Warning, "the float under \"GAIN\" is out of range"));
+    EXPECT_FALSE(store.HasKey("VOLUME"));
+    EXPECT_EQ(store.GetInt("AUDIO", 1), 0);
+    EXPECT_EQ(store.GetString("NAME"), "me");
+    EXPECT_EQ(FileSystem::Default().ReadAll(m_folder / "preferences.json.damaged-1"), text) << "the evidence is kept";
+    LogCapture reload;
+    const PreferenceStore reopened(m_file, m_files);
+    EXPECT_EQ(reopened.GetInt("AUDIO", 1), 0) << "the file was written again without the bad key";
+    EXPECT_EQ(reload.Count(LogType::Warning), 0u);
+}
+
+TEST_F(PreferenceStoreTest, ADeeplyNestedOrHugeFileIsDamagedNotParsed)
+{
+    const std::string cases[] = {"{\"AUDIO\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                 "{\"NAME\": \"" + std::string(2u << 20, 'x') + "\"}"};
+    for (const std::string& text : cases)
+    {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        WriteFile(text);
+        LogCapture log;
+        const PreferenceStore store(m_file, m_files);
+        EXPECT_TRUE(log.Contains(LogType::Warning, "is damaged"));
+        EXPECT_EQ(FileSystem::Default().ReadAll(m_folder / "preferences.json.damaged-1"), text);
+    }
+}
+
+TEST_F(PreferenceStoreTest, KeptInMemoryTheFileIsNeverWritten)
+{
+    PreferenceStore store(m_file, m_files);
+    ASSERT_TRUE(store.SetInt("AUDIO", 1));
+    const std::string before = ReadFile();
+    store.KeepInMemory();
+    EXPECT_TRUE(store.SetInt("AUDIO", 0));
+    EXPECT_EQ(store.GetInt("AUDIO"), 0);
+    EXPECT_EQ(ReadFile(), before);
+}
+
+TEST_F(PreferenceStoreTest, DamagedCopiesKeepTheNewestFewAndNeverTheLiveFile)
+{
+    for (int i = 1; i <= FileSystem::kKeptAsideCopies + 3; ++i)
+    {
+        WriteFile("damage " + std::to_string(i));
+        const PreferenceStore store(m_file, m_files);
+    }
+    WriteFile("{\"AUDIO\": [");
+    const PreferenceStore store(m_file, m_files);
+    const int newest = FileSystem::kKeptAsideCopies + 4;
+    EXPECT_EQ(ReadFile(), "<missing>");
+    EXPECT_EQ(FileSystem::Default().ReadAll(m_folder / ("preferences.json.damaged-" + std::to_string(newest))), "{\"AUDIO\": [");
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(m_folder))
+        kept += entry.path().filename().string().starts_with("preferences.json.damaged-") ? 1 : 0;
+    EXPECT_EQ(kept, FileSystem::kKeptAsideCopies);
+    EXPECT_FALSE(fs::exists(m_folder / ("preferences.json.damaged-" + std::to_string(newest - FileSystem::kKeptAsideCopies))));
+}

@@ -122,6 +122,29 @@ TEST(GameSettings, BadDataIsAnErrorNamingTheFileAndTheKey)
     }
 }
 
+TEST(GameSettings, DeepOrHugeDocumentsAreRefusedBeforeTheyAreWalked)
+{
+    // Twenty named quests, each a LogicQuest over the next: deeper than any designer needs.
+    std::string chain;
+    for (int i = 0; i < 20; ++i)
+        chain += "\"Q" + std::to_string(i) + "\": {\"Kind\": \"LogicQuest\", \"Operation\": \"AND\", \"Quests\": [\"" +
+                 (i == 19 ? std::string("Ten") : "Q" + std::to_string(i + 1)) + "\"]}, ";
+    const struct
+    {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {std::string(30000, '[') + std::string(30000, ']'), "GameSettings.json: the file is nested deeper than 64 levels"},
+        {With("\"https://example/privacy\"", "\"" + std::string(5u << 20, 'x') + "\""), "GameSettings.json: the file is "},
+        {With("\"Ten\": {\"Kind\"", chain + "\"Ten\": {\"Kind\""), "quests are nested deeper than 16 levels"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string error = ErrorOf(c.text);
+        EXPECT_NE(error.find(c.message), std::string::npos) << error.substr(0, 300);
+    }
+}
+
 TEST(GameSettings, LogicQuestsMixingContextsAreRejected)
 {
     const std::string text = With(

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "Support/ChildProcess.h"
 #include "Gameplay/Levels/Level.h"
@@ -83,7 +87,7 @@ GameplayStats MakeRun(GameplayType type, int score, int bonusCollected = 0, int 
     return stats;
 }
 
-// Counts the writes of the save (the mirrored backup aside).
+// Counts the writes of the save (the mirrored backup aside); they happen on the writer's thread.
 class CountingFileSystem : public Engine::FileSystem
 {
 public:
@@ -93,7 +97,7 @@ public:
             ++writes;
         return FileSystem::WriteAtomic(path, data, keepBackup);
     }
-    int writes = 0;
+    std::atomic<int> writes = 0;
 };
 
 class SaveControllerTest : public ::testing::Test
@@ -102,6 +106,12 @@ protected:
     SaveControllerTest() { CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install(); }
 
     std::filesystem::path SavePath() const { return m_folder.Data() / "Save"; }
+    // The writes once everything handed to the writer is on disk.
+    int Writes(SaveController& controller)
+    {
+        controller.Flush();
+        return m_files.writes;
+    }
 
     TemporaryDataFolder m_folder;
     CountingFileSystem m_files;
@@ -112,7 +122,7 @@ protected:
 TEST_F(SaveControllerTest, AFreshSaveDecryptsWithTheOpensslCommandLine)
 {
     SaveController controller(m_manager);
-    EXPECT_EQ(m_files.writes, 1) << "a first start writes the fresh save at once";
+    EXPECT_EQ(Writes(controller), 1) << "a first start writes the fresh save at once";
     const auto settings = CryptographyInstaller::LoadSettings(InstalledCryptography());
     const std::filesystem::path plain = m_folder.Data() / "plain.json";
     ASSERT_EQ(TestSupport::RunProcess({"openssl", "enc", "-d", "-aes-256-cbc", "-K", Hex(settings.Key), "-iv",
@@ -133,7 +143,7 @@ TEST_F(SaveControllerTest, ProgressSurvivesARestartAndLoadingWritesNothing)
     }
     const int writes = m_files.writes;
     SaveController reloaded(m_manager);
-    EXPECT_EQ(m_files.writes, writes);
+    EXPECT_EQ(Writes(reloaded), writes);
     EXPECT_EQ(reloaded.State().BestScore(), 42);
     EXPECT_EQ(reloaded.GetSelectedSkinId(Skinnable::Eye), 2);
     EXPECT_EQ(reloaded.LastLoginTimestamp(), 1000);
@@ -187,19 +197,22 @@ TEST_F(SaveControllerTest, ASaveThatCannotBeReadAtAllStartsFreshButIsKeptAside)
 TEST_F(SaveControllerTest, AFailedWriteIsReportedAndTheProgressStaysInMemory)
 {
     SaveController controller(m_manager);
+    controller.Flush();
     const std::string before = TemporaryDataFolder::Read(SavePath());
     std::vector<std::string> failures;
     controller.SaveFailed.Add([&](const std::string& message) { failures.push_back(message); });
     m_files.SetFailureInjector([](WriteStep step) { return step == WriteStep::WriteData; });
     LogCapture log;
     controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 12));
-    EXPECT_EQ(failures.size(), 1u);
+    controller.Flush();
+    EXPECT_EQ(failures.size(), 2u) << "the write, and its retry when flushing";
     EXPECT_TRUE(log.Contains(LogType::Error, "Saving the progress failed"));
     EXPECT_EQ(TemporaryDataFolder::Read(SavePath()), before);
     EXPECT_EQ(controller.State().BestScore(), 12);
 
     m_files.SetFailureInjector({});
     controller.LogInAt(5);
+    controller.Flush();
     EXPECT_EQ(SaveController(m_manager).State().BestScore(), 12) << "the next write catches up";
 }
 
@@ -230,7 +243,8 @@ TEST_F(SaveControllerTest, RegisteringRunsByType)
         controller.BestScoreChanged.Add([&] { order.push_back("Best"); });
         controller.AfterRegisterStats.Add([&](const GameplayStats&) {
             order.push_back("After");
-            EXPECT_EQ(SaveController(m_manager).State().Score(), 10 + c.score) << "written before After";
+            controller.Flush();
+            EXPECT_EQ(SaveController(m_manager).State().Score(), 10 + c.score) << "saved before After";
         });
         controller.RegisterGameplayStats(MakeRun(c.type, c.score));
         EXPECT_EQ(controller.State().Score(), 10 + c.score);
@@ -294,7 +308,7 @@ TEST_F(SaveControllerTest, LoginDaysCountWholeDaysAndIgnoreAClockGoingBackwards)
         SCOPED_TRACE(step.timestamp);
         int loggedIn = 0;
         const auto token = controller.LoggedIn.Add([&] { ++loggedIn; });
-        const int writes = m_files.writes;
+        const int writes = Writes(controller);
         controller.LogInAt(step.timestamp);
         controller.LoggedIn.Remove(token);
         expectedDaily += step.loggedIn ? 1 : 0;
@@ -302,7 +316,7 @@ TEST_F(SaveControllerTest, LoginDaysCountWholeDaysAndIgnoreAClockGoingBackwards)
         EXPECT_EQ(controller.LastLoginTimestamp(), step.last);
         EXPECT_EQ(loggedIn, step.loggedIn ? 1 : 0);
         EXPECT_EQ(dailyLogins, expectedDaily);
-        EXPECT_EQ(m_files.writes, writes + 1) << "every call saves";
+        EXPECT_EQ(Writes(controller), writes + 1) << "every call saves";
     }
 }
 
@@ -314,14 +328,16 @@ TEST_F(SaveControllerTest, UnlockAndLockRanges)
         if (kind == Skinnable::Bonus)
             unlocked.push_back(id);
     });
-    int writes = m_files.writes;
+    int writes = Writes(controller);
     controller.UnlockSkins(Skinnable::Bonus, 0, 5);
     EXPECT_EQ(unlocked, (std::vector<int>{1, 2, 3, 4})) << "0 is unlocked already";
-    EXPECT_EQ(m_files.writes, writes + 4) << "one save per new id";
-    writes = m_files.writes;
+    // One save per new id; saves that wait for the writer are replaced by newer ones.
+    EXPECT_GE(Writes(controller), writes + 1);
+    EXPECT_EQ(SaveController(m_manager).GetUnlockedSkinsCount(Skinnable::Bonus), 5);
+    writes = Writes(controller);
     controller.UnlockSkins(Skinnable::Bonus, 3, 3);
     controller.UnlockSkin(Skinnable::Bonus, 2);
-    EXPECT_EQ(m_files.writes, writes) << "empty ranges and known ids save nothing";
+    EXPECT_EQ(Writes(controller), writes) << "empty ranges and known ids save nothing";
 
     controller.SelectSkin(Skinnable::Bonus, 3);
     controller.LockSkins(Skinnable::Bonus, 0, 3);
@@ -333,9 +349,9 @@ TEST_F(SaveControllerTest, UnlockAndLockRanges)
 
     controller.UnlockSkin(Skinnable::Eye, 6);
     controller.SelectSkin(Skinnable::Eye, 6);
-    writes = m_files.writes;
+    writes = Writes(controller);
     controller.LockSkin(Skinnable::Eye, 0);
-    EXPECT_EQ(m_files.writes, writes) << "the default skin never locks";
+    EXPECT_EQ(Writes(controller), writes) << "the default skin never locks";
     controller.LockSkin(Skinnable::Eye, 6);
     EXPECT_FALSE(controller.IsSkinUnlocked(Skinnable::Eye, 6));
     EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Eye), 0);
@@ -346,11 +362,11 @@ TEST_F(SaveControllerTest, SelectingSkins)
     SaveController controller(m_manager);
     std::vector<std::pair<Skinnable, int>> changes;
     controller.SelectedSkinChanged.Add([&](Skinnable kind, int id) { changes.emplace_back(kind, id); });
-    int writes = m_files.writes;
+    const int writes = Writes(controller);
     controller.SelectSkin(Skinnable::Enemy, 1);
-    EXPECT_EQ(m_files.writes, writes) << "a locked skin is ignored";
+    EXPECT_EQ(Writes(controller), writes) << "a locked skin is ignored";
     controller.SelectSkin(Skinnable::Enemy, 0);
-    EXPECT_EQ(m_files.writes, writes + 1) << "the selected skin again saves";
+    EXPECT_EQ(Writes(controller), writes + 1) << "the selected skin again saves";
     EXPECT_TRUE(changes.empty());
     controller.UnlockSkin(Skinnable::Enemy, 1);
     controller.SelectSkin(Skinnable::Enemy, 1);
@@ -393,13 +409,17 @@ TEST_F(SaveControllerTest, ALoadedSaveMissingEntriesIsCompletedWithoutLosingAnyt
     EXPECT_EQ(controller.GetCompletedLevelCount(GameplayMode::Spiral), 0);
     Level level;
     controller.CompleteLevel(&level, GameplayMode::Normal);
+    controller.Flush();
     EXPECT_EQ(SaveController(m_manager).GetCompletedLevelCount(), 1);
 }
 
 TEST(State, RejectsValuesThatDoNotFit)
 {
     const char* documents[] = {
-        R"({"m_score": 4294967296})",
+        R"({"m_score": 9223372036854775808})",
+        R"({"m_score": -1})",
+        R"({"m_deaths": -2147483648})",
+        R"({"m_daysLoggedIn": 4294967296})",
         R"({"m_score": 1.5})",
         R"({"m_unlockedSkins": {"Hat": [0]}})",
         R"({"m_levelsCompleted": {"Normal": ["1"]}})",
@@ -407,4 +427,144 @@ TEST(State, RejectsValuesThatDoNotFit)
     };
     for (const char* document : documents)
         EXPECT_ANY_THROW(nlohmann::ordered_json::parse(document).get<State>()) << document;
+}
+
+TEST_F(SaveControllerTest, AnOutsizedOrImpossibleSaveIsDamageAndTheBackupIsUsed)
+{
+    const std::string deepArrays = std::string(30000, '[') + std::string(30000, ']');
+    std::string deepObjects;
+    for (int i = 0; i < 30000; ++i)
+        deepObjects += "{\"m_score\":";
+    deepObjects += "1" + std::string(30000, '}');
+    const struct
+    {
+        const char* name;
+        std::string plain;
+    } cases[] = {
+        {"arrays 30,000 deep", deepArrays},
+        {"objects 30,000 deep", deepObjects},
+        {"five megabytes", "{\"m_score\": 1, \"pad\": \"" + std::string(5u << 20, 'x') + "\"}"},
+        {"a negative total", R"({"m_score": -5})"},
+        {"a negative count of games", R"({"m_gamesPlayed": -1})"},
+        {"a total beyond 64 bits", R"({"m_rotations": 18446744073709551615})"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TemporaryDataFolder folder;
+        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install();
+        {
+            SaveController controller(m_manager);
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 77, 5));
+        }
+        const auto encrypted = Moltrask::Persistence::StateManagerConfiguration::Crypter()->EncryptString(c.plain);
+        const std::string bytes(encrypted.begin(), encrypted.end());
+        TemporaryDataFolder::Write(folder.Data() / "Save", bytes);
+
+        SaveController reloaded(m_manager);
+        EXPECT_EQ(reloaded.State().BestScore(), 77);
+        EXPECT_EQ(reloaded.State().BonusCollected(), 5);
+        EXPECT_FALSE(reloaded.CurrentFailure());
+        EXPECT_EQ(TemporaryDataFolder::Read(folder.Data() / "Save.damaged-1"), bytes);
+    }
+}
+
+TEST_F(SaveControllerTest, LifetimeTotalsSaturateInsteadOfWrapping)
+{
+    Moltrask::Persistence::StateManagerConfiguration::SetEncryptData(false);
+    TemporaryDataFolder::Write(SavePath(), R"({"m_score": 9223372036854775800, "m_gamesPlayed": 2147483647,
+        "m_rotations": 2147483647, "m_deaths": 9223372036854775807, "m_daysLoggedIn": 2147483647,
+        "m_lastLoginTimestamp": 0})");
+    SaveController controller(m_manager);
+    GameplayStats run = MakeRun(GameplayType::Survival, 100, 0, 1);
+    run.SetRotations(3);
+    controller.RegisterGameplayStats(run);
+    controller.LogInAt(10 * SaveController::kSecondsPerDay);
+    const State& state = controller.State();
+    EXPECT_EQ(state.Score(), INT64_MAX);
+    EXPECT_EQ(state.GamesPlayed(), 2147483648);
+    EXPECT_EQ(state.Rotations(), 2147483650);
+    EXPECT_EQ(state.Deaths(), INT64_MAX);
+    EXPECT_EQ(state.DaysLoggedIn(), INT32_MAX);
+    controller.Flush();
+    const SaveController reloaded(m_manager);
+    EXPECT_EQ(reloaded.State().Score(), INT64_MAX) << "every value the game writes reads back";
+    EXPECT_EQ(reloaded.State().GamesPlayed(), 2147483648);
+}
+
+// A save that exists but cannot be read is not damaged: nothing may replace it.
+TEST_F(SaveControllerTest, AReadErrorKeepsBothFilesAndTheNextSaveTriesAgain)
+{
+    for (const int error : {EIO, EACCES})
+    {
+        SCOPED_TRACE(std::strerror(error));
+        TemporaryDataFolder folder;
+        CryptographyInstaller(CryptographyInstaller::LoadSettings(InstalledCryptography())).Install();
+        {
+            SaveController controller(m_manager);
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 55, 4));
+            controller.UnlockSkin(Skinnable::Eye, 3);
+        }
+        const std::filesystem::path save = folder.Data() / "Save";
+        const std::filesystem::path backup = folder.Data() / "Save.bak";
+        const std::string saveBytes = TemporaryDataFolder::Read(save);
+        const std::string backupBytes = TemporaryDataFolder::Read(backup);
+        bool failing = true;
+        m_files.SetReadFailureInjector(
+            [&](const std::filesystem::path& path) { return failing && path.filename() == "Save" ? error : 0; });
+
+        SaveController controller(m_manager);
+        std::vector<std::string> failures;
+        int recovered = 0;
+        controller.SaveFailed.Add([&](const std::string& reason) { failures.push_back(reason); });
+        controller.SavingRecovered.Add([&] { ++recovered; });
+        ASSERT_TRUE(controller.CurrentFailure()) << "the player is told at once";
+        EXPECT_NE(controller.CurrentFailure()->find(std::strerror(error)), std::string::npos) << *controller.CurrentFailure();
+        EXPECT_EQ(controller.State().BestScore(), 0) << "play goes on from a fresh state";
+        controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 10, 1));
+        controller.Flush();
+        EXPECT_EQ(failures.size(), 1u);
+        EXPECT_EQ(TemporaryDataFolder::Read(save), saveBytes);
+        EXPECT_EQ(TemporaryDataFolder::Read(backup), backupBytes);
+        EXPECT_FALSE(std::filesystem::exists(folder.Data() / "Save.damaged-1"));
+
+        failing = false;
+        controller.UnlockSkin(Skinnable::Bonus, 2);
+        controller.Flush();
+        EXPECT_EQ(recovered, 1);
+        EXPECT_FALSE(controller.CurrentFailure());
+        m_files.SetReadFailureInjector({});
+        const SaveController reloaded(m_manager);
+        EXPECT_EQ(reloaded.State().BestScore(), 55) << "the stored progress, with what was played meanwhile";
+        EXPECT_EQ(reloaded.State().Score(), 65);
+        EXPECT_EQ(reloaded.State().BonusCollected(), 5);
+        EXPECT_EQ(reloaded.State().GamesPlayed(), 2);
+        EXPECT_TRUE(reloaded.IsSkinUnlocked(Skinnable::Eye, 3));
+        EXPECT_TRUE(reloaded.IsSkinUnlocked(Skinnable::Bonus, 2));
+    }
+}
+
+TEST_F(SaveControllerTest, ANewerSaveReplacesOneThatWaitsAndQuittingWaitsForTheLast)
+{
+    std::atomic<bool> release = false;
+    std::atomic<int> started = 0;
+    m_files.SetFailureInjector([&](WriteStep step) {
+        if (step == WriteStep::CreateTemporary && started++ == 2) // 0, 1: the fresh save and its backup
+            while (!release)
+                std::this_thread::yield();
+        return false;
+    });
+    {
+        SaveController controller(m_manager); // the fresh save: the first write
+        controller.Flush();
+        controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, 1)); // held inside its write
+        while (started < 3)
+            std::this_thread::yield();
+        for (int score = 2; score <= 5; ++score)
+            controller.RegisterGameplayStats(MakeRun(GameplayType::Survival, score));
+        release = true;
+    }
+    m_files.SetFailureInjector({});
+    EXPECT_EQ(m_files.writes, 3) << "the fresh save, the held one, and only the newest of those that waited";
+    EXPECT_EQ(SaveController(m_manager).State().Score(), 15);
 }

@@ -48,6 +48,16 @@ public:
     }
     // A level of the given text, played through the player's-file fallback of the level lookup.
     static PlayableGame WithLevel(const std::string& text, bool autoplay);
+    // Four births a beat, bonuses on one diagonal and enemies on the other: the fullest field there
+    // is (four corners, five beats from spawn to arrival: 20 on the field at once), the bot letting
+    // every bonus in, so the score changes on every beat.
+    static PlayableGame FullField()
+    {
+        std::string level;
+        for (int i = 0; i < 400; ++i)
+            level += (i % 4 == 3) ? "AD0BC1\n" : "AD0BC1 ";
+        return WithLevel(level, true);
+    }
 
     ~PlayableGame()
     {

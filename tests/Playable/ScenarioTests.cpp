@@ -39,12 +39,13 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
 {
     const struct
     {
-        const char* text;
+        std::string text;
         const char* message;
     } cases[] = {
         {"[1]", "the scenario must be a JSON object"},
         {"{", "not valid JSON"},
         {"{\"mode\": \"Survival\", \"seed\": 4e4444}", "not valid JSON"}, // too large for a double
+        {"{\"mode\": \"Survival\", \"settings\": " + std::string(30000, '{') + "}", "the file is nested deeper than 64 levels"},
         {R"({"levelId": 1})", "\"mode\" is missing"},
         {R"({"mode": "Arcade"})", "\"mode\" must be \"Level\", \"Survival\" or \"Game\""},
         {R"({"mode": "Game", "levelId": 1})", "a Game scenario has no \"levelId\""},

@@ -46,6 +46,7 @@ TEST(SpriteJsonTest, ErrorsNameTheOffendingKeyAndShape)
         const char* json;
         const char* expected;
     } cases[] = {
+        {R"({"Shapes": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})", "Sprite: the text is nested deeper than 32"},
         {R"({"Shapes": [{"Shape": "Circle", "Radius": 1}, {"Shape": "Ring", "Radus": 1}]})",
          "Sprite: Shapes[1]: \"Radus\" is not a key of a Ring"},
         {R"({"Shapes": [{"Shape": "Circle", "Sides": 3}]})", "\"Sides\" is not a key of a Circle"},

@@ -106,7 +106,7 @@ TEST_F(SdlRenderingTest, LetterboxBarsSurroundTheFittedViewport)
     ExpectPixel(picture, 5, 330, {255, 255, 0, 255}, "inside the viewport, low corner");
 }
 
-TEST_F(SdlRenderingTest, TextIsDrawnFromACachedTexture)
+TEST_F(SdlRenderingTest, TextIsDrawnFromTheGlyphAtlas)
 {
     GameObject& object = m_scene->CreateObject("Label");
     TextLabel& label = object.AddComponent<TextLabel>();
@@ -125,10 +125,15 @@ TEST_F(SdlRenderingTest, TextIsDrawnFromACachedTexture)
     EXPECT_EQ(first.At(5, 5).r, 0) << "nothing far from the text";
 
     Render();
-    EXPECT_EQ(m_platform.Backend().LiveTextures(), textures); // same texture, not rebuilt
+    EXPECT_EQ(m_platform.Backend().LiveTextures(), textures);
     label.SetText("changed");
-    Render();
-    EXPECT_EQ(m_platform.Backend().LiveTextures(), 1u); // replaced, the old one freed
+    const Image changed = Render();
+    EXPECT_EQ(m_platform.Backend().LiveTextures(), 1u); // new glyphs join the one atlas
+    int differing = 0;
+    for (int y = 170; y < 230; ++y)
+        for (int x = 0; x < 200; ++x)
+            differing += changed.At(x, y) == first.At(x, y) ? 0 : 1;
+    EXPECT_GT(differing, 400) << "the new text is drawn, not the old";
 
     // The link under a screen point, found through the camera.
     label.SetText(R"(<link="left">aaaa</link> <link="right">bbbb</link>)");

@@ -3,8 +3,14 @@
 
 namespace TestSupport
 {
-// Counts calls of the global operator new in this test binary (replaced in AllocationCounter.cpp).
+// Counts heap allocations of the main thread, which runs the frames. Where the build allows it
+// (not under the address sanitizer, which owns malloc) every malloc, calloc, realloc and aligned
+// allocation of every library is counted, SDL's, the font engine's and the GL driver's included;
+// otherwise only the global operator new (replaced in AllocationCounter.cpp). Workers such as the
+// save writer allocate off the frame by design and are not counted.
 std::size_t AllocationCount();
+// Whether AllocationCount() sees the C allocator, not only operator new.
+bool CountsEveryMalloc();
 
 // Counts the allocations made between its construction and Count().
 class AllocationScope

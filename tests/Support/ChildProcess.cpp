@@ -1,5 +1,7 @@
 #include "Support/ChildProcess.h"
 
+#include <chrono>
+#include <csignal>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>
@@ -12,17 +14,35 @@ namespace TestSupport
 {
 namespace
 {
-// Reads both pipes until both close, so that neither child stream can fill up and block it.
-void Drain(int outFd, int errFd, ProcessResult& result)
+// Reads both pipes until both close, so that neither child stream can fill up and block it; sends
+// the interruption on time.
+void Drain(pid_t pid, int outFd, int errFd, Interruption interruption, ProcessResult& result)
 {
     pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
     std::string* sinks[2] = {&result.out, &result.err};
     int open = 2;
     char buffer[4096];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(interruption.afterMilliseconds);
+    bool pending = interruption.signal != 0;
     while (open > 0)
     {
-        if (::poll(fds, 2, -1) < 0)
+        int timeout = -1;
+        if (pending)
+        {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+            {
+                ::kill(pid, interruption.signal);
+                pending = false;
+            }
+            else
+                timeout = static_cast<int>(left.count());
+        }
+        const int ready = ::poll(fds, 2, timeout);
+        if (ready < 0)
             break;
+        if (ready == 0)
+            continue;
         for (int i = 0; i < 2; ++i)
         {
             if (fds[i].fd < 0 || fds[i].revents == 0)
@@ -41,7 +61,8 @@ void Drain(int outFd, int errFd, ProcessResult& result)
 }
 } // namespace
 
-ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment)
+ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                         Interruption interruption)
 {
     ProcessResult result;
     if (arguments.empty())
@@ -86,10 +107,11 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::v
         ::close(errPipe[0]);
         return result;
     }
-    Drain(outPipe[0], errPipe[0], result);
+    Drain(pid, outPipe[0], errPipe[0], interruption, result);
     int status = 0;
     ::waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return result;
 }
 
@@ -102,11 +124,11 @@ std::vector<std::string> SplitArguments(const std::string& arguments)
     return words;
 }
 
-ProcessResult RunGame(const std::string& arguments)
+ProcessResult RunGame(const std::string& arguments, Interruption interruption)
 {
     std::vector<std::string> argv{ZARNITH_BINARY_DIR "/zarnith"};
     for (std::string& word : SplitArguments(arguments))
         argv.push_back(std::move(word));
-    return RunProcess(argv, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    return RunProcess(argv, {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"}, interruption);
 }
 } // namespace TestSupport

@@ -7,33 +7,31 @@
 namespace TestSupport
 {
 // A font whose every character is half the pixel size wide (bold: 0.6), with an ascent of 0.8 and
-// a line height of 1.25 times the size. It "draws" a run as a filled box, so layouts and texts can
-// be checked without a real font.
+// a line height of 1.25 times the size. It "draws" a glyph as a filled box of its advance by the
+// line height (a space as nothing), so layouts and texts can be checked without a real font.
 class FixedAdvanceFont final : public Engine::ITextRenderer
 {
 public:
     static float Advance(float size, bool bold) { return size * (bold ? 0.6f : 0.5f); }
 
     Engine::FontMetrics Metrics(float size, bool) override { return {size * 0.8f, size * 1.25f}; }
-    float MeasureWidth(std::string_view text, float size, bool bold) override
+    float Advance(char32_t, float size, bool bold) override { return Advance(size, bold); }
+    bool RenderGlyph(char32_t code, float size, bool bold, Engine::GlyphBitmap& out) override
     {
-        float count = 0.0f;
-        for (unsigned char c : text)
-            if ((c & 0xC0) != 0x80) // count code points, not bytes
-                count += 1.0f;
-        return count * Advance(size, bold);
-    }
-    void RenderRun(std::string_view text, float size, bool bold, Engine::Color32 color, Engine::Image& target,
-                   int x, int y) override
-    {
-        ++renderedRuns;
-        const int width = static_cast<int>(std::lround(MeasureWidth(text, size, bold)));
-        const int height = static_cast<int>(std::lround(size * 1.25f));
-        for (int py = std::max(0, y); py < std::min(target.height, y + height); ++py)
-            for (int px = std::max(0, x); px < std::min(target.width, x + width); ++px)
-                target.Set(px, py, color);
+        ++renderedGlyphs;
+        if (code == U' ')
+        {
+            out.width = out.height = 0;
+            return true;
+        }
+        out.width = static_cast<int>(std::lround(Advance(size, bold)));
+        out.height = static_cast<int>(std::lround(size * 1.25f));
+        out.left = 0;
+        out.top = 0;
+        out.coverage.assign(static_cast<std::size_t>(out.width) * out.height, 255);
+        return true;
     }
 
-    int renderedRuns = 0;
+    int renderedGlyphs = 0;
 };
 } // namespace TestSupport

@@ -14,40 +14,40 @@ public:
     // Counters to 0; type and mode from the current gameplay configuration.
     void Reset() override;
 
-    int Score() const override { return m_score; }
-    void SetScore(int value) { m_score = value; }
-    int BonusKilled() const override { return m_bonusKilled; }
-    void SetBonusKilled(int value) { m_bonusKilled = value; }
-    int BonusCollected() const override { return m_bonusCollected; }
-    void SetBonusCollected(int value) { m_bonusCollected = value; }
-    int EnemiesKilled() const override { return m_enemiesKilled; }
-    void SetEnemiesKilled(int value) { m_enemiesKilled = value; }
-    int Rotations() const override { return m_rotations; }
-    void SetRotations(int value) { m_rotations = value; }
+    std::int64_t Score() const override { return m_score; }
+    void SetScore(std::int64_t value) { m_score = value; }
+    std::int64_t BonusKilled() const override { return m_bonusKilled; }
+    void SetBonusKilled(std::int64_t value) { m_bonusKilled = value; }
+    std::int64_t BonusCollected() const override { return m_bonusCollected; }
+    void SetBonusCollected(std::int64_t value) { m_bonusCollected = value; }
+    std::int64_t EnemiesKilled() const override { return m_enemiesKilled; }
+    void SetEnemiesKilled(std::int64_t value) { m_enemiesKilled = value; }
+    std::int64_t Rotations() const override { return m_rotations; }
+    void SetRotations(std::int64_t value) { m_rotations = value; }
     int LongestCombo() const { return m_longestCombo; }
     void SetLongestCombo(int value) { m_longestCombo = value; }
-    int LongestChainCollected() const override { return m_longestChainCollected; }
-    void SetLongestChainCollected(int value) { m_longestChainCollected = value; }
-    int LongestChainKilled() const override { return m_longestChainKilled; }
-    void SetLongestChainKilled(int value) { m_longestChainKilled = value; }
+    std::int64_t LongestChainCollected() const override { return m_longestChainCollected; }
+    void SetLongestChainCollected(std::int64_t value) { m_longestChainCollected = value; }
+    std::int64_t LongestChainKilled() const override { return m_longestChainKilled; }
+    void SetLongestChainKilled(std::int64_t value) { m_longestChainKilled = value; }
     GameplayType Type() const { return m_type; }
     void SetType(GameplayType value) { m_type = value; }
     GameplayMode Mode() const { return m_mode; }
     void SetMode(GameplayMode value) { m_mode = value; }
-    int Deaths() const override { return m_deaths; }
-    void SetDeaths(int value) { m_deaths = value; }
+    std::int64_t Deaths() const override { return m_deaths; }
+    void SetDeaths(std::int64_t value) { m_deaths = value; }
 
 private:
-    int m_score = 0;
-    int m_bonusKilled = 0;
-    int m_bonusCollected = 0;
-    int m_enemiesKilled = 0;
-    int m_rotations = 0;
+    std::int64_t m_score = 0;
+    std::int64_t m_bonusKilled = 0;
+    std::int64_t m_bonusCollected = 0;
+    std::int64_t m_enemiesKilled = 0;
+    std::int64_t m_rotations = 0;
     int m_longestCombo = 0;
-    int m_longestChainCollected = 0;
-    int m_longestChainKilled = 0;
+    std::int64_t m_longestChainCollected = 0;
+    std::int64_t m_longestChainKilled = 0;
     GameplayType m_type = GameplayType::Survival;
     GameplayMode m_mode = GameplayMode::Normal;
-    int m_deaths = 0;
+    std::int64_t m_deaths = 0;
 };
 } // namespace Zarnith

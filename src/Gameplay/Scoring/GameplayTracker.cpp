@@ -58,14 +58,14 @@ void GameplayTracker::UpdateCollected(Enemy& enemy)
     GameplayStats& stats = Stats();
     stats.SetBonusCollected(stats.BonusCollected() + 1);
     ++m_chainCollected;
-    stats.SetLongestChainCollected(std::max(stats.LongestChainCollected(), m_chainCollected));
+    stats.SetLongestChainCollected(std::max<std::int64_t>(stats.LongestChainCollected(), m_chainCollected));
 }
 
 void GameplayTracker::UpdateKilled(Enemy& enemy)
 {
     GameplayStats& stats = Stats();
     ++m_chainKilled;
-    stats.SetLongestChainKilled(std::max(stats.LongestChainKilled(), m_chainKilled));
+    stats.SetLongestChainKilled(std::max<std::int64_t>(stats.LongestChainKilled(), m_chainKilled));
     if (enemy.Type() == EnemyType::Bad)
         stats.SetEnemiesKilled(stats.EnemiesKilled() + 1);
     else

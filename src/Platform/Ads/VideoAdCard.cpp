@@ -116,8 +116,9 @@ VideoAdCard& VideoAdCard::Create(Engine::Scene& scene)
     });
     card.m_widgets.skip = &skip;
 
-    card.m_widgets.root = &backdrop.GetGameObject();
-    backdrop.GetGameObject().SetActive(false);
+    // The whole canvas sleeps between videos, so it costs the frames nothing.
+    card.m_widgets.root = &canvas.GetGameObject();
+    canvas.GetGameObject().SetActive(false);
     return card;
 }
 

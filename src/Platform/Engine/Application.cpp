@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 
 namespace Engine
@@ -112,6 +113,7 @@ void Application::Quit(int exitCode)
 void Application::Step()
 {
     s_current = this;
+    Debug::DeliverQueued();
     m_time.BeginFrame(m_clock.Now());
 
     RunListeners(FrameStage::Input);

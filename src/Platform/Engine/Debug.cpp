@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace Engine
@@ -16,12 +18,6 @@ struct SinkList
     LogType echoLevel = LogType::Warning;
 };
 
-SinkList& Sinks()
-{
-    static SinkList s_sinks;
-    return s_sinks;
-}
-
 const char* Label(LogType type)
 {
     switch (type)
@@ -33,6 +29,39 @@ const char* Label(LogType type)
     }
     return "log";
 }
+
+SinkList& Sinks()
+{
+    static SinkList s_sinks;
+    return s_sinks;
+}
+
+// The thread that initialises the program's statics is the one that runs main().
+const std::thread::id s_mainThread = std::this_thread::get_id();
+
+struct WorkerQueue
+{
+    std::mutex mutex;
+    std::vector<LogEntry> entries;
+};
+
+WorkerQueue& Queued()
+{
+    static WorkerQueue s_queue;
+    return s_queue;
+}
+
+void Dispatch(const LogEntry& entry)
+{
+    auto& list = Sinks();
+    if (list.echo && entry.type >= list.echoLevel)
+        std::fprintf(stderr, "[%s] %s\n", Label(entry.type), entry.message.c_str());
+    // A sink may remove itself while being called.
+    const auto snapshot = list.sinks;
+    for (const auto& [id, sink] : snapshot)
+        sink(entry);
+}
+
 } // namespace
 
 int Debug::AddSink(Sink sink)
@@ -51,16 +80,29 @@ void Debug::RemoveSink(int id)
 void Debug::SetEcho(bool echo) { Sinks().echo = echo; }
 void Debug::SetEchoLevel(LogType minimum) { Sinks().echoLevel = minimum; }
 
+void Debug::DeliverQueued()
+{
+    if (std::this_thread::get_id() != s_mainThread)
+        return;
+    std::vector<LogEntry> entries;
+    {
+        const std::lock_guard lock(Queued().mutex);
+        entries.swap(Queued().entries);
+    }
+    for (const LogEntry& entry : entries)
+        Dispatch(entry);
+}
+
 void Debug::Write(LogType type, std::string message)
 {
-    auto& list = Sinks();
-    if (list.echo && type >= list.echoLevel)
-        std::fprintf(stderr, "[%s] %s\n", Label(type), message.c_str());
-    const LogEntry entry{type, std::move(message)};
-    // A sink may remove itself while being called.
-    const auto snapshot = list.sinks;
-    for (const auto& [id, sink] : snapshot)
-        sink(entry);
+    if (std::this_thread::get_id() != s_mainThread)
+    {
+        const std::lock_guard lock(Queued().mutex);
+        Queued().entries.push_back(LogEntry{type, std::move(message)});
+        return;
+    }
+    DeliverQueued();
+    Dispatch(LogEntry{type, std::move(message)});
 }
 
 LogCapture::LogCapture() : m_sink(Debug::AddSink([this](const LogEntry& e) { m_entries.push_back(e); })) {}

@@ -67,6 +67,10 @@ public:
     static void SetEcho(bool echo);
     static void SetEchoLevel(LogType minimum);
 
+    // Messages logged on other threads wait for the main thread, where the sinks run: at its
+    // next message, or here (every frame, and after a worker is joined).
+    static void DeliverQueued();
+
     static void Write(LogType type, std::string message);
 };
 

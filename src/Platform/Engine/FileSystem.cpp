@@ -1,10 +1,13 @@
 #include "Platform/Engine/FileSystem.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
+#include <cstdint>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/Engine/Debug.h"
@@ -37,16 +40,63 @@ bool FileSystem::Exists(const fs::path& path) const
     return fs::is_regular_file(path, error);
 }
 
+ReadResult FileSystem::Read(const fs::path& path, std::size_t maxBytes) const
+{
+    const auto failed = [&path](int error) {
+        return ReadResult{ReadResult::Status::Failed, {},
+                          Debug::Format("Reading {0} failed: {1}", path.string(), std::strerror(error))};
+    };
+    if (const int injected = m_readInjector ? m_readInjector(path) : 0)
+        return failed(injected);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {ReadResult::Status::Missing, {}, Debug::Format("{0} does not exist", path.string())};
+        return failed(errno);
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info{};
+    if (::fstat(fd, &info) != 0)
+        return failed(errno);
+    if (S_ISDIR(info.st_mode))
+        return failed(EISDIR);
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
+        return {ReadResult::Status::TooLarge, {},
+                Debug::Format("{0} holds {1} bytes, more than the {2} it may", path.string(), info.st_size, maxBytes)};
+    ReadResult result;
+    result.data.reserve(static_cast<std::size_t>(info.st_size));
+    char block[1 << 16];
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return failed(errno);
+        }
+        if (n == 0)
+            break;
+        result.data.append(block, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same limit.
+        if (result.data.size() > maxBytes)
+            return {ReadResult::Status::TooLarge, {},
+                    Debug::Format("{0} holds more than the {1} bytes it may", path.string(), maxBytes)};
+    }
+    return result;
+}
+
 std::optional<std::string> FileSystem::ReadAll(const fs::path& path) const
 {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
+    ReadResult result = Read(path);
+    if (!result)
         return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    if (stream.bad())
-        return std::nullopt;
-    return contents.str();
+    return std::move(result.data);
 }
 
 fs::path FileSystem::BackupPath(const fs::path& path) { return fs::path(path.string() + ".bak"); }
@@ -133,18 +183,32 @@ WriteResult FileSystem::WriteAtomic(const fs::path& path, std::string_view data,
 
 std::optional<fs::path> FileSystem::MoveAside(const fs::path& path, std::string_view tag)
 {
-    for (int i = 1; i < 1000; ++i)
+    // Copies are numbered upwards, so the newest has the highest number; the oldest beyond the
+    // kept few are removed after the move, never before it.
+    const std::string prefix = Debug::Format("{0}.{1}-", path.filename().string(), tag);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::vector<long long> numbers;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     {
-        const fs::path target = Debug::Format("{0}.{1}-{2}", path.string(), tag, i);
-        std::error_code error;
-        if (fs::exists(target, error))
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix))
             continue;
-        fs::rename(path, target, error);
-        if (error)
-            return std::nullopt;
-        return target;
+        const std::string digits = name.substr(prefix.size());
+        if (!digits.empty() && digits.size() < 18 && digits.find_first_not_of("0123456789") == std::string::npos)
+            numbers.push_back(std::stoll(digits));
     }
-    return std::nullopt;
+    long long next = 1;
+    for (const long long number : numbers)
+        next = std::max(next, number + 1);
+    const fs::path target = folder / (prefix + std::to_string(next));
+    fs::rename(path, target, error);
+    if (error)
+        return std::nullopt;
+    for (const long long number : numbers)
+        if (number <= next - kKeptAsideCopies)
+            fs::remove(folder / (prefix + std::to_string(number)), error);
+    return target;
 }
 
 bool FileSystem::Remove(const fs::path& path)

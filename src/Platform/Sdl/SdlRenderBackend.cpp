@@ -1,7 +1,9 @@
 #include "Platform/Sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 #include "Platform/Engine/Debug.h"
 
@@ -15,6 +17,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer) : m_renderer(renderer
 {
     m_textures.reserve(64);
     m_freeHandles.reserve(64);
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderBackend::~SdlRenderBackend()
@@ -22,6 +26,108 @@ SdlRenderBackend::~SdlRenderBackend()
     for (SDL_Texture* texture : m_textures)
         if (texture)
             SDL_DestroyTexture(texture);
+    if (m_white)
+        SDL_DestroyTexture(m_white);
+}
+
+SDL_Texture* SdlRenderBackend::WhiteCover(int width, int height)
+{
+    if (m_white && m_whiteWidth == width && m_whiteHeight == height)
+        return m_white;
+    if (m_white)
+        SDL_DestroyTexture(m_white);
+    m_whiteWidth = width;
+    m_whiteHeight = height;
+    m_white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!m_white)
+        return nullptr;
+    const std::vector<std::uint32_t> white(static_cast<std::size_t>(width) * height, 0xFFFFFFFFu);
+    SDL_UpdateTexture(m_white, nullptr, white.data(), width * 4);
+    SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(m_white, SDL_ScaleModeNearest);
+    return m_white;
+}
+
+void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand& command)
+{
+    // SDL's software renderer blends a flat triangle through a temporary surface of its bounds,
+    // made and freed for each triangle; a textured one it blends in place. So blended flat
+    // geometry is drawn from a white texture the size of the output, each vertex sampling the
+    // texel under it: an axis-aligned quad then becomes an unscaled blit.
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Texture* white = width > 0 && height > 0 ? WhiteCover(width, height) : nullptr;
+    const RenderVertex* source = list.Vertices().data() + command.firstVertex;
+    if (!white)
+    {
+        SDL_RenderGeometry(m_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(source),
+                           static_cast<int>(command.vertexCount),
+                           list.Indices().data() + command.firstIndex, static_cast<int>(command.indexCount));
+        return;
+    }
+    m_scratch.assign(source, source + command.vertexCount);
+    for (RenderVertex& vertex : m_scratch)
+        vertex.uv = {std::clamp(vertex.position.x / static_cast<float>(width), 0.0f, 1.0f),
+                     std::clamp(vertex.position.y / static_cast<float>(height), 0.0f, 1.0f)};
+    SDL_RenderGeometry(m_renderer, white, reinterpret_cast<const SDL_Vertex*>(m_scratch.data()),
+                       static_cast<int>(m_scratch.size()),
+                       list.Indices().data() + command.firstIndex, static_cast<int>(command.indexCount));
+}
+
+bool SdlRenderBackend::IsRectangle(const RenderVertex* vertices, const int* indices)
+{
+    // Any pair whose six corners take two x and two y values: a superset of the pairs SDL's
+    // software renderer turns into a rectangle fill.
+    float xs[2] = {vertices[indices[0]].position.x, vertices[indices[0]].position.x};
+    float ys[2] = {vertices[indices[0]].position.y, vertices[indices[0]].position.y};
+    int xCount = 1, yCount = 1;
+    for (int i = 1; i < 6; ++i)
+    {
+        const Vector2 p = vertices[indices[i]].position;
+        if (p.x != xs[0] && (xCount == 1 || p.x != xs[1]))
+        {
+            if (xCount == 2)
+                return false;
+            xs[xCount++] = p.x;
+        }
+        if (p.y != ys[0] && (yCount == 1 || p.y != ys[1]))
+        {
+            if (yCount == 2)
+                return false;
+            ys[yCount++] = p.y;
+        }
+    }
+    return true;
+}
+
+void SdlRenderBackend::DrawOpaqueFlat(const RenderList& list, const DrawCommand& command)
+{
+    // SDL's software renderer fills a pair of triangles that makes a rectangle as a rectangle and
+    // then blends (through a temporary surface each) every later triangle of the same call. So a
+    // call holds either rectangles or other triangles, never a rectangle before a triangle.
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data() + command.firstVertex);
+    const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
+    const int* indices = list.Indices().data() + command.firstIndex;
+    const int count = static_cast<int>(command.indexCount);
+    const auto draw = [&](int begin, int end) {
+        if (end > begin)
+            SDL_RenderGeometry(m_renderer, nullptr, vertices, static_cast<int>(command.vertexCount), indices + begin,
+                               end - begin);
+    };
+    int runBegin = 0;
+    bool runOfRectangles = false;
+    for (int i = 0; i + 3 <= count;)
+    {
+        const bool rectangle = i + 6 <= count && IsRectangle(placed, indices + i);
+        if (rectangle != runOfRectangles)
+        {
+            draw(runBegin, i);
+            runBegin = i;
+            runOfRectangles = rectangle;
+        }
+        i += rectangle ? 6 : 3;
+    }
+    draw(runBegin, count);
 }
 
 SDL_Texture* SdlRenderBackend::Find(TextureHandle texture) const
@@ -39,8 +145,16 @@ void SdlRenderBackend::Render(const RenderList& list)
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int* indices = list.Indices().data();
     ClipRect current = ClipRect::None();
+    BlendState blend = BlendState::Blended; // as SdlVideo left the renderer
     for (const DrawCommand& command : list.Commands())
     {
+        // Texture-less geometry takes the renderer's blend mode (textures carry their own). Opaque
+        // geometry drawn without blending is filled in place by the software renderer.
+        if (command.texture == kNoTexture && command.blend != blend)
+        {
+            blend = command.blend;
+            SDL_SetRenderDrawBlendMode(m_renderer, blend == BlendState::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         if (!(command.clip == current))
         {
             current = command.clip;
@@ -49,11 +163,20 @@ void SdlRenderBackend::Render(const RenderList& list)
         }
         if (command.indexCount == 0 || (!current.IsNone() && (current.width == 0 || current.height == 0)))
             continue;
+        if (m_software && command.texture == kNoTexture)
+        {
+            if (command.blend == BlendState::Blended)
+                DrawBlendedFlat(list, command);
+            else
+                DrawOpaqueFlat(list, command);
+            continue;
+        }
         SDL_RenderGeometry(m_renderer, Find(command.texture), vertices + command.firstVertex,
                            static_cast<int>(command.vertexCount), indices + command.firstIndex,
                            static_cast<int>(command.indexCount));
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderBackend::Present() { SDL_RenderPresent(m_renderer); }
@@ -66,18 +189,28 @@ bool SdlRenderBackend::ReadPixels(Image& out)
     return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels.data(), out.width * 4) == 0;
 }
 
-TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
+SDL_Texture* SdlRenderBackend::MakeTexture(const Image& image)
 {
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture)
     {
         Debug::LogError("Cannot create a {0}x{1} texture: {2}", image.width, image.height, SDL_GetError());
-        return kNoTexture;
+        return nullptr;
     }
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // The software renderer scales a blended picture smoothly only through temporary surfaces,
+    // made and freed on every copy; it samples the nearest texel in place.
+    SDL_SetTextureScaleMode(texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return texture;
+}
+
+TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
+{
+    SDL_Texture* texture = MakeTexture(image);
+    if (!texture)
+        return kNoTexture;
     if (!m_freeHandles.empty())
     {
         const TextureHandle handle = m_freeHandles.back();
@@ -87,6 +220,25 @@ TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
     }
     m_textures.push_back(texture);
     return static_cast<TextureHandle>(m_textures.size());
+}
+
+void SdlRenderBackend::UpdateTexture(TextureHandle texture, const Image& image)
+{
+    SDL_Texture* found = Find(texture);
+    if (!found || image.IsEmpty())
+        return;
+    int width = 0, height = 0;
+    SDL_QueryTexture(found, nullptr, nullptr, &width, &height);
+    if (width != image.width || height != image.height)
+    {
+        SDL_Texture* resized = MakeTexture(image);
+        if (!resized)
+            return;
+        SDL_DestroyTexture(found);
+        m_textures[texture - 1] = resized;
+        return;
+    }
+    SDL_UpdateTexture(found, nullptr, image.pixels.data(), image.width * 4);
 }
 
 void SdlRenderBackend::DestroyTexture(TextureHandle texture)

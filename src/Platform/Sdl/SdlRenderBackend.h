@@ -9,7 +9,8 @@ struct SDL_Texture;
 namespace Engine
 {
 // Draws render lists with SDL_Renderer: every command is one SDL_RenderGeometry call under its
-// clip rectangle; textures are RGBA with straight alpha blending.
+// clip rectangle and blend state (SDL's software renderer gets its geometry in the form it draws
+// in place); textures are RGBA with straight alpha blending.
 class SdlRenderBackend final : public IRenderBackend
 {
 public:
@@ -22,6 +23,7 @@ public:
     void Present() override;
     bool ReadPixels(Image& out) override;
     TextureHandle CreateTexture(const Image& image) override;
+    void UpdateTexture(TextureHandle texture, const Image& image) override;
     void DestroyTexture(TextureHandle texture) override;
     int OutputWidth() const override;
     int OutputHeight() const override;
@@ -30,8 +32,18 @@ public:
 
 private:
     SDL_Texture* Find(TextureHandle texture) const;
+    SDL_Texture* MakeTexture(const Image& image);
+    SDL_Texture* WhiteCover(int width, int height);
+    void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
+    void DrawOpaqueFlat(const RenderList& list, const DrawCommand& command);
+    static bool IsRectangle(const RenderVertex* vertices, const int* indices);
 
     SDL_Renderer* m_renderer;
+    bool m_software = false;
+    SDL_Texture* m_white = nullptr;
+    int m_whiteWidth = 0;
+    int m_whiteHeight = 0;
+    std::vector<RenderVertex> m_scratch; // kept: a warm frame does not allocate
     std::vector<SDL_Texture*> m_textures; // handle - 1 indexes it; freed slots are null
     std::vector<TextureHandle> m_freeHandles;
 };

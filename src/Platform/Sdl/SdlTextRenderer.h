@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "Platform/Engine/Rendering/ITextRenderer.h"
@@ -10,8 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Engine
 {
-// Glyph metrics and rendering through SDL_ttf, regular and bold faces opened once per pixel size.
-// It needs no video: the headless game lays out text with it too.
+// Glyph metrics and glyph pictures through SDL_ttf, regular and bold faces opened once per pixel
+// size, advances remembered so that measuring warm text asks nothing of SDL_ttf. It needs no
+// video: the headless game lays out text with it too.
 class SdlTextRenderer final : public ITextRenderer
 {
 public:
@@ -25,17 +28,22 @@ public:
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
 
     FontMetrics Metrics(float pixelSize, bool bold) override;
-    float MeasureWidth(std::string_view utf8, float pixelSize, bool bold) override;
-    void RenderRun(std::string_view utf8, float pixelSize, bool bold, Color32 color, Image& target, int x,
-                   int y) override;
+    float Advance(char32_t codePoint, float pixelSize, bool bold) override;
+    float Kerning(char32_t left, char32_t right, float pixelSize, bool bold) override;
+    bool RenderGlyph(char32_t codePoint, float pixelSize, bool bold, GlyphBitmap& out) override;
 
 private:
-    TTF_Font* Font(float pixelSize, bool bold);
-    const char* Terminated(std::string_view text);
+    struct Face
+    {
+        TTF_Font* font = nullptr;
+        FontMetrics metrics;
+        std::array<float, 128> asciiAdvances{}; // negative: not asked yet
+        std::unordered_map<char32_t, float> otherAdvances;
+    };
+    Face& FaceFor(float pixelSize, bool bold);
 
     std::filesystem::path m_regular;
     std::filesystem::path m_bold;
-    std::map<std::pair<int, bool>, TTF_Font*> m_fonts;
-    std::string m_buffer;
+    std::map<std::pair<int, bool>, Face> m_faces;
 };
 } // namespace Engine

@@ -26,6 +26,7 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
     // Touch is handled as touch; SDL must not also fake mouse presses from it.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const int driver = options.renderDriver.empty() ? -1 : RenderDriverIndex(options.renderDriver);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
 
@@ -40,15 +41,15 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
     // Offscreen there is nothing to wait for; a real display paces frames with vsync when it can.
     const bool offscreen = SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
                            SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0;
-    if (offscreen)
+    const Uint32 vsync = options.vsync && !offscreen ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u;
+    if (!options.renderDriver.empty())
+        m_renderer = SDL_CreateRenderer(m_window, driver, vsync);
+    else if (offscreen)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     else
-    {
-        const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? Uint32{SDL_RENDERER_PRESENTVSYNC} : 0u);
-        m_renderer = SDL_CreateRenderer(m_window, -1, flags);
-        m_vsync = m_renderer && options.vsync;
-    }
-    if (!m_renderer)
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    m_vsync = m_renderer && vsync != 0;
+    if (!m_renderer && options.renderDriver.empty())
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer)
     {
@@ -58,6 +59,17 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
         throw std::runtime_error("Cannot create a renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+int SdlVideo::RenderDriverIndex(const std::string& name)
+{
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+    {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && name == info.name)
+            return i;
+    }
+    throw std::runtime_error("No 2D renderer named \"" + name + "\"");
 }
 
 SdlVideo::~SdlVideo()

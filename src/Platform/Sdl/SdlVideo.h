@@ -13,6 +13,9 @@ struct SdlVideoOptions
     std::string title = "Zarnith";
     bool vsync = true;
     bool offscreen = false; // SDL's offscreen driver: no window on any display
+    // SDL's name of the 2D renderer to use ("software", "opengl", ...); empty: the display's best,
+    // the software renderer offscreen.
+    std::string renderDriver;
 };
 
 // SDL's video: a portrait window (or an offscreen surface) and its 2D renderer.
@@ -35,6 +38,8 @@ public:
     bool HasVsync() const { return m_vsync; }
 
 private:
+    static int RenderDriverIndex(const std::string& name);
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     bool m_vsync = false;

@@ -36,7 +36,7 @@ void GameInstaller::InstallBindings(Engine::Container& c)
     c.Bind<IStateManager>().FromFactory([](Engine::Container& c) {
         return std::make_shared<JsonStateManager>(c.Resolve<JsonSerializer>());
     });
-    c.Bind<SaveController>().NonLazy();
+    c.Bind<SaveController, Engine::ITickable, Engine::IDisposable>().To<SaveController>().NonLazy();
     const std::optional<std::uint32_t> seed = m_launch.seed;
     c.Bind<Engine::XorShiftRandom>().FromFactory([seed](Engine::Container&) {
         return seed ? std::make_shared<Engine::XorShiftRandom>(*seed) : std::make_shared<Engine::XorShiftRandom>();

@@ -20,6 +20,11 @@ std::filesystem::path SongCatalog::DefaultPath() { return Paths::AssetsFolder() 
 
 std::optional<SongCatalog> SongCatalog::Parse(std::string_view text, std::string& error)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+    {
+        error = "the text is " + excess;
+        return std::nullopt;
+    }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object())
     {

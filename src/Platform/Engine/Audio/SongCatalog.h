@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Engine/JsonLimits.h"
+
 namespace Engine
 {
 // One song of the music player: layers are clip names played in sync, layer 0 the base.
@@ -31,6 +33,7 @@ struct SongCatalog
     static std::filesystem::path DefaultPath(); // Paths::AssetsFolder()/"Audio"/"Songs.json"
     // The catalog, or nothing with `error` saying what is wrong (missing file, bad JSON, a song
     // without name or layers, a duplicate name, a negative cross-fade time).
+    static constexpr JsonLimits kLimits{1u << 20, 16};
     static std::optional<SongCatalog> Parse(std::string_view json, std::string& error);
     static std::optional<SongCatalog> LoadFile(const std::filesystem::path& path, std::string& error);
 };

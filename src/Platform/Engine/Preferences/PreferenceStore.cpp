@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Paths.h"
@@ -89,45 +90,63 @@ bool PreferenceStore::DeleteKey(std::string_view key)
 
 void PreferenceStore::Load()
 {
-    if (!m_files.Exists(m_file))
+    const ReadResult read = m_files.Read(m_file, kLimits.maxBytes);
+    if (read.status == ReadResult::Status::Missing)
         return;
-    const std::optional<std::string> text = m_files.ReadAll(m_file);
-    if (!text)
+    if (read.status == ReadResult::Status::Failed)
     {
         m_writable = false;
-        Debug::LogError("PreferenceStore: cannot read {0}; preferences are defaults and will not be saved", m_file.string());
+        Debug::LogError("PreferenceStore: cannot read {0} ({1}); preferences are defaults and will not be saved",
+                        m_file.string(), read.error);
         return;
     }
     std::string problem;
+    std::vector<std::string> refusedKeys;
     try
     {
-        const nlohmann::json root = nlohmann::json::parse(*text);
+        if (read.status == ReadResult::Status::TooLarge)
+            throw std::runtime_error(read.error);
+        if (const std::string excess = kLimits.Check(read.data); !excess.empty())
+            throw std::runtime_error("the text is " + excess);
+        const nlohmann::json root = nlohmann::json::parse(read.data);
         if (!root.is_object())
             throw std::runtime_error("the root is not an object");
         for (const auto& [key, value] : root.items())
         {
             if (value.is_number_integer() && FitsInt(value))
                 m_values.emplace(key, value.get<int>());
-            else if (value.is_number_float())
+            else if (value.is_number_float() && std::isfinite(static_cast<float>(value.get<double>())))
                 m_values.emplace(key, value.get<float>());
+            else if (value.is_number_float())
+                refusedKeys.push_back(key);
             else if (value.is_string())
                 m_values.emplace(key, value.get<std::string>());
             else
                 throw std::runtime_error("the value of \"" + key + "\" is not an int, a float or a string");
         }
-        return;
+        if (refusedKeys.empty())
+            return;
     }
     catch (const std::exception& exception)
     {
         problem = exception.what();
+        m_values.clear();
     }
-    m_values.clear();
     const std::optional<std::filesystem::path> aside = m_files.MoveAside(m_file, "damaged");
     if (!aside)
     {
         m_writable = false;
         Debug::LogError("PreferenceStore: {0} is damaged ({1}) and cannot be moved aside; preferences will not be saved",
-                        m_file.string(), problem);
+                        m_file.string(), problem.empty() ? "a float out of range" : problem);
+        return;
+    }
+    if (problem.empty())
+    {
+        for (const std::string& key : refusedKeys)
+            Debug::LogWarning("PreferenceStore: {0} is damaged: the float under \"{1}\" is out of range and is dropped; "
+                              "the file was kept as {2}, the other preferences stay",
+                              m_file.string(), key, aside->string());
+        Write();
         return;
     }
     Debug::LogWarning("PreferenceStore: {0} is damaged ({1}); kept as {2}, using defaults", m_file.string(), problem,
@@ -136,6 +155,8 @@ void PreferenceStore::Load()
 
 bool PreferenceStore::Write()
 {
+    if (m_inMemory)
+        return true;
     if (!m_writable)
     {
         Debug::LogError("PreferenceStore: not saving {0}, the file there could not be read", m_file.string());

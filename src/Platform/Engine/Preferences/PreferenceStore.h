@@ -8,16 +8,20 @@
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/JsonLimits.h"
 
 namespace Engine
 {
 // The per-device key-value store: ints, floats and strings by key. Every change is written
 // through at once, atomically, to "<config folder>/preferences.json". A damaged file is moved
-// aside with a warning and the store starts from defaults; it is never overwritten unseen.
+// aside with a warning and the store starts from defaults; it is never overwritten unseen. A float
+// too large for a float is that one key's damage: the file is kept aside and the other keys stay.
 class PreferenceStore : public ApplicationService
 {
 public:
     static constexpr std::string_view kFileName = "preferences.json";
+    // A flat object of a few keys.
+    static constexpr JsonLimits kLimits{1u << 20, 8};
 
     explicit PreferenceStore(Application& application);
     PreferenceStore(std::filesystem::path file, FileSystem& files);
@@ -35,6 +39,10 @@ public:
     bool SetString(std::string_view key, std::string_view value);
     bool DeleteKey(std::string_view key);
 
+    // From now on changes hold in memory only and the file is left as it is (a scenario's
+    // overrides must never become the player's choices, whenever the run ends).
+    void KeepInMemory() { m_inMemory = true; }
+
     const std::filesystem::path& FilePath() const { return m_file; }
 
 private:
@@ -50,5 +58,6 @@ private:
     FileSystem& m_files;
     std::map<std::string, Value, std::less<>> m_values;
     bool m_writable = true; // false while a file we could not read or move aside is in the way
+    bool m_inMemory = false;
 };
 } // namespace Engine

@@ -18,6 +18,8 @@ public:
     virtual bool ReadPixels(Image& out) = 0;
     // Textures for text and pictures; kNoTexture when it cannot be made.
     virtual TextureHandle CreateTexture(const Image& image) = 0;
+    // New pixels for a texture, of any size; the handle stays valid.
+    virtual void UpdateTexture(TextureHandle texture, const Image& image) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;

@@ -11,7 +11,8 @@
 namespace Engine
 {
 // The frame's geometry: one vertex stream in window pixels and the commands that draw it, in
-// order. Its storage is kept from frame to frame, so a warm list never allocates.
+// order. Consecutive geometry of one texture, blend state and clip is one command. Its storage is
+// kept from frame to frame, so a warm list never allocates.
 class RenderList
 {
 public:
@@ -28,6 +29,11 @@ public:
     void AddRect(const Rect& screenRect, Color32 color);
     // Corners in window pixels: top-left, top-right, bottom-right, bottom-left of the texture.
     void AddTexturedQuad(TextureHandle texture, const std::array<Vector2, 4>& corners, Color32 tint);
+    // Quads of four vertices (top-left, top-right, bottom-right, bottom-left) placed by the map,
+    // their colours multiplied by the tint and their texture coordinates by the texel scale.
+    // A map that only moves keeps them on whole pixels.
+    void AddQuads(TextureHandle texture, std::span<const RenderVertex> quads, const Affine2D& toScreen, Color32 tint,
+                  Vector2 texelScale);
     // Any triangles; indices count from the first of these vertices.
     void AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,
                       std::span<const std::int32_t> indices);
@@ -47,7 +53,7 @@ public:
 private:
     // Makes the last command take the next vertices; returns the index of the first of them
     // relative to that command's first vertex.
-    std::int32_t BeginBatch(TextureHandle texture, std::size_t vertexCount, std::size_t indexCount);
+    std::int32_t BeginBatch(TextureHandle texture, BlendState blend, std::size_t vertexCount, std::size_t indexCount);
 
     Color32 m_clearColor{0, 0, 0, 255};
     ClipRect m_clip;

@@ -67,12 +67,21 @@ struct ClipRect
     }
 };
 
-// A run of indexed triangles sharing a texture and a clip rectangle. Its vertices are contiguous
+// How a command's pixels meet what is under them. Opaque geometry replaces the pixels, which
+// software rasterisers do in place; blended geometry is mixed by its alpha.
+enum class BlendState : std::uint8_t
+{
+    Opaque,
+    Blended
+};
+
+// A run of indexed triangles sharing a texture, a blend state and a clip rectangle. Its vertices are contiguous
 // in the stream and its indices count from its first vertex, so a backend can hand both ranges
 // over as they are.
 struct DrawCommand
 {
     TextureHandle texture = kNoTexture;
+    BlendState blend = BlendState::Blended;
     ClipRect clip;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;

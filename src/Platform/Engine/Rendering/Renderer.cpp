@@ -18,6 +18,13 @@ Renderer::Renderer(Application& application) : m_application(application)
 
 Renderer::~Renderer() { m_application.RemoveListener(FrameStage::Draw, *this); }
 
+void Renderer::SetBackend(IRenderBackend* backend)
+{
+    if (backend != m_backend)
+        m_glyphs.ReleaseTexture(m_backend);
+    m_backend = backend;
+}
+
 void Renderer::AddCamera(Camera& camera)
 {
     if (std::find(m_cameras.begin(), m_cameras.end(), &camera) == m_cameras.end())
@@ -66,6 +73,8 @@ void Renderer::DrawSorted(DrawContext& context, bool screenSpace)
 void Renderer::Render()
 {
     m_list.Reset(Color32::From(m_barColor));
+    if (m_text)
+        m_glyphs.Prepare(m_backend);
 
     // Copies, so a drawable may unregister while it draws; std::sort does not allocate.
     m_sorted.assign(m_drawables.begin(), m_drawables.end());
@@ -97,6 +106,9 @@ void Renderer::Render()
     DrawSorted(overlay, true);
 
     if (m_backend)
+    {
+        m_glyphs.Upload(m_backend); // the glyphs this frame's texts met first
         m_backend->Render(m_list);
+    }
 }
 } // namespace Engine

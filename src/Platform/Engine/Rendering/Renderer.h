@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Rendering/GlyphAtlas.h"
 #include "Platform/Engine/Rendering/IDrawable.h"
 #include "Platform/Engine/Rendering/IRenderBackend.h"
 #include "Platform/Engine/Rendering/RenderList.h"
@@ -21,10 +22,12 @@ public:
     explicit Renderer(Application& application);
     ~Renderer() override;
 
-    void SetBackend(IRenderBackend* backend) { m_backend = backend; }
+    void SetBackend(IRenderBackend* backend);
     IRenderBackend* Backend() const { return m_backend; }
     void SetTextRenderer(ITextRenderer* text) { m_text = text; }
     ITextRenderer* TextRenderer() const { return m_text; }
+    // The glyphs of every text, in one texture.
+    GlyphAtlas& Glyphs() { return m_glyphs; }
 
     // The colour of the window outside every camera's viewport.
     Color BarColor() const { return m_barColor; }
@@ -62,6 +65,7 @@ private:
     Application& m_application;
     IRenderBackend* m_backend = nullptr;
     ITextRenderer* m_text = nullptr;
+    GlyphAtlas m_glyphs;
     Color m_barColor = Color::Black();
     std::vector<Camera*> m_cameras;
     std::vector<Camera*> m_sortedCameras;

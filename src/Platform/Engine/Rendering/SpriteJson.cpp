@@ -197,6 +197,8 @@ private:
 
 Sprite SpriteJson::Parse(std::string_view text)
 {
+    if (const std::string excess = kLimits.Check(text); !excess.empty())
+        throw SpriteFormatError("Sprite: the text is " + excess);
     Json description;
     try
     {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Platform/Engine/JsonLimits.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 
 namespace Engine
@@ -36,6 +37,7 @@ public:
 class SpriteJson
 {
 public:
+    static constexpr JsonLimits kLimits{1u << 20, 32};
     static Sprite Parse(std::string_view text);
     static Sprite FromJson(const nlohmann::ordered_json& description);
 };

@@ -1,5 +1,7 @@
 #include "Platform/Engine/Rendering/TextBlock.h"
 
+#include <cmath>
+
 #include "Platform/Engine/Rendering/Renderer.h"
 
 namespace Engine
@@ -7,7 +9,7 @@ namespace Engine
 void TextBlock::Changed()
 {
     m_layoutValid = false;
-    m_textureValid = false;
+    m_quadsValid = false;
 }
 
 void TextBlock::SetText(std::string_view text)
@@ -66,33 +68,32 @@ const TextLayout& TextBlock::GetLayout(ITextRenderer& font)
 {
     if (!m_layoutValid)
     {
-        m_layout.Build(m_richText ? RichText::Parse(m_text, m_style) : RichText::Plain(m_text, m_style), font,
-                       m_settings);
+        if (!m_richText || m_text.find('<') == std::string::npos)
+            m_layout.BuildPlain(m_text, m_style, font, m_settings);
+        else
+            m_layout.Build(RichText::Parse(m_text, m_style), font, m_settings);
         m_layoutValid = true;
     }
     return m_layout;
 }
 
-TextureHandle TextBlock::GetTexture(Renderer& renderer)
+std::span<const RenderVertex> TextBlock::GetGlyphQuads(Renderer& renderer)
 {
-    if (m_textureValid)
-        return m_texture;
     ITextRenderer* font = renderer.TextRenderer();
     if (!font || !renderer.Backend())
-        return kNoTexture;
-    ReleaseTexture(renderer);
-    GetLayout(*font).Rasterize(*font, m_pixels);
-    m_texture = renderer.CreateTexture(m_pixels);
-    m_textureWidth = m_pixels.width;
-    m_textureHeight = m_pixels.height;
-    m_textureValid = true;
-    return m_texture;
-}
-
-void TextBlock::ReleaseTexture(Renderer& renderer)
-{
-    renderer.DestroyTexture(m_texture);
-    m_texture = kNoTexture;
-    m_textureValid = false;
+        return {};
+    if (m_quadsValid && m_atlasGeneration == renderer.Glyphs().Generation())
+        return m_quads;
+    const TextLayout& layout = GetLayout(*font);
+    layout.BuildGlyphQuads(*font, renderer.Glyphs(), m_quads);
+    // The atlas may have started over while these glyphs went in: then lay them out again.
+    if (m_atlasGeneration != renderer.Glyphs().Generation())
+    {
+        m_atlasGeneration = renderer.Glyphs().Generation();
+        layout.BuildGlyphQuads(*font, renderer.Glyphs(), m_quads);
+    }
+    m_pixelSize = {std::ceil(layout.Size().x), std::ceil(layout.Size().y)};
+    m_quadsValid = true;
+    return m_quads;
 }
 } // namespace Engine

@@ -1,17 +1,18 @@
 #pragma once
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "Platform/Engine/Rendering/Image.h"
 #include "Platform/Engine/Rendering/TextLayout.h"
 
 namespace Engine
 {
 class Renderer;
 
-// A text with its style, laid out and rendered to a texture only when the text, size, colour,
-// boldness or layout change. The colour's alpha is not baked in: drawing applies it, so fading
-// a text costs nothing.
+// A text with its style, laid out into glyph quads of the renderer's glyph atlas only when the
+// text, size, colour, boldness or layout change; a new text rewrites the quads in place. The
+// colour's alpha is not baked in: drawing applies it, so fading a text costs nothing.
 class TextBlock
 {
 public:
@@ -35,13 +36,11 @@ public:
 
     // The layout for the current text, rebuilt if something changed.
     const TextLayout& GetLayout(ITextRenderer& font);
-    // The rendered text; kNoTexture when there is no backend, no font or nothing to show.
-    TextureHandle GetTexture(Renderer& renderer);
-    // Size in pixels of the texture (the layout's size rounded up).
-    int TextureWidth() const { return m_textureWidth; }
-    int TextureHeight() const { return m_textureHeight; }
-    // Forgets the texture; call before the renderer or its backend goes away.
-    void ReleaseTexture(Renderer& renderer);
+    // The glyph quads (see TextLayout::BuildGlyphQuads) of the renderer's atlas; none when there
+    // is no backend, no font or nothing to show.
+    std::span<const RenderVertex> GetGlyphQuads(Renderer& renderer);
+    // Size in pixels of the laid-out text, rounded up.
+    Vector2 PixelSize() const { return m_pixelSize; }
 
     // The link under a point in the text's pixels (top-left origin), or null.
     const std::string* LinkAt(ITextRenderer& font, Vector2 point) { return GetLayout(font).LinkAt(point); }
@@ -56,10 +55,9 @@ private:
     TextLayoutSettings m_settings;
     TextLayout m_layout;
     bool m_layoutValid = false;
-    bool m_textureValid = false;
-    TextureHandle m_texture = 0;
-    int m_textureWidth = 0;
-    int m_textureHeight = 0;
-    Image m_pixels;
+    bool m_quadsValid = false;
+    std::uint32_t m_atlasGeneration = 0;
+    std::vector<RenderVertex> m_quads;
+    Vector2 m_pixelSize;
 };
 } // namespace Engine

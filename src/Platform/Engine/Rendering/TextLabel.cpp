@@ -12,8 +12,6 @@ void TextLabel::OnEnable() { Application::Current().GetService<Renderer>().AddDr
 
 void TextLabel::OnDisable() { Application::Current().GetService<Renderer>().RemoveDrawable(*this); }
 
-void TextLabel::OnDestroy() { m_block.ReleaseTexture(Application::Current().GetService<Renderer>()); }
-
 float TextLabel::PixelSize(const Camera& camera) const
 {
     return std::max(1.0f, std::round(m_characterSize * camera.PixelsPerUnit()));
@@ -36,15 +34,13 @@ void TextLabel::Draw(DrawContext& context)
     if (!context.camera || m_block.GetColor().a <= 0.0f)
         return;
     m_block.SetFontSize(PixelSize(*context.camera));
-    const TextureHandle texture = m_block.GetTexture(context.renderer);
-    if (texture == kNoTexture)
+    const std::span<const RenderVertex> quads = m_block.GetGlyphQuads(context.renderer);
+    if (quads.empty())
         return;
-    const Vector2 size{static_cast<float>(m_block.TextureWidth()), static_cast<float>(m_block.TextureHeight())};
-    const Affine2D toScreen = context.camera->WorldToScreenMatrix() * TextToWorld(*context.camera, size);
-    context.list.AddTexturedQuad(texture,
-                                 {toScreen.Apply({0, 0}), toScreen.Apply({size.x, 0}), toScreen.Apply(size),
-                                  toScreen.Apply({0, size.y})},
-                                 Color32{255, 255, 255, Color32::From(m_block.GetColor()).a});
+    const Affine2D toScreen = context.camera->WorldToScreenMatrix() * TextToWorld(*context.camera, m_block.PixelSize());
+    GlyphAtlas& glyphs = context.renderer.Glyphs();
+    context.list.AddQuads(glyphs.Texture(), quads, toScreen, Color32{255, 255, 255, Color32::From(m_block.GetColor()).a},
+                          glyphs.TexelScale());
 }
 
 const std::string* TextLabel::LinkAt(Vector2 screenPosition, const Camera& camera)
@@ -54,7 +50,7 @@ const std::string* TextLabel::LinkAt(Vector2 screenPosition, const Camera& camer
         return nullptr;
     m_block.SetFontSize(PixelSize(camera));
     const Vector2 layout = m_block.GetLayout(*font).Size();
-    const Vector2 size{std::ceil(layout.x), std::ceil(layout.y)}; // as the texture is sized
+    const Vector2 size{std::ceil(layout.x), std::ceil(layout.y)}; // as the glyphs are placed
     const Vector3 world = camera.ScreenToWorldPoint(screenPosition);
     const Vector2 textPoint = TextToWorld(camera, size).Inverse().Apply(world.XY());
     return m_block.LinkAt(*font, textPoint);

@@ -33,7 +33,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     // Pixel size of the glyphs for this camera, and the map from text pixels to world space.

@@ -21,26 +21,24 @@ std::size_t CodePointLength(unsigned char lead)
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
-struct Piece
-{
-    int span;
-    std::size_t begin, end;
-    float width;
-};
+using Piece = LayoutPiece;
 
 // Breaks the text into lines; the state of the line being filled lives here.
 class LineBreaker
 {
 public:
     LineBreaker(const RichTextDocument& document, ITextRenderer& font, const TextLayoutSettings& settings,
-                std::vector<LaidOutRun>& runs, std::vector<LaidOutLine>& lines)
-        : m_document(document), m_font(font), m_settings(settings), m_runs(runs), m_lines(lines)
+                std::vector<LaidOutRun>& runs, std::vector<LaidOutLine>& lines, std::vector<Piece>& word,
+                std::vector<float>& ascents)
+        : m_document(document), m_font(font), m_settings(settings), m_runs(runs), m_lines(lines), m_ascents(ascents)
     {
+        word.clear();
+        Run(word);
     }
 
-    void Run()
+private:
+    void Run(std::vector<Piece>& word)
     {
-        std::vector<Piece> word;
         for (int s = 0; s < static_cast<int>(m_document.spans.size()); ++s)
         {
             const std::string& text = m_document.spans[static_cast<std::size_t>(s)].text;
@@ -72,7 +70,6 @@ public:
         FinishLine();
     }
 
-private:
     const TextStyle& Style(int span) const { return m_document.spans[static_cast<std::size_t>(span)].style; }
     float Measure(int span, std::size_t begin, std::size_t end) const
     {
@@ -175,7 +172,8 @@ private:
             const TextStyle base = m_document.spans.empty() ? TextStyle{} : Style(0);
             line = m_font.Metrics(base.size, base.bold);
         }
-        std::vector<float> ascents;
+        std::vector<float>& ascents = m_ascents;
+        ascents.clear();
         for (std::size_t r = first; r < m_runs.size(); ++r)
         {
             const TextStyle& style = Style(m_runs[r].span);
@@ -199,6 +197,7 @@ private:
     const TextLayoutSettings& m_settings;
     std::vector<LaidOutRun>& m_runs;
     std::vector<LaidOutLine>& m_lines;
+    std::vector<float>& m_ascents;
     float m_x = 0.0f;
     float m_contentWidth = 0.0f; // x after the last word: trailing spaces do not count
     float m_top = 0.0f;
@@ -210,9 +209,30 @@ private:
 void TextLayout::Build(RichTextDocument document, ITextRenderer& font, const TextLayoutSettings& settings)
 {
     m_document = std::move(document);
+    Break(font, settings);
+}
+
+void TextLayout::BuildPlain(std::string_view text, const TextStyle& style, ITextRenderer& font,
+                            const TextLayoutSettings& settings)
+{
+    // The document's storage is reused: a text that changes allocates only when it outgrows it.
+    m_document.links.clear();
+    if (text.empty())
+        m_document.spans.clear();
+    else
+    {
+        m_document.spans.resize(1);
+        m_document.spans[0].text.assign(text);
+        m_document.spans[0].style = style;
+    }
+    Break(font, settings);
+}
+
+void TextLayout::Break(ITextRenderer& font, const TextLayoutSettings& settings)
+{
     m_runs.clear();
     m_lines.clear();
-    LineBreaker(m_document, font, settings, m_runs, m_lines).Run();
+    LineBreaker(m_document, font, settings, m_runs, m_lines, m_word, m_ascents);
 
     float widest = 0.0f;
     for (const LaidOutLine& line : m_lines)
@@ -242,16 +262,37 @@ const std::string* TextLayout::LinkAt(Vector2 point) const
     return nullptr;
 }
 
-void TextLayout::Rasterize(ITextRenderer& font, Image& target) const
+void TextLayout::BuildGlyphQuads(ITextRenderer& font, GlyphAtlas& atlas, std::vector<RenderVertex>& quads) const
 {
-    target.Resize(static_cast<int>(std::ceil(m_size.x)), static_cast<int>(std::ceil(m_size.y)));
-    if (target.IsEmpty())
-        return;
+    quads.clear();
     for (const LaidOutRun& run : m_runs)
     {
         const TextStyle& style = m_document.spans[static_cast<std::size_t>(run.span)].style;
-        font.RenderRun(RunText(run), style.size, style.bold, Color32::From(style.color), target,
-                       static_cast<int>(std::lround(run.rect.x)), static_cast<int>(std::lround(run.rect.y)));
+        const Color32 color = Color32::From(style.color);
+        const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size)));
+        const std::string_view text = RunText(run);
+        // Whole pixels: glyphs land on the pixel grid, as they were rasterised.
+        const float top = std::round(run.rect.y);
+        float pen = std::round(run.rect.x);
+        char32_t previous = 0;
+        for (std::size_t i = 0; i < text.size();)
+        {
+            const char32_t code = ITextRenderer::NextCodePoint(text, i);
+            if (previous != 0)
+                pen += font.Kerning(previous, code, style.size, style.bold);
+            previous = code;
+            if (const AtlasGlyph* glyph = atlas.Find(font, code, pixelSize, style.bold))
+            {
+                const float x = pen + static_cast<float>(glyph->left), y = top + static_cast<float>(glyph->top);
+                const float w = static_cast<float>(glyph->width), h = static_cast<float>(glyph->height);
+                const float u = static_cast<float>(glyph->x), v = static_cast<float>(glyph->y);
+                quads.push_back({{x, y}, color, {u, v}});
+                quads.push_back({{x + w, y}, color, {u + w, v}});
+                quads.push_back({{x + w, y + h}, color, {u + w, v + h}});
+                quads.push_back({{x, y + h}, color, {u, v + h}});
+            }
+            pen += font.Advance(code, style.size, style.bold);
+        }
     }
 }
 } // namespace Engine

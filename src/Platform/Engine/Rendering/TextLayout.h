@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/Rendering/GlyphAtlas.h"
 #include "Platform/Engine/Rendering/ITextRenderer.h"
 #include "Platform/Engine/Rendering/RenderTypes.h"
 #include "Platform/Engine/Rendering/RichText.h"
@@ -40,12 +41,23 @@ struct LaidOutLine
     std::size_t runCount = 0;
 };
 
+// A word being placed: a piece of a span, measured.
+struct LayoutPiece
+{
+    int span;
+    std::size_t begin, end;
+    float width;
+};
+
 // Rich text broken into lines: words wrap at spaces, a word wider than the line breaks between
 // characters, '\n' starts a new line. Runs of one line share the line's baseline.
 class TextLayout
 {
 public:
     void Build(RichTextDocument document, ITextRenderer& font, const TextLayoutSettings& settings);
+    // A text without markup in one style, laid out in the storage of the last layout.
+    void BuildPlain(std::string_view text, const TextStyle& style, ITextRenderer& font,
+                    const TextLayoutSettings& settings);
 
     const RichTextDocument& Document() const { return m_document; }
     const std::vector<LaidOutRun>& Runs() const { return m_runs; }
@@ -60,13 +72,18 @@ public:
     // The link identifier under a point in layout pixels, or null.
     const std::string* LinkAt(Vector2 point) const;
 
-    // Draws every run into a picture of the layout's size.
-    void Rasterize(ITextRenderer& font, Image& target) const;
+    // Four vertices a glyph (top-left, top-right, bottom-right, bottom-left) in layout pixels,
+    // coloured by their spans, texture coordinates in atlas pixels.
+    void BuildGlyphQuads(ITextRenderer& font, GlyphAtlas& atlas, std::vector<RenderVertex>& quads) const;
 
 private:
+    void Break(ITextRenderer& font, const TextLayoutSettings& settings);
+
     RichTextDocument m_document;
     std::vector<LaidOutRun> m_runs;
     std::vector<LaidOutLine> m_lines;
     Vector2 m_size;
+    std::vector<LayoutPiece> m_word; // kept between layouts
+    std::vector<float> m_ascents;
 };
 } // namespace Engine

@@ -49,17 +49,15 @@ Affine2D Text::TextToScreen(const Canvas& canvas, Vector2 textSize) const
 void Text::Draw(GraphicDrawContext& context)
 {
     Prepare(context.canvas);
-    const TextureHandle texture = m_block.GetTexture(context.frame.renderer);
-    if (texture == kNoTexture)
+    Renderer& renderer = context.frame.renderer;
+    const std::span<const RenderVertex> quads = m_block.GetGlyphQuads(renderer);
+    if (quads.empty())
         return;
-    const Vector2 size{static_cast<float>(m_block.TextureWidth()), static_cast<float>(m_block.TextureHeight())};
-    const Affine2D toScreen = TextToScreen(context.canvas, size);
-    // The texture holds the colour; the tint brings the state and the fading.
+    const Affine2D toScreen = TextToScreen(context.canvas, m_block.PixelSize());
+    // The glyphs carry the colours; the tint brings the state and the fading.
     Color32 tint = Color32::From(StateTint());
     tint.a = static_cast<std::uint8_t>(std::lround(tint.a * GetColor().a * context.groupAlpha));
-    context.frame.list.AddTexturedQuad(
-        texture, {toScreen.Apply({0, 0}), toScreen.Apply({size.x, 0}), toScreen.Apply(size), toScreen.Apply({0, size.y})},
-        tint);
+    context.frame.list.AddQuads(renderer.Glyphs().Texture(), quads, toScreen, tint, renderer.Glyphs().TexelScale());
 }
 
 const std::string* Text::LinkAt(Vector2 screenPosition)
@@ -70,13 +68,8 @@ const std::string* Text::LinkAt(Vector2 screenPosition)
         return nullptr;
     Prepare(*canvas);
     const Vector2 layout = m_block.GetLayout(*font).Size();
-    const Vector2 size{std::ceil(layout.x), std::ceil(layout.y)}; // as the texture is sized
+    const Vector2 size{std::ceil(layout.x), std::ceil(layout.y)}; // as the glyphs are placed
     return m_block.LinkAt(*font, TextToScreen(*canvas, size).Inverse().Apply(screenPosition));
 }
 
-void Text::OnDestroy()
-{
-    if (Application* application = Application::TryCurrent())
-        m_block.ReleaseTexture(application->GetService<Renderer>());
-}
 } // namespace Engine

@@ -39,9 +39,6 @@ public:
 
     void Draw(GraphicDrawContext& context) override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     // Brings the block's pixel size, wrap width and colour up to date for the canvas.
     void Prepare(const Canvas& canvas);
