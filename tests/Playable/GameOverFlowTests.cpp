@@ -62,3 +62,17 @@ TEST(GameOverFlow, TheBackKeyOpensAndClosesThePauseMenuWhichQuitsToTheMenu)
                                         "ActivityChanged MainMenu"}));
     EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
 }
+
+// Keys alone: Tab and the arrows reach the offer's and the dialog's buttons, Return presses them.
+TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
+        "actions": [{"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
+                    {"time": 11.5, "key": "Tab"}, {"time": 11.6, "key": "Right"}, {"time": 11.7, "key": "Return"},
+                    {"time": 15, "key": "Tab"}, {"time": 15.1, "key": "Right"}, {"time": 15.2, "key": "Return"}]})");
+    EXPECT_EQ(Screens(report), (std::vector<std::string>{"ActivityChanged MainMenu", "ActivityChanged SurvivalMode",
+                                                          "PopupShown LoseScreen", "PopupHidden LoseScreen",
+                                                          "PopupShown GameOverPopup", "PopupHidden GameOverPopup",
+                                                          "ActivityChanged MainMenu"}));
+    EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}
