@@ -63,6 +63,8 @@ void GameOverPopup::SetParts(Engine::Text& title, Engine::GameObject& buttons, E
     m_buttons = &buttons;
     restart.OnClick.Add([this] { (void)Restart(); });
     exit.OnClick.Add([this] { (void)Exit(); });
+    // The back key leaves as Exit does, once the buttons are there.
+    BackButtonPressed.Add([this] { (void)Exit(); });
     m_buttons->SetActive(false);
 }
 

@@ -16,6 +16,8 @@ void LoseScreen::SetParts(Engine::Button& adButton, Engine::Button& cancelButton
     m_status = &status;
     adButton.OnClick.Add([this] { WatchAdAndContinue(); });
     cancelButton.OnClick.Add([this] { Cancel(); });
+    // The back key declines, as the dialog's own Cancel does.
+    BackButtonPressed.Add([this] { Cancel(); });
 }
 
 void LoseScreen::Initialize(GameplayController& controller, Ads::VideoAds& videoAds)

@@ -76,3 +76,18 @@ TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
                                                           "ActivityChanged MainMenu"}));
     EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
 }
+
+// The back key declines the offer and, once the dialog's buttons are there, leaves as Exit does;
+// pressed while they have not come, it does nothing.
+TEST(GameOverFlow, TheBackKeyDeclinesTheOfferAndLeavesTheGameOverDialog)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
+        "actions": [{"time": 4, "press": "Survival"}, {"time": 6, "tap": true}, {"time": 11.5, "back": true},
+                    {"time": 12.5, "back": true}, {"time": 15, "back": true}]})");
+    EXPECT_EQ(Screens(report), (std::vector<std::string>{"ActivityChanged MainMenu", "ActivityChanged SurvivalMode",
+                                                          "PopupShown LoseScreen", "PopupHidden LoseScreen",
+                                                          "PopupShown GameOverPopup", "PopupHidden GameOverPopup",
+                                                          "ActivityChanged MainMenu"}));
+    EXPECT_EQ(report["screens"][5]["time"], 15.0);
+    EXPECT_TRUE(report["exitCode"].is_null());
+}
