@@ -7,7 +7,7 @@
 
 namespace Moltrask
 {
-Engine::Task<> Settled(Engine::Task<> operation)
+Engine::Task<> Settled(Engine::LifetimeToken, Engine::Task<> operation)
 {
     while (operation.IsValid() && !operation.IsCompleted() && !operation.IsDropped())
         co_await Engine::NextFrame();

@@ -138,10 +138,10 @@ Engine::Task<> GameOverPopup::ShowRewards()
     SetPhase(GameOverPhase::ShowRewards);
     // Each step runs to its end, even one that fails or whose screen goes away.
     if (m_rewardsHelper != nullptr)
-        co_await Moltrask::Settled(m_rewardsHelper->ShowUnlockedSkins());
-    co_await Moltrask::Settled(m_queuedActions->Execute());
+        co_await Moltrask::Settled(GetLifetime().Token(), m_rewardsHelper->ShowUnlockedSkins());
+    co_await Moltrask::Settled(GetLifetime().Token(), m_queuedActions->Execute());
     if (m_errorsHelper != nullptr)
-        co_await Moltrask::Settled(m_errorsHelper->ShowErrorsAsync());
+        co_await Moltrask::Settled(GetLifetime().Token(), m_errorsHelper->ShowErrorsAsync());
     AfterRewards();
 }
 

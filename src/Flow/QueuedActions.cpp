@@ -46,6 +46,6 @@ Engine::Task<> QueuedActions::Execute()
     std::vector<Action> actions = std::move(m_tasks);
     m_tasks.clear();
     for (const Action& action : actions)
-        co_await Moltrask::Settled(Start(action));
+        co_await Moltrask::Settled(m_lifetime.Token(), Start(action));
 }
 } // namespace Zarnith
