@@ -91,22 +91,16 @@ void ComposerController::RemoveAt(int index)
 
 void ComposerController::Update()
 {
-    switch (ComposerKeys::Read())
+    const ComposerKeys::Command command = ComposerKeys::Read();
+    if (const int step = ComposerKeys::CursorStep(command))
+    {
+        SetCursor(m_cursor + step);
+        return;
+    }
+    switch (command)
     {
     case ComposerKeys::Command::Space:
         AddPause();
-        break;
-    case ComposerKeys::Command::Right:
-        SetCursor(m_cursor + 1);
-        break;
-    case ComposerKeys::Command::Left:
-        SetCursor(m_cursor - 1);
-        break;
-    case ComposerKeys::Command::Up:
-        SetCursor(m_cursor - ComposerKeys::kRow);
-        break;
-    case ComposerKeys::Command::Down:
-        SetCursor(m_cursor + ComposerKeys::kRow);
         break;
     case ComposerKeys::Command::Backspace:
         if (m_cursor >= 0)

@@ -26,6 +26,23 @@ ComposerKeys::Command ComposerKeys::Read()
     return Command::None;
 }
 
+int ComposerKeys::CursorStep(Command command)
+{
+    switch (command)
+    {
+    case Command::Right:
+        return 1;
+    case Command::Left:
+        return -1;
+    case Command::Up:
+        return -kRow;
+    case Command::Down:
+        return kRow;
+    default:
+        return 0;
+    }
+}
+
 int ComposerKeys::IdOf(const Engine::InputField* idInput)
 {
     if (idInput == nullptr)

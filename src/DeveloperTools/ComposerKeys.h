@@ -29,6 +29,8 @@ public:
     };
 
     static Command Read();
+    // How far a command moves the cursor (a row is four entries); 0 for the others.
+    static int CursorStep(Command command);
     // The id typed in the field: -1 without a field, 0 when the text is no number.
     static int IdOf(const Engine::InputField* idInput);
 };

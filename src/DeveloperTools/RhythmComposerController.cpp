@@ -88,7 +88,13 @@ void RhythmComposerController::RemoveAt(int index)
 
 void RhythmComposerController::Update()
 {
-    switch (ComposerKeys::Read())
+    const ComposerKeys::Command command = ComposerKeys::Read();
+    if (const int step = ComposerKeys::CursorStep(command))
+    {
+        SetCursor(m_cursor + step);
+        return;
+    }
+    switch (command)
     {
     case ComposerKeys::Command::Space:
         AddPause();
@@ -98,18 +104,6 @@ void RhythmComposerController::Update()
         break;
     case ComposerKeys::Command::Bonus:
         AddBonus();
-        break;
-    case ComposerKeys::Command::Right:
-        SetCursor(m_cursor + 1);
-        break;
-    case ComposerKeys::Command::Left:
-        SetCursor(m_cursor - 1);
-        break;
-    case ComposerKeys::Command::Up:
-        SetCursor(m_cursor - ComposerKeys::kRow);
-        break;
-    case ComposerKeys::Command::Down:
-        SetCursor(m_cursor + ComposerKeys::kRow);
         break;
     case ComposerKeys::Command::Backspace:
         if (m_cursor > 0)
