@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Rendering/IDrawable.h"
@@ -11,7 +14,9 @@ class Camera;
 class Graphic;
 class IDragHandler;
 class IPointerPressHandler;
+class LayoutGroup;
 class RectTransform;
+class ScrollRect;
 class Transform;
 
 // The root of a screen-space UI. Its rectangle covers the camera's viewport in canvas units,
@@ -90,6 +95,10 @@ private:
     bool m_hasViewport = false;
     const Camera* m_camera = nullptr;
     float m_scaleFactor = 1.0f;
+    // What RebuildLayout found by walking the canvas, kept while the objects' structure stays.
+    std::vector<LayoutGroup*> m_layoutGroups;
+    std::vector<ScrollRect*> m_scrollRects;
+    std::uint64_t m_layoutVersion = 0;
 
     bool m_pressActive = false;
     bool m_dragging = false;
