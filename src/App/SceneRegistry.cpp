@@ -2,11 +2,11 @@
 
 #include "App/LaunchOptions.h"
 #include "App/ReplayWatchMode.h"
+#include "DeveloperTools/ReplayTheatre.h"
 #include "Flow/SceneNavigator.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/LevelComposer/LevelComposerScene.h"
 #include "Scenes/RhythmComposer/RhythmComposerScene.h"
@@ -19,7 +19,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     TestCardScene::Register(scenes);
     LevelComposerScene::Register(scenes);
     RhythmComposerScene::Register(scenes);
-    GameScenes::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
+    ReplayTheatre::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
 
 GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)

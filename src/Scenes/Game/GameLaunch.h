@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace Zarnith
 {
 class InputScript;
+class IReplayTheatre;
 
 // What the game opens into: a screen (the main menu for a plain start), or straight into play
 // (survival, or a level in a mode).
@@ -27,5 +29,8 @@ struct GameLaunch
     std::optional<std::string> leaderboardServer; // "http://host:port" of zarnith-server; none: the setting's
     std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
     bool developer = false;                  // the developer's shortcuts are bound
+    std::shared_ptr<IReplayTheatre> theatre;     // where a leaderboard row's replay is watched; none: nowhere
+    std::optional<std::filesystem::path> dataFolder; // made the data folder as the game is built; none: as it is
+    bool openLeaderboard = false;               // the leaderboard screen opens with the first screen
 };
 } // namespace Zarnith
