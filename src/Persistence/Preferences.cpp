@@ -17,6 +17,13 @@ constexpr const char* kDataConsent = "DATA_CONSENT";
 constexpr const char* kTutorialSeen = "TUTORIAL_SEEN";
 constexpr const char* kInputOffset = "INPUT_OFFSET";
 constexpr const char* kAudioOffset = "AUDIO_OFFSET";
+constexpr const char* kVisualOffset = "VISUAL_OFFSET";
+constexpr const char* kMusicVolume = "MUSIC_VOLUME";
+constexpr const char* kEffectsVolume = "EFFECTS_VOLUME";
+constexpr const char* kReducedMotion = "REDUCED_MOTION";
+constexpr const char* kHighContrast = "HIGH_CONTRAST";
+
+int ClampedVolume(int percent) { return std::clamp(percent, 0, Preferences::kMaxVolume); }
 } // namespace
 
 Engine::PreferenceStore& Preferences::Store()
@@ -84,6 +91,7 @@ bool Preferences::SetOffset(const char* key, double seconds)
         return false;
     }
     Store().SetFloat(key, static_cast<float>(seconds));
+    OffsetsChanged.Raise();
     return true;
 }
 
@@ -91,4 +99,37 @@ double Preferences::InputOffset() { return Offset(kInputOffset); }
 double Preferences::AudioOffset() { return Offset(kAudioOffset); }
 bool Preferences::SetInputOffset(double seconds) { return SetOffset(kInputOffset, seconds); }
 bool Preferences::SetAudioOffset(double seconds) { return SetOffset(kAudioOffset, seconds); }
+double Preferences::VisualOffset() { return Offset(kVisualOffset); }
+bool Preferences::SetVisualOffset(double seconds) { return SetOffset(kVisualOffset, seconds); }
+
+// A volume edited out of range by hand counts at the nearest end.
+int Preferences::MusicVolume() { return ClampedVolume(Store().GetInt(kMusicVolume, kMaxVolume)); }
+int Preferences::EffectsVolume() { return ClampedVolume(Store().GetInt(kEffectsVolume, kMaxVolume)); }
+
+void Preferences::SetMusicVolume(int percent)
+{
+    if (Change(kMusicVolume, kMaxVolume, ClampedVolume(percent)))
+        VolumeChanged.Raise();
+}
+
+void Preferences::SetEffectsVolume(int percent)
+{
+    if (Change(kEffectsVolume, kMaxVolume, ClampedVolume(percent)))
+        VolumeChanged.Raise();
+}
+
+bool Preferences::ReducedMotion() { return Store().GetInt(kReducedMotion, 0) > 0; }
+bool Preferences::HighContrast() { return Store().GetInt(kHighContrast, 0) > 0; }
+
+void Preferences::SetReducedMotion(bool value)
+{
+    if (Change(kReducedMotion, 0, value ? 1 : 0))
+        LookChanged.Raise();
+}
+
+void Preferences::SetHighContrast(bool value)
+{
+    if (Change(kHighContrast, 0, value ? 1 : 0))
+        LookChanged.Raise();
+}
 } // namespace Zarnith
