@@ -33,21 +33,31 @@ Json TapsFrom(double from, double until, double lag, Json& actions)
     return actions;
 }
 
-Json Calibrate(double clickLag, double flashLag, Json extra = Json::array())
+Json OpenCalibration()
 {
-    Json actions = {{{"time", 2.5}, {"press", "Continue"}},
-                    {{"time", 3.0}, {"press", "Settings"}},
-                    {{"time", 3.5}, {"press", "Recalibrate"}}};
-    TapsFrom(4.2, kSwitchAt, clickLag, actions);
-    TapsFrom(kSwitchAt, kSwitchAt + 32 * kBeat, flashLag, actions);
-    for (Json& action : extra)
-        actions.push_back(std::move(action));
+    return {{{"time", 2.5}, {"press", "Continue"}},
+            {{"time", 3.0}, {"press", "Settings"}},
+            {{"time", 3.5}, {"press", "Recalibrate"}}};
+}
+
+Json RunGame(const Json& actions)
+{
     const Json scenario = {{"mode", "Game"}, {"seed", 3}, {"frameRate", 200}, {"actions", actions}};
     Json report = ScenarioRunner(Scenario::Parse(scenario.dump()), std::nullopt).Run();
     // A fresh data folder has no save yet: that warning is all there may be.
     for (const Json& error : report["errors"])
         EXPECT_NE(error.get<std::string>().find("non-existent file"), std::string::npos) << error;
     return report;
+}
+
+Json Calibrate(double clickLag, double flashLag, Json extra = Json::array())
+{
+    Json actions = OpenCalibration();
+    TapsFrom(4.2, kSwitchAt, clickLag, actions);
+    TapsFrom(kSwitchAt, kSwitchAt + 32 * kBeat, flashLag, actions);
+    for (Json& action : extra)
+        actions.push_back(std::move(action));
+    return RunGame(actions);
 }
 } // namespace
 
@@ -79,4 +89,18 @@ TEST(CalibrationScenario, BackReturnsThroughTheSettingsToTheMenu)
     const Json report = Calibrate(0.05, 0.05, back);
     EXPECT_EQ(report["preferences"]["musicVolume"], 95);
     EXPECT_EQ(report["screens"].back()["name"], "Credits");
+}
+
+// Taps split far either side of the beat give no lag to trust: nothing is stored and the click
+// starts again; steady taps after that are measured as ever.
+TEST(CalibrationScenario, ScatteredTapsStoreNothingAndStartTheClickAgain)
+{
+    Json actions = OpenCalibration();
+    for (int i = 0; i < 24; ++i)
+        actions.push_back({{"time", kFirstListenBeat + i * kBeat + (i % 2 == 0 ? 0.29 : -0.29)}, {"tap", true}});
+    const double retry = kSwitchAt + kBeat; // the next step's first beat, a second after the last tap
+    TapsFrom(retry, retry + 30 * kBeat, 0.03, actions);
+    const Json report = RunGame(actions);
+    EXPECT_NEAR(report["preferences"]["inputOffset"].get<double>(), 0.03, 0.0015);
+    EXPECT_EQ(report["preferences"]["visualOffset"], 0.0) << "the flash's step has not ended";
 }

@@ -61,7 +61,7 @@ void CalibrationScene::Build(Scene& scene)
     widgets.result = &addLine("Result", 420, 80, 48, ScreenLook::kText);
     controller.SetWidgets(widgets);
 
-    Button& again = ScreenLook::AddButton(scene, root, "Again", "Start over", {560, 140}, ScreenLook::kButton);
+    Button& again = ScreenLook::AddButton(scene, root, "StartOver", "Start over", {560, 140}, ScreenLook::kButton);
     ScreenLook::PlaceAt(again.GetGameObject().GetTransformAs<RectTransform>(), 540, 250, 560, 140);
     again.OnClick.Add([&controller] { controller.Restart(); });
 
