@@ -5,7 +5,9 @@
 
 #include "Flow/OverlayScreen.h"
 #include "Persistence/Preferences.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Window.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiImage.h"
 
@@ -25,6 +27,8 @@ void SettingsController::Awake()
 {
     for (Moltrask::Event<>* event : {&Preferences::VolumeChanged, &Preferences::LookChanged, &Preferences::OffsetsChanged})
         m_subscriptions.emplace_back(event, event->Add(this, &SettingsController::Refresh));
+    m_fullscreenChanged =
+        Engine::Application::Current().GetService<Engine::Window>().FullscreenChanged.Add([this](bool) { Refresh(); });
 }
 
 void SettingsController::OnDestroy()
@@ -32,6 +36,7 @@ void SettingsController::OnDestroy()
     for (auto& [event, token] : m_subscriptions)
         event->Remove(token);
     m_subscriptions.clear();
+    Engine::Application::Current().GetService<Engine::Window>().FullscreenChanged.Remove(m_fullscreenChanged);
 }
 
 void SettingsController::AddRow(Row row)

@@ -59,5 +59,6 @@ private:
     OverlayScreen* m_overlay = nullptr;
     std::vector<Row> m_rows;
     std::vector<std::pair<Moltrask::Event<>*, Moltrask::EventToken>> m_subscriptions;
+    Moltrask::EventToken m_fullscreenChanged; // F11 while the screen is up
 };
 } // namespace Zarnith

@@ -9,6 +9,7 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/Window.h"
 #include "Playable/PlayableGame.h"
 #include "Scenes/Settings/SettingsScene.h"
 
@@ -47,11 +48,11 @@ protected:
         Engine::Button* focused = Engine::KeyboardFocus::Focused();
         return focused != nullptr ? focused->GetGameObject().Name() : "";
     }
-    // The value a row shows.
+    // The value a row shows, or its switch's state.
     std::string Shown(const std::string& row)
     {
         for (Engine::Transform* child : Scenes().GetScene(SettingsScene::kName)->Find(row + "Row")->GetTransform().Children())
-            if (child->GetGameObject().Name() == "Value")
+            if (child->GetGameObject().Name() == "Value" || child->GetGameObject().Name() == "Toggle" + row)
                 return child->GetGameObject().GetComponentInChildren<Engine::Text>()->GetText();
         return "(no value)";
     }
@@ -118,6 +119,13 @@ TEST_F(SettingsTest, KeysAloneChangeEverySetting)
     EXPECT_EQ(Preferences::MusicVolume(), 90);
     for (int i = 0; i < 5; ++i)
         Key(Engine::KeyCode::Down);
+    EXPECT_EQ(Focused(), "ToggleFullscreen");
+    Key(Engine::KeyCode::Right);
+    EXPECT_TRUE(game.Driver().App().GetService<Engine::Window>().IsFullscreen());
+    EXPECT_EQ(Reloaded().GetInt("FULLSCREEN"), 1);
+    Key(Engine::KeyCode::F11); // the window's own key: the switch follows
+    EXPECT_EQ(Shown("Fullscreen"), "Off");
+    Key(Engine::KeyCode::Down);
     EXPECT_EQ(Focused(), "ToggleReducedMotion");
     Key(Engine::KeyCode::Right);
     EXPECT_TRUE(Preferences::ReducedMotion());
@@ -125,6 +133,11 @@ TEST_F(SettingsTest, KeysAloneChangeEverySetting)
     EXPECT_FALSE(Preferences::ReducedMotion());
     Key(Engine::KeyCode::Return);
     EXPECT_EQ(Reloaded().GetInt("REDUCED_MOTION"), 1);
+    Key(Engine::KeyCode::Down);
+    Key(Engine::KeyCode::Down);
+    EXPECT_EQ(Focused(), "ToggleCountIn");
+    Key(Engine::KeyCode::Return);
+    EXPECT_TRUE(Preferences::CountInAfterPause());
 
     Key(Engine::KeyCode::Escape);
     game.Driver().Frames(2);

@@ -8,6 +8,7 @@
 #include "Flow/OverlayScreen.h"
 #include "Flow/SettingsController.h"
 #include "Persistence/Preferences.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
@@ -19,6 +20,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
+#include "Platform/Engine/Window.h"
 #include "Scenes/Common/MenuLayout.h"
 #include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Common/ScreenLook.h"
@@ -47,7 +49,7 @@ RectTransform& AddRowPanel(Placement& at, const std::string& name, std::string_v
     UiImage& panel = ScreenLook::AddRoundedImage(at.scene, at.root, name + "Row", {kRowWidth, kRowHeight}, ScreenLook::kPanel);
     panel.SetRaycastTarget(false);
     RectTransform& rect = ScreenLook::PlaceAt(panel.GetRectTransform(), 540, y, kRowWidth, kRowHeight);
-    RectTransform& labelRect = ScreenLook::PlaceAt(UiFactory::CreateRect(at.scene, "Label", rect), 250, withBar ? 80 : 70, 420, 70);
+    RectTransform& labelRect = ScreenLook::PlaceAt(UiFactory::CreateRect(at.scene, "Label", rect), 300, withBar ? 80 : 70, 520, 70);
     ScreenLook::AddText(at.scene, labelRect, "LabelText", label, 46, ScreenLook::kText).SetAlignment(TextAlignment::Left);
     return rect;
 }
@@ -161,30 +163,35 @@ void SettingsScene::Build(Scene& scene)
     Placement at{scene, root, controller};
 
     AddSectionTitle(at, "SOUND", 1690);
-    AddStepper(at, "MusicVolume", "Music volume", 1600, &SettingsController::StepMusicVolume,
+    AddStepper(at, "MusicVolume", "Music volume", 1605, &SettingsController::StepMusicVolume,
                [] { return DescribeVolume(Preferences::MusicVolume()); },
                [] { return VolumeShare(Preferences::MusicVolume()); });
-    AddStepper(at, "EffectsVolume", "Effects volume", 1450, &SettingsController::StepEffectsVolume,
+    AddStepper(at, "EffectsVolume", "Effects volume", 1455, &SettingsController::StepEffectsVolume,
                [] { return DescribeVolume(Preferences::EffectsVolume()); },
                [] { return VolumeShare(Preferences::EffectsVolume()); });
 
-    AddSectionTitle(at, "TIMING", 1330);
-    AddStepper(at, "InputOffset", "Input offset", 1240, &SettingsController::StepInputOffset,
+    AddSectionTitle(at, "TIMING", 1345);
+    AddStepper(at, "InputOffset", "Input offset", 1260, &SettingsController::StepInputOffset,
                [] { return SettingsController::DescribeOffset(Preferences::InputOffset()); });
-    AddStepper(at, "AudioOffset", "Audio offset", 1090, &SettingsController::StepAudioOffset,
+    AddStepper(at, "AudioOffset", "Audio offset", 1110, &SettingsController::StepAudioOffset,
                [] { return SettingsController::DescribeOffset(Preferences::AudioOffset()); });
-    AddStepper(at, "VisualOffset", "Visual offset", 940, &SettingsController::StepVisualOffset,
+    AddStepper(at, "VisualOffset", "Visual offset", 960, &SettingsController::StepVisualOffset,
                [] { return SettingsController::DescribeOffset(Preferences::VisualOffset()); });
     Button& recalibrate = ScreenLook::AddButton(scene, root, "Recalibrate", "Recalibrate", {560, 130}, ScreenLook::kAccent);
-    ScreenLook::PlaceAt(recalibrate.GetGameObject().GetTransformAs<RectTransform>(), 540, 800, 560, 130);
+    ScreenLook::PlaceAt(recalibrate.GetGameObject().GetTransformAs<RectTransform>(), 540, 815, 560, 130);
     recalibrate.OnClick.Add([&controller] { controller.Recalibrate(); });
 
-    AddSectionTitle(at, "DISPLAY", 680);
-    AddSwitch(at, "ReducedMotion", "Reduced motion", 590, &Preferences::ReducedMotion, &Preferences::SetReducedMotion);
-    AddSwitch(at, "HighContrast", "High contrast", 440, &Preferences::HighContrast, &Preferences::SetHighContrast);
+    AddSectionTitle(at, "DISPLAY AND PLAY", 710);
+    Window& window = Application::Current().GetService<Window>();
+    AddSwitch(at, "Fullscreen", "Fullscreen", 625, [&window] { return window.IsFullscreen(); },
+              [&window](bool on) { window.SetFullscreen(on); });
+    AddSwitch(at, "ReducedMotion", "Reduced motion", 475, &Preferences::ReducedMotion, &Preferences::SetReducedMotion);
+    AddSwitch(at, "HighContrast", "High contrast", 325, &Preferences::HighContrast, &Preferences::SetHighContrast);
+    AddSwitch(at, "CountIn", "Count-in after pause", 175, &Preferences::CountInAfterPause,
+              &Preferences::SetCountInAfterPause);
 
-    RectTransform& hint = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, "Hint", root), 540, 90, 1000, 60);
-    ScreenLook::AddText(scene, hint, "HintText", "Left and Right change the focused setting", 34, ScreenLook::kDimText);
+    RectTransform& hint = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, "Hint", root), 540, 55, 1000, 50);
+    ScreenLook::AddText(scene, hint, "HintText", "Left and Right change the focused setting", 32, ScreenLook::kDimText);
 
     auto& context = scene.CreateObject("SettingsContext").AddComponent<SceneContext>();
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
