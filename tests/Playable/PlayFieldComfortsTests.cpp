@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "Gameplay/Core/GameplayConfiguration.h"
-#include "Gameplay/Core/GameplayUtility.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
@@ -95,7 +93,7 @@ TEST(VisualOffset, DrawsArrivalsAheadAndLeavesPlayAlone)
     const auto play = [](double visualOffset) {
         TestSupport::PlayableGame game = TestSupport::PlayableGame::FullField();
         game.Driver().Frames(2);
-        GameplayUtility::Configuration()->SetVisualOffset(visualOffset);
+        Preferences::SetVisualOffset(visualOffset);
         Run run{0, 0.0f};
         for (int frame = 0; frame < 10 * 60; ++frame)
         {

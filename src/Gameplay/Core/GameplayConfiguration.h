@@ -19,9 +19,6 @@ public:
     // Seconds the sound reaches the player late: it is played that much sooner.
     double AudioOffset() const { return m_audioOffset; }
     void SetAudioOffset(double seconds) { m_audioOffset = seconds; }
-    // Seconds the picture reaches the player later than the sound: arrivals are drawn that much ahead.
-    double VisualOffset() const { return m_visualOffset; }
-    void SetVisualOffset(double seconds) { m_visualOffset = seconds; }
 
 private:
     float m_secondsPerInterval = 0.5f;
@@ -29,6 +26,5 @@ private:
     Zarnith::GameplayMode m_gameplayMode = Zarnith::GameplayMode::Normal;
     double m_inputOffset = 0.0;
     double m_audioOffset = 0.0;
-    double m_visualOffset = 0.0;
 };
 } // namespace Zarnith

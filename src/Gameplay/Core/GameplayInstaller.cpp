@@ -96,7 +96,6 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
     }
     m_gameplayConfiguration.SetInputOffset(Preferences::InputOffset());
     m_gameplayConfiguration.SetAudioOffset(Preferences::AudioOffset());
-    m_gameplayConfiguration.SetVisualOffset(Preferences::VisualOffset());
     c.BindInstance(m_gameplayConfiguration);
     GameplayUtility::SetConfiguration(&m_gameplayConfiguration);
     GameplayMetrics::SetEyeRadius(1.25f);

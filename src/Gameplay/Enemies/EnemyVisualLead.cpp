@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "Gameplay/Core/GameplayConfiguration.h"
-#include "Gameplay/Core/GameplayUtility.h"
 #include "Gameplay/Enemies/EnemyMovement.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
@@ -12,8 +11,8 @@ namespace Zarnith
 {
 void EnemyVisualLead::LateUpdate()
 {
-    const GameplayConfiguration* configuration = GameplayUtility::Configuration();
-    const float lead = configuration != nullptr ? static_cast<float>(configuration->VisualOffset()) : 0.0f;
+    // Read each frame: a change made from the pause menu shows as the run resumes.
+    const auto lead = static_cast<float>(Preferences::VisualOffset());
     const Engine::Vector3 actual = m_movement != nullptr ? m_movement->GetTransform().Position() : Engine::Vector3{};
     const float radius = actual.XY().Magnitude();
     if (lead == 0.0f || radius <= 0.0f)
