@@ -4,6 +4,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
 
 namespace Zarnith
 {
@@ -14,7 +16,12 @@ void OverlayScreen::Open(const char* sceneName)
         scenes.LoadSceneAsync(sceneName);
 }
 
-void OverlayScreen::Start() { m_backHandler = Moltrask::BackButtonUtility::PushHandler([this] { Close(); }); }
+void OverlayScreen::Start()
+{
+    m_backHandler = Moltrask::BackButtonUtility::PushHandler([this] { Close(); });
+    m_opener = Engine::KeyboardFocus::Focused();
+    m_openerAlive = m_opener != nullptr ? m_opener->GetLifetime().Token() : Engine::LifetimeToken{};
+}
 
 void OverlayScreen::Close()
 {
@@ -28,5 +35,11 @@ void OverlayScreen::Close()
     Engine::Application::Current().GetSceneManager().UnloadSceneAsync(GetGameObject().GetScene().Name());
 }
 
-void OverlayScreen::OnDestroy() { Moltrask::BackButtonUtility::RemoveHandler(m_backHandler); }
+void OverlayScreen::OnDestroy()
+{
+    Moltrask::BackButtonUtility::RemoveHandler(m_backHandler);
+    // Once this screen's focus scope has gone with it, the opener is in reach again.
+    if (m_closing && m_openerAlive.IsAlive())
+        Engine::KeyboardFocus::FocusIfServed(m_opener);
+}
 } // namespace Zarnith

@@ -3,11 +3,18 @@
 
 #include "Common/BackButtonUtility.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Tasks/Lifetime.h"
+
+namespace Engine
+{
+class Button;
+}
 
 namespace Zarnith
 {
 // A screen loaded over whatever opened it (the main menu, a paused run, another such screen):
-// the back key closes it, and closing unloads its scene, which leaves the screen under it as it was.
+// the back key closes it, and closing unloads its scene, which leaves the screen under it as it was,
+// the keyboard focus back on the button that opened it.
 class OverlayScreen final : public Engine::Component
 {
 public:
@@ -29,5 +36,7 @@ private:
     std::function<void()> m_onClose;
     Moltrask::BackButtonUtility::Token m_backHandler = 0;
     bool m_closing = false;
+    Engine::Button* m_opener = nullptr;
+    Engine::LifetimeToken m_openerAlive;
 };
 } // namespace Zarnith

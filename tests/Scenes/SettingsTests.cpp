@@ -144,4 +144,15 @@ TEST_F(SettingsTest, KeysAloneChangeEverySetting)
     EXPECT_FALSE(Scenes().IsLoaded(SettingsScene::kName));
     EXPECT_FALSE(game.Driver().App().IsQuitting()) << "the back key closed the settings, not the game";
     EXPECT_EQ(Reloaded().GetInt("MUSIC_VOLUME"), 90);
+
+    // Opened from the menu by the keys, closed, the focus is back where it was.
+    for (int i = 0; i < 4; ++i)
+        Key(Engine::KeyCode::Tab);
+    ASSERT_EQ(Focused(), "Settings");
+    Key(Engine::KeyCode::Return);
+    game.Driver().Frames(3);
+    ASSERT_TRUE(Scenes().IsLoaded(SettingsScene::kName));
+    Key(Engine::KeyCode::Escape);
+    game.Driver().Frames(3);
+    EXPECT_EQ(Focused(), "Settings");
 }

@@ -36,6 +36,12 @@ Button* KeyboardFocus::Focused()
     return s_current != nullptr && s_current->m_focusedAlive.IsAlive() ? s_current->m_focused : nullptr;
 }
 
+void KeyboardFocus::FocusIfServed(Button* button)
+{
+    if (s_current != nullptr)
+        s_current->Focus(button);
+}
+
 void KeyboardFocus::OnDestroy()
 {
     if (s_current == this)
