@@ -18,6 +18,7 @@
 #include "Progression/Skinnable.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
+#include "Scenes/Common/UnlockBurst.h"
 
 namespace Zarnith
 {
@@ -39,11 +40,6 @@ DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int ind
     Engine::RectTransform& root = Engine::UiFactory::CreateRect(scene, "Day " + std::to_string(index + 1), panel, kTile);
     root.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kTile);
     DailyReward::Parts parts;
-    // The burst: a bright halo behind the tile while the day is offered.
-    Engine::UiImage& burst = ScreenLook::AddRoundedImage(scene, root, "Burst", kTile + Engine::Vector2{36, 36},
-                                                         ScreenLook::kGold.WithAlpha(0.45f));
-    burst.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTile + Engine::Vector2{36, 36});
-    parts.burst = &burst.GetGameObject();
     Engine::UiImage& outline = ScreenLook::AddRoundedImage(scene, root, "Outline", kTile + Engine::Vector2{12, 12}, ScreenLook::kGold);
     outline.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTile + Engine::Vector2{12, 12});
     parts.outline = &outline.GetGameObject();
@@ -64,6 +60,16 @@ DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int ind
     check.GetRectTransform().Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {64, 64});
     ScreenLook::AddText(scene, check.GetRectTransform(), "Mark", "\u2713", 44, ScreenLook::kText);
     parts.check = &check.GetGameObject();
+    // Sparks swirling in on the tile while the day is offered, over its face.
+    UnlockBurst::Shape swirl;
+    swirl.outerRadius = 190.0f;
+    swirl.innerRadius = 95.0f;
+    swirl.burstCount = 16;
+    swirl.rate = 24.0f;
+    swirl.emitSeconds = 1.0f;
+    swirl.looping = true;
+    swirl.maxParticles = 72;
+    parts.burst = &UnlockBurst::Build(scene, root, "Burst", swirl);
 
     for (Engine::GameObject* off : {parts.burst, parts.outline, parts.check})
         off->SetActive(false);

@@ -20,6 +20,7 @@
 #include "Scenes/Common/MenuLayout.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
+#include "Scenes/Common/UnlockBurst.h"
 
 namespace Zarnith
 {
@@ -81,6 +82,7 @@ UnlockedSkinPopup& BuildUnlockedSkin(Scene& scene)
     UiImage& picture = MenuLayout::AddFittedPicture(scene, *parts.panel, 210, 360);
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 250}, {60, 620});
     auto& popup = parts.root->AddComponent<UnlockedSkinPopup>(picture, *parts.message);
+    popup.SetBurst(UnlockBurst::Build(scene, picture.GetRectTransform(), "Burst", {}));
     PopupLayout::Attach(popup, parts);
     PopupLayout::AddButton(parts, "Continue", "Nice!", true).OnClick.Add([&popup] { popup.Hide(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
