@@ -28,7 +28,8 @@ constexpr int kColumns = 5;
 constexpr Engine::Vector2 kTile{160.0f, 250.0f};
 constexpr float kGap = 18.0f;
 
-DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int index, int count, const Skin* skin)
+DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, Engine::RectTransform& sparks, int index, int count,
+                     const Skin* skin)
 {
     const int columns = std::min(count, kColumns);
     const int column = index % kColumns;
@@ -40,6 +41,18 @@ DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int ind
     Engine::RectTransform& root = Engine::UiFactory::CreateRect(scene, "Day " + std::to_string(index + 1), panel, kTile);
     root.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kTile);
     DailyReward::Parts parts;
+    // Sparks drawn in on the tile while the day is offered, under every tile (the layer comes
+    // first), so they show round it and vanish under its face, never over a neighbour's marks.
+    UnlockBurst::Shape swirl;
+    swirl.outerRadius = 200.0f;
+    swirl.innerRadius = 40.0f;
+    swirl.burstCount = 16;
+    swirl.rate = 30.0f;
+    swirl.emitSeconds = 1.0f;
+    swirl.looping = true;
+    swirl.maxParticles = 80;
+    parts.burst = &UnlockBurst::Build(scene, sparks, "Burst " + std::to_string(index + 1), swirl);
+    parts.burst->GetTransformAs<Engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {});
     Engine::UiImage& outline = ScreenLook::AddRoundedImage(scene, root, "Outline", kTile + Engine::Vector2{12, 12}, ScreenLook::kGold);
     outline.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTile + Engine::Vector2{12, 12});
     parts.outline = &outline.GetGameObject();
@@ -60,16 +73,6 @@ DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int ind
     check.GetRectTransform().Place({1, 1}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {64, 64});
     ScreenLook::AddText(scene, check.GetRectTransform(), "Mark", "\u2713", 44, ScreenLook::kText);
     parts.check = &check.GetGameObject();
-    // Sparks swirling in on the tile while the day is offered, over its face.
-    UnlockBurst::Shape swirl;
-    swirl.outerRadius = 190.0f;
-    swirl.innerRadius = 95.0f;
-    swirl.burstCount = 16;
-    swirl.rate = 24.0f;
-    swirl.emitSeconds = 1.0f;
-    swirl.looping = true;
-    swirl.maxParticles = 72;
-    parts.burst = &UnlockBurst::Build(scene, root, "Burst", swirl);
 
     for (Engine::GameObject* off : {parts.burst, parts.outline, parts.check})
         off->SetActive(false);
@@ -110,8 +113,10 @@ DailyRewardPopup& DailyRewardLayout::Build(Engine::Scene& scene, const std::vect
     parts.title->SetText("Daily reward");
     parts.message->SetText("");
     std::vector<DailyReward*> rewards;
+    Engine::RectTransform& sparks = Engine::UiFactory::CreateRect(scene, "Sparks", *parts.panel);
+    sparks.Stretch();
     for (int i = 0; i < count; ++i)
-        rewards.push_back(&AddTile(scene, *parts.panel, i, count, i < static_cast<int>(dailySkins.size()) ? dailySkins[i] : nullptr));
+        rewards.push_back(&AddTile(scene, *parts.panel, sparks, i, count, i < static_cast<int>(dailySkins.size()) ? dailySkins[i] : nullptr));
     Engine::Button& claim = PopupLayout::AddButton(parts, "Claim", DailyRewardPopup::kClaimLabel, true);
     claim.OnClick.Add([&popup] { popup.ButtonClicked(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
