@@ -37,7 +37,7 @@ void AddTitle(Engine::Scene& scene, RectTransform& card, std::string_view line)
     ScreenLook::AddText(scene, ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Name", card), 540, 680, 1000, 180),
                         "NameText", "Zarnith", 150, ScreenLook::kText)
         .SetBold(true);
-    ScreenLook::AddText(scene, ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Line", card), 540, 540, 1000, 100),
+    ScreenLook::AddText(scene, ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Line", card), 540, 500, 1000, 100),
                         "LineText", line, 56, ScreenLook::kDimText);
 }
 } // namespace
@@ -53,7 +53,7 @@ void TrailerScene::Build(Engine::Scene& scene)
     RectTransform& root = MenuLayout::CreateScreen(scene, "TrailerCanvas").Root();
 
     RectTransform& title = AddCard(scene, root, "TitleCard");
-    AddTitle(scene, title, "One tap. Four corners. On the beat.");
+    AddTitle(scene, title, "One tap, on the beat.");
     Engine::Button& next = ScreenLook::AddButton(scene, title, "Next", "Next", {480, 150}, ScreenLook::kAccent);
     ScreenLook::PlaceAt(next.GetGameObject().GetTransformAs<RectTransform>(), 540, 260, 480, 150);
     auto& loader = title.GetGameObject().AddComponent<Moltrask::Zarnith::TrailerSceneLoader>();
