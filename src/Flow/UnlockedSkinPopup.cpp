@@ -1,6 +1,7 @@
 #include "Flow/UnlockedSkinPopup.h"
 
 #include "Audio/CommonSfx.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Particles/ParticleSystem.h"
 #include "Platform/Engine/UI/Text.h"
@@ -20,7 +21,7 @@ void UnlockedSkinPopup::BeforeShowing()
 {
     if (m_sfxSet != nullptr)
         m_sfxSet->Play(CommonSfx::Event::SkinClaimed);
-    if (m_burst != nullptr)
+    if (m_burst != nullptr && !Preferences::ReducedMotion())
     {
         m_burst->SetActive(false);
         if (auto* particles = m_burst->GetComponent<Engine::ParticleSystem>())
