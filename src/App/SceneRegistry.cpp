@@ -7,10 +7,12 @@
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/LevelComposer/LevelComposerScene.h"
 #include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
+#include "Scenes/Trailer/TrailerScene.h"
 
 namespace Zarnith
 {
@@ -19,6 +21,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     TestCardScene::Register(scenes);
     LevelComposerScene::Register(scenes);
     RhythmComposerScene::Register(scenes);
+    TrailerScene::Register(scenes);
     ReplayTheatre::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
 
@@ -35,6 +38,8 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
     launch.developer = options.developer;
     if (!options.play && options.scene != GameplayScene::kName)
         launch.screen = SceneNavigator::ScreenOfScene(options.scene).value_or(GameActivity::MainMenu);
+    if (!options.play && GameScenes::IsOverlay(options.scene))
+        launch.overlay = options.scene;
     return launch;
 }
 
@@ -42,7 +47,7 @@ std::string SceneRegistry::FirstScene(const LaunchOptions& options)
 {
     const bool startup = options.scene == StartupScreen::kSceneName;
     if (!options.replay.empty() || (startup && options.play) || options.scene == GameplayScene::kName ||
-        SceneNavigator::ScreenOfScene(options.scene))
+        SceneNavigator::ScreenOfScene(options.scene) || GameScenes::IsOverlay(options.scene))
         return GameScene::kName;
     return options.scene;
 }

@@ -106,6 +106,7 @@ void ReplayTheatre::Return()
     GameLaunch home = m_home;
     home.screen = GameActivity::MainMenu;
     home.playback = nullptr;
+    home.overlay.reset();
     home.openLeaderboard = true;
     Open(std::move(home));
 }

@@ -106,7 +106,8 @@ bool IsSeconds(const Json& value)
     return value.is_number() && value.get<double>() >= 0.0 && std::isfinite(value.get<double>());
 }
 
-// "Continue", "Cancel", or {"answer": one of them, "at": seconds} for an answer at a given time.
+// "Continue", "Cancel", or {"answer": one of them, "at": seconds, "video": outcome} for an answer
+// at a given time.
 InputScript::Answer ReadAnswer(const Json& entry)
 {
     const Json& name = entry.is_object() && entry.contains("answer") ? entry["answer"] : entry;
@@ -117,12 +118,20 @@ InputScript::Answer ReadAnswer(const Json& entry)
         Fail("\"continue\" answers are \"Continue\" or \"Cancel\", found " + entry.dump());
     if (entry.is_object())
     {
-        RejectUnknown(entry, {"answer", "at"}, " in a \"continue\" answer");
+        RejectUnknown(entry, {"answer", "at", "video"}, " in a \"continue\" answer");
         if (entry.contains("at"))
         {
             if (!IsSeconds(entry["at"]))
                 Fail("\"continue\" answer times are non-negative seconds, found " + entry["at"].dump());
             answer.at = entry["at"].get<double>();
+        }
+        // A replay's form: the video's outcome as it was recorded, so no video is shown.
+        if (entry.contains("video"))
+        {
+            answer.video = entry["video"].is_string() ? Ads::ShowResultNamed(entry["video"].get<std::string>()) : std::nullopt;
+            if (answer.action != RestartAction::Continue || !answer.video)
+                Fail("\"continue\" answers' \"video\" is \"Finished\", \"Skipped\" or \"Failed\" on a \"Continue\", found " +
+                     entry.dump());
         }
     }
     return answer;
@@ -174,7 +183,7 @@ Scenario::Action ReadAction(const Json& entry, double previous)
 {
     if (!entry.is_object())
         Fail("\"actions\" must hold objects, found " + entry.dump());
-    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad"}, " in \"actions\"");
+    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad", "window"}, " in \"actions\"");
     Scenario::Action action;
     action.time = Require(entry, "time", &Json::is_number, "a number of seconds").get<double>();
     if (!(action.time >= 0.0) || !std::isfinite(action.time))
@@ -182,10 +191,10 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     if (action.time < previous)
         Fail("\"actions\" must be in time order, found " + entry.dump());
     const int kinds = int(entry.contains("press")) + int(entry.contains("back")) + int(entry.contains("tap")) +
-                      int(entry.contains("key")) + int(entry.contains("gamepad"));
+                      int(entry.contains("key")) + int(entry.contains("gamepad")) + int(entry.contains("window"));
     if (kinds != 1)
-        Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\" and \"gamepad\", found " +
-             entry.dump());
+        Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\", \"gamepad\" and \"window\", "
+             "found " + entry.dump());
     if (const Json* press = Optional(entry, "press", &Json::is_string, "a button name"))
     {
         action.kind = Scenario::Action::Kind::Press;
@@ -204,10 +213,19 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     {
         action.kind = Scenario::Action::Kind::Gamepad;
         action.name = pad->get<std::string>();
-        const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(action.name);
-        if (!button)
-            Fail("\"gamepad\" names no pad button, found \"" + action.name + "\"");
-        action.button = *button;
+        if (action.name == "disconnect")
+            action.kind = Scenario::Action::Kind::GamepadDisconnect;
+        else if (const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(action.name))
+            action.button = *button;
+        else
+            Fail("\"gamepad\" names no pad button (nor \"disconnect\"), found \"" + action.name + "\"");
+    }
+    else if (const Json* window = Optional(entry, "window", &Json::is_string, "\"focusLost\" or \"focusGained\""))
+    {
+        action.name = window->get<std::string>();
+        if (action.name != "focusLost" && action.name != "focusGained")
+            Fail("\"window\" must be \"focusLost\" or \"focusGained\", found \"" + action.name + "\"");
+        action.kind = action.name == "focusLost" ? Scenario::Action::Kind::FocusLost : Scenario::Action::Kind::FocusGained;
     }
     else
     {
@@ -232,6 +250,9 @@ std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
             return code;
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    for (int number = 1; number <= 12; ++number)
+        if (name == "F" + std::to_string(number))
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + number - 1);
     return std::nullopt;
 }
 
@@ -252,7 +273,7 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
                              "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
-                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset"},
+                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset", "ads"},
                   "");
 
     Scenario scenario;
@@ -272,8 +293,6 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail(std::string("a Game scenario has no \"") + field + "\": its actions choose and play");
     if (const Json* actions = Optional(document, "actions", &Json::is_array, "an array of actions"))
     {
-        if (!scenario.game)
-            Fail("\"actions\" drive a Game scenario only; play scenarios use \"taps\"");
         for (const Json& entry : *actions)
             scenario.actions.push_back(ReadAction(entry, scenario.actions.empty() ? 0.0 : scenario.actions.back().time));
     }
@@ -339,6 +358,13 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail("\"pauses\" must hold ascending [from, to] pairs of seconds, found " + pause.dump());
             scenario.pauses.push_back(InputScript::Pause{pause[0].get<double>(), pause[1].get<double>()});
         }
+    if (const Json* ads = Optional(document, "ads", &Json::is_string, "\"Ready\", \"Fail\", \"Unavailable\" or \"Off\""))
+    {
+        const auto name = ads->get<std::string>();
+        if (name != "Ready" && name != "Fail" && name != "Unavailable" && name != "Off")
+            Fail("\"ads\" must be \"Ready\", \"Fail\", \"Unavailable\" or \"Off\", found \"" + name + "\"");
+        scenario.ads = name;
+    }
     if (const Json* seconds = Optional(document, "maxSeconds", &Json::is_number, "a number"))
     {
         scenario.maxSeconds = NumberIn(*seconds, "maxSeconds", kMaxSecondsRange);
@@ -384,6 +410,10 @@ std::string Scenario::SettingsText(std::string_view shippedSettings) const
         document["LocalGameServices"]["SignIn"] = *signIn;
     if (signInDelay)
         document["LocalGameServices"]["SignInDelay"] = *signInDelay;
+    if (ads == "Off")
+        document["Ads"]["Enabled"] = false;
+    else if (ads)
+        document["Ads"]["Placements"] = *ads;
     std::set<int> shipped;
     for (const Json& entry : document["Levels"])
         shipped.insert(entry.value("Id", 0));

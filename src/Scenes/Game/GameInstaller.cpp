@@ -13,6 +13,7 @@
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Progression/HighContrastSkins.h"
 #include "Progression/QuestResolver.h"
 #include "Progression/SkinResolver.h"
 #include "Scenes/Game/GameSoundInstaller.h"
@@ -44,18 +45,20 @@ void GameInstaller::InstallBindings(Engine::Container& c)
     c.Bind<QuestResolver, IGameplayAwarder>().To<QuestResolver>().NonLazy();
     InstallSkins(c);
     m_sound->InstallBindings(c);
+    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
+    c.Bind<QueuedActions>();
     c.BindInstance(std::make_shared<AnimationSettings>());
 }
 
 void GameInstaller::InstallSkins(Engine::Container& c)
 {
     c.BindInstance(m_settings.Skins());
-    c.Bind<SkinResolver, Enemy::ISkinApplier>().To<SkinResolver>().NonLazy();
+    c.Bind<SkinResolver>().NonLazy();
+    c.Bind<Enemy::ISkinApplier>().FromFactory(
+        [](Engine::Container& c) { return std::make_shared<HighContrastSkins>(c.Resolve<SkinResolver>()); });
     c.BindInstance(std::make_shared<std::vector<Level>>(m_settings.Levels()));
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
-    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
-    c.Bind<QueuedActions>();
 }
 } // namespace Zarnith

@@ -29,6 +29,7 @@ struct GameLaunch
     std::optional<std::string> leaderboardServer; // "http://host:port" of zarnith-server; none: the setting's
     std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
     bool developer = false;                  // the developer's shortcuts are bound
+    std::optional<std::string> overlay;      // a scene opened over the first screen (the settings)
     std::shared_ptr<IReplayTheatre> theatre;     // where a leaderboard row's replay is watched; none: nowhere
     std::optional<std::filesystem::path> dataFolder; // made the data folder as the game is built; none: as it is
     bool openLeaderboard = false;               // the leaderboard screen opens with the first screen

@@ -24,6 +24,8 @@
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
+#include "Scenes/Game/SkinPicturesInstaller.h"
+#include "Scenes/Game/WindowPreferenceKeeper.h"
 #include "Scenes/Game/OnlineInstaller.h"
 #include "TimeManagement/TimeInstaller.h"
 #include "TimeManagement/Times.h"
@@ -40,11 +42,13 @@ public:
     {
         scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
         scene.CreateObject("KeyboardFocus").AddComponent<Engine::KeyboardFocus>();
+        scene.CreateObject("WindowPreferences").AddComponent<WindowPreferenceKeeper>();
         m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();
         if (launch.screen)
         {
             m_loader = &scene.CreateObject("FirstSceneLoader").AddComponent<FirstSceneLoader>();
             m_loader->SetFirstActivity(*launch.screen);
+            m_loader->SetOverlay(launch.overlay);
         }
         else
         {
@@ -93,6 +97,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    // Before any screen or dialog takes a skin's picture.
+    context.AddInstaller(std::make_unique<SkinPicturesInstaller>(scene));
     // The named clocks the screens' particles and animations follow: one registry in a process,
     // whichever game made it first (tests run several games at once).
     if (Moltrask::TimeManagement::Times::Instance() == nullptr)
