@@ -130,7 +130,7 @@ void LeaderboardScreen::WatchChosen()
                             return;
                         m_loadingReplay = false;
                         if (replay.HasError())
-                            ReplayError(replay.Error());
+                            ShowReplayError(replay.Error());
                         else
                             OnReplayLoaded(replay.Value());
                     });
@@ -139,12 +139,12 @@ void LeaderboardScreen::WatchChosen()
 void LeaderboardScreen::OnReplayLoaded(const std::string& replay)
 {
     if (const std::optional<std::string> problem = m_theatre->Watch(replay))
-        return ReplayError(*problem);
+        return ShowReplayError(*problem);
     m_status->SetText("");
     Hide();
 }
 
-void LeaderboardScreen::ReplayError(const std::string& message)
+void LeaderboardScreen::ShowReplayError(const std::string& message)
 {
     m_status->SetText("");
     m_errors->Enqueue(GameError(kReplayErrorTitle, message));

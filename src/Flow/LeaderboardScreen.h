@@ -93,7 +93,7 @@ private:
     void Paint(const RowSlot& slot, int row) const;
     void RefreshWatch();
     void OnReplayLoaded(const std::string& replay);
-    void ReplayError(const std::string& message);
+    void ShowReplayError(const std::string& message);
 
     IGameServices* m_services = nullptr;
     Engine::RectTransform* m_content = nullptr;
