@@ -11,6 +11,7 @@
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Playable/PlayableGame.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
 
@@ -21,7 +22,7 @@ namespace
 class PlayField
 {
 public:
-    explicit PlayField(GameLaunch launch) : m_game(std::move(launch)) {}
+    explicit PlayField(GameLaunch launch, bool audio = false) : m_game(std::move(launch), audio) {}
 
     TestSupport::PlayableGame& Game() { return m_game; }
     GameplayPhase Phase() { return m_game.State().Phase(); }
@@ -83,10 +84,29 @@ TEST(PlayFieldScreens, TheInformationScreenPausesResumesAndSwitchesTheSound)
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
     EXPECT_FALSE(field.Shown("Paused"));
 
-    const AudioType before = Preferences::AudioType();
-    field.Press("MusicSfx");
-    EXPECT_NE(Preferences::AudioType(), before);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
+    EXPECT_FALSE(field.Shown("MusicSfx")); // a level keeps its drum whatever the choice
+}
+
+// In survival with the sound on, the music switch names what a tap switches to.
+TEST(PlayFieldScreens, TheMusicSwitchOfSurvivalShowsWhatATapSwitchesTo)
+{
+    {
+        PlayField field(GameLaunch{}, true);
+        Preferences::SetAudioType(AudioType::Music);
+        field.Game().Tap();
+        ASSERT_TRUE(field.Shown("MusicSfx"));
+        const auto icon = [&field] { return field.Object("MusicSfxIcon").GetComponent<Engine::UiImage>()->GetSprite(); };
+        const auto beats = icon();
+        field.Press("MusicSfx");
+        EXPECT_EQ(Preferences::AudioType(), AudioType::Sfx);
+        EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
+        EXPECT_NE(icon(), beats);
+        field.Press("MusicSfx");
+        EXPECT_EQ(icon(), beats);
+    }
+
+    PlayField silent(GameLaunch{});
+    EXPECT_FALSE(silent.Shown("MusicSfx"));
 }
 
 // Any key taps except the back key.

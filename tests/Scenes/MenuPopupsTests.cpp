@@ -4,6 +4,7 @@
 #include "Flow/UnlockedSkinPopup.h"
 #include "Flow/UnlockedSkinsShowHelper.h"
 #include "Persistence/Preferences.h"
+#include "Platform/Engine/Audio/AudioSource.h"
 #include "Progression/Skin.h"
 #include "Progression/SkinsToShow.h"
 #include "DeveloperTools/ScreenDriver.h"
@@ -104,4 +105,26 @@ TEST(UnlockedSkins, DismissedWhileItIsStillAppearingThePresentationGoesOn)
     }
     EXPECT_TRUE(done);
     EXPECT_EQ(screens.Game().Resolve<SkinsToShow>().Count(), 0);
+}
+
+// A new skin is cheered while the sound is on, and only then.
+TEST(UnlockedSkins, ANewSkinIsCheeredWithTheSoundOn)
+{
+    for (bool audio : {true, false})
+    {
+        SCOPED_TRACE(audio ? "sound on" : "sound off");
+        TestSupport::MenuScreens screens;
+        Preferences::SetAudio(audio);
+        UnlockedSkinPopup& popup = *screens.GameScene().FindComponent<UnlockedSkinPopup>(true);
+        screens.Save().UnlockSkin(Skinnable::Eye, 3);
+        auto present = [&]() -> Engine::Task<> {
+            co_await screens.Game().Resolve<IUnlockedSkinsShower>().ShowUnlockedSkins();
+        };
+        present();
+        screens.Settle();
+        ASSERT_TRUE(popup.IsVisible());
+        EXPECT_EQ(popup.GetGameObject().GetComponent<Engine::AudioSource>()->IsPlaying(), audio);
+        ASSERT_TRUE(screens.Press("Continue"));
+        screens.Settle();
+    }
 }
