@@ -196,7 +196,7 @@ void MainMenuScene::Build(Engine::Scene& scene)
     widgets.audioIcon->SetRaycastTarget(false);
     widgets.audioOn = SpriteFrom(kSpeakerOn);
     widgets.audioOff = SpriteFrom(kSpeakerOff);
-    Engine::UiImage& strike = Engine::UiFactory::CreateImage(scene, "MutedStrike", volume, {140, 140}, Color::White());
+    Engine::UiImage& strike = Engine::UiFactory::CreateImage(scene, "MutedStrike", volume, {100, 100}, Color::White());
     strike.SetRaycastTarget(false);
     widgets.audioToggle = &volume.GetGameObject().AddComponent<Moltrask::ToggleWithOverlay>();
     widgets.audioToggle->SetOverlayImage(&strike);
