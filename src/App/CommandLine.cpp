@@ -90,6 +90,7 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
             if (const std::string problem = ServerProblem(server); !problem.empty())
                 throw CLI::ValidationError("ZARNITH_TIME_SERVERS", problem);
     }
+    options.windowSizeGiven = app.count("--window-width") > 0 || app.count("--window-height") > 0;
     options.play = options.play || app.count("--level") > 0 || app.count("--survival") > 0 || options.autoplay;
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());

@@ -21,6 +21,7 @@ struct LaunchOptions
     bool vsync = true;
     int windowWidth = 540;
     int windowHeight = 960;
+    bool windowSizeGiven = false; // on the command line: it wins over the remembered size
     bool composeLevels = false; // developer tool: LevelNN.txt from every RhythmNN.txt
     int level = 0;              // 0: survival
     bool play = false;          // --level or --survival: straight into play, past the menus

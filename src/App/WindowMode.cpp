@@ -12,7 +12,9 @@
 #include "App/LaunchOptions.h"
 #include "Platform/Browser/UrlOpener.h"
 #include "Platform/Engine/Application.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/Audio/Mixer.h"
+#include "Platform/Engine/Window.h"
 #include "Platform/Sdl/SdlAudioDevice.h"
 #include "Platform/Sdl/SdlPlatform.h"
 
@@ -26,7 +28,18 @@ int WindowMode::Run(const LaunchOptions& options)
     video.width = options.windowWidth;
     video.height = options.windowHeight;
     video.vsync = options.vsync;
+    // The window comes back where the player left it, unless the command line says otherwise.
+    const Preferences::StoredWindowGeometry stored = Preferences::WindowGeometry();
+    if (!options.windowSizeGiven && stored.width && stored.height)
+    {
+        video.width = *stored.width;
+        video.height = *stored.height;
+    }
+    video.x = stored.x;
+    video.y = stored.y;
+    video.keepOnDisplay = true;
     Engine::SdlPlatform platform(application, video);
+    application.GetService<Engine::Window>().SetFullscreen(Preferences::Fullscreen());
     // Closed before the application (and its mixer) goes; without a device the game runs silent.
     Engine::SdlAudioDevice audio(application.GetService<Engine::Mixer>());
     audio.Open();

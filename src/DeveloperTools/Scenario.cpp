@@ -183,7 +183,7 @@ Scenario::Action ReadAction(const Json& entry, double previous)
 {
     if (!entry.is_object())
         Fail("\"actions\" must hold objects, found " + entry.dump());
-    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad"}, " in \"actions\"");
+    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad", "window"}, " in \"actions\"");
     Scenario::Action action;
     action.time = Require(entry, "time", &Json::is_number, "a number of seconds").get<double>();
     if (!(action.time >= 0.0) || !std::isfinite(action.time))
@@ -191,10 +191,10 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     if (action.time < previous)
         Fail("\"actions\" must be in time order, found " + entry.dump());
     const int kinds = int(entry.contains("press")) + int(entry.contains("back")) + int(entry.contains("tap")) +
-                      int(entry.contains("key")) + int(entry.contains("gamepad"));
+                      int(entry.contains("key")) + int(entry.contains("gamepad")) + int(entry.contains("window"));
     if (kinds != 1)
-        Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\" and \"gamepad\", found " +
-             entry.dump());
+        Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\", \"gamepad\" and \"window\", "
+             "found " + entry.dump());
     if (const Json* press = Optional(entry, "press", &Json::is_string, "a button name"))
     {
         action.kind = Scenario::Action::Kind::Press;
@@ -213,10 +213,19 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     {
         action.kind = Scenario::Action::Kind::Gamepad;
         action.name = pad->get<std::string>();
-        const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(action.name);
-        if (!button)
-            Fail("\"gamepad\" names no pad button, found \"" + action.name + "\"");
-        action.button = *button;
+        if (action.name == "disconnect")
+            action.kind = Scenario::Action::Kind::GamepadDisconnect;
+        else if (const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(action.name))
+            action.button = *button;
+        else
+            Fail("\"gamepad\" names no pad button (nor \"disconnect\"), found \"" + action.name + "\"");
+    }
+    else if (const Json* window = Optional(entry, "window", &Json::is_string, "\"focusLost\" or \"focusGained\""))
+    {
+        action.name = window->get<std::string>();
+        if (action.name != "focusLost" && action.name != "focusGained")
+            Fail("\"window\" must be \"focusLost\" or \"focusGained\", found \"" + action.name + "\"");
+        action.kind = action.name == "focusLost" ? Scenario::Action::Kind::FocusLost : Scenario::Action::Kind::FocusGained;
     }
     else
     {
@@ -241,6 +250,9 @@ std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
             return code;
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
+    for (int number = 1; number <= 12; ++number)
+        if (name == "F" + std::to_string(number))
+            return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + number - 1);
     return std::nullopt;
 }
 
@@ -281,8 +293,6 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail(std::string("a Game scenario has no \"") + field + "\": its actions choose and play");
     if (const Json* actions = Optional(document, "actions", &Json::is_array, "an array of actions"))
     {
-        if (!scenario.game)
-            Fail("\"actions\" drive a Game scenario only; play scenarios use \"taps\"");
         for (const Json& entry : *actions)
             scenario.actions.push_back(ReadAction(entry, scenario.actions.empty() ? 0.0 : scenario.actions.back().time));
     }

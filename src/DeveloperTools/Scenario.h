@@ -48,7 +48,10 @@ struct Scenario
             Back,  // the back key
             Tap,   // a tap on the play field
             Key,    // a key pressed and released
-            Gamepad // a pad button pressed and released
+            Gamepad, // a pad button pressed and released
+            GamepadDisconnect, // the pad unplugged
+            FocusLost, // the window loses the desktop's focus
+            FocusGained
         };
         double time = 0.0;
         Kind kind = Kind::Press;

@@ -49,6 +49,8 @@
 #include "Platform/Ads/VideoAds.h"
 #include "Platform/GameServices/OnlineGameServices.h"
 #include "Replays/InputScript.h"
+#include "Platform/Engine/GamepadConnections.h"
+#include "Platform/Engine/Window.h"
 #include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
@@ -279,6 +281,19 @@ Json SaveFiguresOf(const State& state)
                 {"EnemySkin", state.EnemySkinIndex()}};
 }
 
+// The player's choices as a Game scenario's run left them (in memory only).
+Json PreferencesOf()
+{
+    const auto seconds = [](double value) { return Scenario::ReportNumber(static_cast<float>(value)); };
+    return Json{{"inputOffset", seconds(Preferences::InputOffset())},
+                {"audioOffset", seconds(Preferences::AudioOffset())},
+                {"visualOffset", seconds(Preferences::VisualOffset())},
+                {"musicVolume", Preferences::MusicVolume()},
+                {"effectsVolume", Preferences::EffectsVolume()},
+                {"reducedMotion", Preferences::ReducedMotion()},
+                {"highContrast", Preferences::HighContrast()}};
+}
+
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name);
 
 // The runs still waiting for the leaderboard server, once it had a few seconds to take them.
@@ -356,6 +371,45 @@ Json StatsOf(const GameplayStats& stats)
                 {"Mode", stats.Mode() == GameplayMode::Spiral ? "Spiral" : "Normal"},
                 {"Deaths", stats.Deaths()}};
 }
+// What an action does, as the platform would: input queued for the next frame, or a report of the
+// window or the pads.
+void Perform(const Scenario::Action& action, Engine::Application& application, ScreenDriver& driver, Scenario::Json& errors,
+             double now)
+{
+    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
+    Engine::InputState& input = application.GetInput();
+    switch (action.kind)
+    {
+    case Scenario::Action::Kind::Press:
+        if (!driver.Press(action.name))
+            errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", action.name, now));
+        break;
+    case Scenario::Action::Kind::Back:
+        input.QueueKeyDown(Engine::KeyCode::Escape);
+        input.QueueKeyUp(Engine::KeyCode::Escape);
+        break;
+    case Scenario::Action::Kind::Tap:
+        input.QueuePointerDown(centre);
+        input.QueuePointerUp(centre);
+        break;
+    case Scenario::Action::Kind::Key:
+        input.QueueKeyDown(action.key);
+        input.QueueKeyUp(action.key);
+        break;
+    case Scenario::Action::Kind::Gamepad:
+        Engine::Gamepad::QueuePress(input, action.button);
+        Engine::Gamepad::QueueRelease(input, action.button);
+        break;
+    case Scenario::Action::Kind::GamepadDisconnect:
+        application.GetService<Engine::GamepadConnections>().ReportDisconnected();
+        break;
+    case Scenario::Action::Kind::FocusLost:
+    case Scenario::Action::Kind::FocusGained:
+        application.GetService<Engine::Window>().ReportFocus(action.kind == Scenario::Action::Kind::FocusGained);
+        break;
+    }
+}
+
 } // namespace
 
 ScenarioRunner::ScenarioRunner(Scenario scenario, std::optional<std::filesystem::path> dataDir)
@@ -463,8 +517,8 @@ Json ScenarioRunner::Run()
         buildFailure = "cannot build the scene \"" + name + "\": " + what;
         application.Quit(1);
     });
-    Json report = m_scenario.game ? RunGame(application, clock, errors, online)
-                                  : RunPlay(application, clock, mixer, online);
+    Json report =
+        m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, errors, online);
     if (buildFailure)
     {
         scenes.UnloadAllNow();
@@ -487,7 +541,6 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     ScreenDriver driver(application);
     SaveFailureWatch saves;
     const double frameSeconds = 1.0 / m_scenario.frameRate;
-    const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
     std::size_t next = 0;
     double endTime = 0.0;
     for (long frame = 0; !application.IsQuitting(); ++frame)
@@ -499,33 +552,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
             break;
         endTime = now;
         for (; next < m_scenario.actions.size() && m_scenario.actions[next].time <= now + 1e-9; ++next)
-        {
-            const Scenario::Action& action = m_scenario.actions[next];
-            Engine::InputState& input = application.GetInput();
-            switch (action.kind)
-            {
-            case Scenario::Action::Kind::Press:
-                if (!driver.Press(action.name))
-                    errors.push_back(fmt::format("No button \"{}\" on screen at {:.2f} s", action.name, now));
-                break;
-            case Scenario::Action::Kind::Back:
-                input.QueueKeyDown(Engine::KeyCode::Escape);
-                input.QueueKeyUp(Engine::KeyCode::Escape);
-                break;
-            case Scenario::Action::Kind::Tap:
-                input.QueuePointerDown(centre);
-                input.QueuePointerUp(centre);
-                break;
-            case Scenario::Action::Kind::Key:
-                input.QueueKeyDown(action.key);
-                input.QueueKeyUp(action.key);
-                break;
-            case Scenario::Action::Kind::Gamepad:
-                Engine::Gamepad::QueuePress(input, action.button);
-                Engine::Gamepad::QueueRelease(input, action.button);
-                break;
-            }
-        }
+            Perform(m_scenario.actions[next], application, driver, errors, now);
         online.Step(application);
         if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
             break;
@@ -539,6 +566,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));
     report["exitCode"] = application.IsQuitting() ? Json(application.ExitCode()) : Json(nullptr);
     report["screens"] = std::move(screens.Entries());
+    report["preferences"] = PreferencesOf();
     screens.Detach();
     if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
         report["save"] = SaveFiguresOf(game->Resolve<SaveController>().State());
@@ -548,13 +576,15 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
 }
 
 Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
-                             OnlineRecorder& online)
+                             Json& errors, OnlineRecorder& online)
 {
     Engine::SceneManager& scenes = application.GetSceneManager();
     scenes.LoadSceneAsync(GameScene::kName);
     RunRecorder recorder(clock);
     SaveFailureWatch saves;
     InputScript script(m_scenario.taps, m_scenario.pauses, m_scenario.continueAnswers);
+    ScreenDriver driver(application);
+    std::size_t next = 0;
     const double frameSeconds = 1.0 / m_scenario.frameRate;
     // A play field that never reaches Setup (a broken scene) must not hang the run.
     constexpr double kStartTimeout = 10.0;
@@ -583,6 +613,11 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             if (m_audioOut)
                 mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
         }
+        // Actions count, as taps do, from the first frame in Setup.
+        for (; recorder.Started() && next < m_scenario.actions.size() &&
+               m_scenario.actions[next].time <= recorder.Elapsed() + 1e-9;
+             ++next)
+            Perform(m_scenario.actions[next], application, driver, errors, recorder.Elapsed());
         if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
             break;
         if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)

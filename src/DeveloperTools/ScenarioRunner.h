@@ -67,7 +67,7 @@ public:
 
 private:
     // Straight into play until the run is over.
-    Json RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer,
+    Json RunPlay(Engine::Application& application, Engine::ManualClock& clock, Engine::Mixer& mixer, Json& errors,
                  OnlineRecorder& online);
     // From the startup on, driven by the actions, until the game quits or the time is up.
     Json RunGame(Engine::Application& application, Engine::ManualClock& clock, Json& errors, OnlineRecorder& online);

@@ -2,6 +2,7 @@
 
 #include "Common/ToggleWithOverlay.h"
 #include "Flow/GameController.h"
+#include "Flow/OverlayScreen.h"
 #include "Flow/Popup.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
@@ -41,6 +42,7 @@ void MainMenuController::OnDestroy()
 
 void MainMenuController::Survival() { m_gameController->PlaySurvival(); }
 void MainMenuController::Credits() { m_gameController->Credits(); }
+void MainMenuController::Settings() { OverlayScreen::Open(OverlayScreen::kSettingsScene); }
 void MainMenuController::SkinSelection() { m_gameController->SkinSelection(); }
 void MainMenuController::LevelSelection() { m_gameController->LevelSelection(); }
 

@@ -8,6 +8,7 @@
 #include "Platform/Engine/Debug.h"
 #include "Persistence/TemporaryDataFolder.h"
 #include "Platform/Engine/Preferences/PreferenceStore.h"
+#include "Platform/Engine/Window.h"
 
 using namespace Zarnith;
 
@@ -110,4 +111,55 @@ TEST_F(PreferencesTest, OffsetsOutsideHalfASecondAreRefused)
     EXPECT_NEAR(Preferences::AudioOffset(), -0.5, 1e-6);
     ASSERT_EQ(errors.size(), 6u);
     EXPECT_NE(errors[0].find("INPUT_OFFSET"), std::string::npos) << errors[0];
+}
+
+TEST_F(PreferencesTest, WindowChoicesPersistAndCountInIsOffByDefault)
+{
+    EXPECT_FALSE(Preferences::Fullscreen());
+    EXPECT_FALSE(Preferences::CountInAfterPause());
+    EXPECT_FALSE(Preferences::WindowGeometry().width.has_value());
+    Preferences::SetFullscreen(true);
+    Preferences::SetCountInAfterPause(true);
+    Preferences::SetWindowGeometry({-40, 25, 700, 1244});
+    Engine::PreferenceStore reopened(m_folder.Data() / "preferences.json", m_files);
+    Preferences::SetStore(&reopened);
+    EXPECT_TRUE(Preferences::Fullscreen());
+    EXPECT_TRUE(Preferences::CountInAfterPause());
+    const Preferences::StoredWindowGeometry geometry = Preferences::WindowGeometry();
+    EXPECT_EQ(geometry.x, -40);
+    EXPECT_EQ(geometry.y, 25);
+    EXPECT_EQ(geometry.width, 700);
+    EXPECT_EQ(geometry.height, 1244);
+}
+
+// A damaged value costs its own key and nothing else.
+TEST_F(PreferencesTest, ADamagedWindowValueDropsOnlyItsKey)
+{
+    struct Case
+    {
+        const char* key;
+        const char* stored;
+    };
+    for (const Case& damaged : {Case{"WINDOW_WIDTH", "50"}, Case{"WINDOW_HEIGHT", "99999"}, Case{"WINDOW_X", "\"left\""},
+                                Case{"WINDOW_Y", "1e9"}, Case{"FULLSCREEN", "7"}, Case{"COUNT_IN_AFTER_PAUSE", "0.5"}})
+    {
+        SCOPED_TRACE(damaged.key);
+        const std::string text = std::string(R"({"WINDOW_X": 10, "WINDOW_Y": 20, "WINDOW_WIDTH": 600, "WINDOW_HEIGHT": 1000,)") +
+                                 R"( "FULLSCREEN": 1, "COUNT_IN_AFTER_PAUSE": 1, ")" + damaged.key + "\": " + damaged.stored + "}";
+        ASSERT_TRUE(m_files.WriteAtomic(m_folder.Data() / "damaged.json", text));
+        Engine::PreferenceStore store(m_folder.Data() / "damaged.json", m_files);
+        Preferences::SetStore(&store);
+        const Preferences::StoredWindowGeometry geometry = Preferences::WindowGeometry();
+        const std::string key = damaged.key;
+        EXPECT_EQ(geometry.x, key == "WINDOW_X" ? std::nullopt : std::optional<int>(10));
+        EXPECT_EQ(geometry.y, key == "WINDOW_Y" ? std::nullopt : std::optional<int>(20));
+        EXPECT_EQ(geometry.width, key == "WINDOW_WIDTH" ? std::nullopt : std::optional<int>(600));
+        EXPECT_EQ(geometry.height, key == "WINDOW_HEIGHT" ? std::nullopt : std::optional<int>(1000));
+        EXPECT_EQ(Preferences::Fullscreen(), key != "FULLSCREEN");
+        EXPECT_EQ(Preferences::CountInAfterPause(), key != "COUNT_IN_AFTER_PAUSE");
+        EXPECT_FALSE(store.HasKey(damaged.key)) << "the damaged key is dropped from the file";
+        Engine::PreferenceStore reopened(m_folder.Data() / "damaged.json", m_files);
+        EXPECT_FALSE(reopened.HasKey(damaged.key));
+        EXPECT_TRUE(reopened.HasKey("FULLSCREEN") || key == "FULLSCREEN");
+    }
 }

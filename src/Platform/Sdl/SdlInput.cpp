@@ -6,10 +6,13 @@
 
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Gamepad.h"
+#include "Platform/Engine/GamepadConnections.h"
+#include "Platform/Sdl/SdlWindow.h"
 
 namespace Engine
 {
-SdlInput::SdlInput(Application& application, SDL_Window* window) : m_application(application), m_window(window)
+SdlInput::SdlInput(Application& application, SDL_Window* window, SdlWindow& windowEvents)
+    : m_application(application), m_window(window), m_windowEvents(windowEvents)
 {
     m_application.AddListener(FrameStage::Input, *this);
     RefreshScreenSize();
@@ -30,7 +33,10 @@ SdlInput::~SdlInput()
 void SdlInput::OpenPad(int deviceIndex)
 {
     if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex))
+    {
         m_pads.push_back(pad);
+        m_application.GetService<GamepadConnections>().ReportConnected();
+    }
     else
         Debug::LogWarning("Could not open game controller {0}: {1}", deviceIndex, SDL_GetError());
 }
@@ -43,6 +49,7 @@ void SdlInput::ClosePad(int instanceId)
         return;
     SDL_GameControllerClose(pad);
     m_pads.erase(found);
+    m_application.GetService<GamepadConnections>().ReportDisconnected();
 }
 
 void SdlInput::OnFrameStage(FrameStage stage)
@@ -95,6 +102,7 @@ void SdlInput::PumpEvents()
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 RefreshScreenSize();
+            m_windowEvents.OnWindowEvent(event);
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat)
@@ -203,6 +211,8 @@ KeyCode SdlInput::TranslateKey(int key)
     case SDLK_RSHIFT: return KeyCode::RightShift;
     case SDLK_LCTRL: return KeyCode::LeftControl;
     case SDLK_RCTRL: return KeyCode::RightControl;
+    case SDLK_LALT: return KeyCode::LeftAlt;
+    case SDLK_RALT: return KeyCode::RightAlt;
     default: return KeyCode::Other;
     }
 }

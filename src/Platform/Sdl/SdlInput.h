@@ -9,14 +9,17 @@ struct _SDL_GameController;
 
 namespace Engine
 {
+class SdlWindow;
+
 // Turns SDL's events into the frame's input at the start of every frame: mouse and touch become
 // pointer presses, releases and moves (window pixels), keys become key codes (Escape is the back
 // key), pad buttons become the keys they stand for (pads are opened as they are plugged in), a
-// closed window quits the application and a resized one updates the screen size.
+// closed window quits the application, a resized one updates the screen size, and every window
+// event also goes to the window service's SDL side.
 class SdlInput final : public IFrameListener
 {
 public:
-    SdlInput(Application& application, SDL_Window* window);
+    SdlInput(Application& application, SDL_Window* window, SdlWindow& windowEvents);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
     SdlInput& operator=(const SdlInput&) = delete;
@@ -40,6 +43,7 @@ private:
 
     Application& m_application;
     SDL_Window* m_window;
+    SdlWindow& m_windowEvents;
     std::vector<_SDL_GameController*> m_pads;
 };
 } // namespace Engine

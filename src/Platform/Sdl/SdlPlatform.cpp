@@ -6,7 +6,7 @@ namespace Engine
 {
 SdlPlatform::SdlPlatform(Application& application, const SdlVideoOptions& options)
     : m_application(application), m_video(options), m_backend(m_video.Renderer()),
-      m_input(application, m_video.Window())
+      m_window(application, m_video.Window()), m_input(application, m_video.Window(), m_window)
 {
     Renderer& renderer = m_application.GetService<Renderer>();
     renderer.SetBackend(&m_backend);

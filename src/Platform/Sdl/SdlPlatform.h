@@ -6,6 +6,7 @@
 #include "Platform/Sdl/SdlRenderBackend.h"
 #include "Platform/Sdl/SdlTextRenderer.h"
 #include "Platform/Sdl/SdlVideo.h"
+#include "Platform/Sdl/SdlWindow.h"
 
 namespace Engine
 {
@@ -24,12 +25,14 @@ public:
     SdlRenderBackend& Backend() { return m_backend; }
     SdlTextRenderer& Text() { return m_text; }
     SdlInput& Input() { return m_input; }
+    SdlWindow& WindowBackend() { return m_window; }
 
 private:
     Application& m_application;
     SdlVideo m_video;
     SdlRenderBackend m_backend;
     SdlTextRenderer m_text;
+    SdlWindow m_window;
     SdlInput m_input;
 };
 } // namespace Engine

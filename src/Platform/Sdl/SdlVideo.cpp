@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
+
+#include "Platform/Engine/Window.h"
 
 namespace Engine
 {
@@ -30,8 +33,9 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
 
-    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowGeometry placement = Placement(options);
+    m_window = SDL_CreateWindow(options.title.c_str(), placement.x, placement.y, placement.width, placement.height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window)
     {
         const std::string reason = SDL_GetError();
@@ -62,6 +66,27 @@ SdlVideo::SdlVideo(const SdlVideoOptions& options)
         throw std::runtime_error("Cannot create a renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+WindowGeometry SdlVideo::Placement(const SdlVideoOptions& options)
+{
+    const bool placed = options.x && options.y;
+    const WindowGeometry asked{placed ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                               placed ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED), options.width,
+                               options.height};
+    std::vector<WindowGeometry> displays;
+    for (int i = 0; options.keepOnDisplay && i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_Rect bounds{}; SDL_GetDisplayUsableBounds(i, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    if (displays.empty())
+        return asked;
+    WindowGeometry wanted = asked;
+    if (!placed) // centred on the first display, as SDL would do
+    {
+        wanted.x = displays.front().x + (displays.front().width - wanted.width) / 2;
+        wanted.y = displays.front().y + (displays.front().height - wanted.height) / 2;
+    }
+    return Window::FitOnDisplays(wanted, displays);
 }
 
 int SdlVideo::RenderDriverIndex(const std::string& name)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -6,10 +7,17 @@ struct SDL_Renderer;
 
 namespace Engine
 {
+struct WindowGeometry;
+
 struct SdlVideoOptions
 {
     int width = 540; // half of the 1080 x 1920 reference
     int height = 960;
+    // Where the window goes on the desktop; none: centred.
+    std::optional<int> x, y;
+    // A remembered place and size may be off every display now: the window is moved and shrunk
+    // to lie wholly on one.
+    bool keepOnDisplay = false;
     std::string title = "Zarnith";
     bool vsync = true;
     bool offscreen = false; // SDL's offscreen driver: no window on any display
@@ -39,6 +47,8 @@ public:
 
 private:
     static int RenderDriverIndex(const std::string& name);
+    // The options' window moved and shrunk as needed to lie on one of the displays.
+    static WindowGeometry Placement(const SdlVideoOptions& options);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -25,6 +25,7 @@
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
+#include "Scenes/Game/WindowPreferenceKeeper.h"
 #include "Scenes/Game/OnlineInstaller.h"
 #include "TimeManagement/TimeInstaller.h"
 #include "TimeManagement/Times.h"
@@ -41,11 +42,13 @@ public:
     {
         scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
         scene.CreateObject("KeyboardFocus").AddComponent<Engine::KeyboardFocus>();
+        scene.CreateObject("WindowPreferences").AddComponent<WindowPreferenceKeeper>();
         m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();
         if (launch.screen)
         {
             m_loader = &scene.CreateObject("FirstSceneLoader").AddComponent<FirstSceneLoader>();
             m_loader->SetFirstActivity(*launch.screen);
+            m_loader->SetOverlay(launch.overlay);
         }
         else
         {
