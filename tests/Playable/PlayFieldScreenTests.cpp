@@ -21,6 +21,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Playable/PlayableGame.h"
 #include "Scenes/Game/GameScene.h"
 #include "Support/AllocationCounter.h"
@@ -32,7 +33,7 @@ namespace
 class PlayField
 {
 public:
-    explicit PlayField(GameLaunch launch) : m_game(std::move(launch)) {}
+    explicit PlayField(GameLaunch launch, bool audio = false) : m_game(std::move(launch), audio) {}
 
     TestSupport::PlayableGame& Game() { return m_game; }
     GameplayPhase Phase() { return m_game.State().Phase(); }
@@ -136,7 +137,7 @@ GameLaunch SurvivalLaunch(const char* placements = "Ready", float timeBetweenAds
 }
 } // namespace
 
-TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndSwitchesTheMusic)
+TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndALevelHasNoMusicSwitch)
 {
     PlayField field(LevelLaunch(1));
     EXPECT_TRUE(field.Shown("Hint"));
@@ -155,10 +156,29 @@ TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndSwitchesTheMusic)
     field.RunFor(0.5);
     EXPECT_FALSE(field.Shown("PauseMenu"));
 
-    const AudioType before = Preferences::AudioType();
-    field.Press("Hud", "MusicSfx");
-    EXPECT_NE(Preferences::AudioType(), before);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
+    EXPECT_FALSE(field.Shown("Hud", "MusicSfx")); // a level keeps its drum whatever the choice
+}
+
+// In survival with the sound on, the music switch names what a tap switches to.
+TEST(PlayFieldScreens, TheMusicSwitchOfSurvivalShowsWhatATapSwitchesTo)
+{
+    {
+        PlayField field(GameLaunch{}, true);
+        Preferences::SetAudioType(AudioType::Music);
+        field.Game().Tap();
+        ASSERT_TRUE(field.Shown("Hud", "MusicSfx"));
+        const auto icon = [&field] { return field.Object("Hud", "MusicSfxIcon").GetComponent<Engine::UiImage>()->GetSprite(); };
+        const auto beats = icon();
+        field.Press("Hud", "MusicSfx");
+        EXPECT_EQ(Preferences::AudioType(), AudioType::Sfx);
+        EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
+        EXPECT_NE(icon(), beats);
+        field.Press("Hud", "MusicSfx");
+        EXPECT_EQ(icon(), beats);
+    }
+
+    PlayField silent(GameLaunch{});
+    EXPECT_FALSE(silent.Shown("Hud", "MusicSfx"));
 }
 
 // Any key taps except the back key.

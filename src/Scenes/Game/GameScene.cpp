@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Common/BackButtonUtility.h"
+#include "Effects/CameraSetter.h"
 #include "Flow/FirstSceneLoader.h"
 #include "Flow/GameController.h"
 #include "Gameplay/Levels/Level.h"
@@ -15,6 +16,7 @@
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Common/ScreenEffectsInstaller.h"
@@ -110,5 +112,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene));
     // The game-wide dialogs' buttons click and punch like every screen's.
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
+    // They outlive every screen and show on whichever screen's camera is up.
+    for (Engine::Canvas* canvas : scene.FindComponents<Engine::Canvas>(true))
+        canvas->GetGameObject().AddComponent<CameraSetter>();
 }
 } // namespace Zarnith

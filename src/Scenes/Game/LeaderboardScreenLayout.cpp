@@ -87,6 +87,8 @@ LeaderboardScreen& LeaderboardScreenLayout::Build(Engine::Scene& scene)
         slots.push_back(slot);
     }
     parts.message->SetText("");
+    // "Loading...", an error or "No scores yet" shows over the empty table, not under it.
+    parts.message->GetRectTransform().ParentRect()->SetAsLastSibling();
     screen.SetTable(content, std::move(slots), *parts.message,
                     {ScreenLook::kPanel, ScreenLook::kButton, ScreenLook::kAccent.WithAlpha(0.55f),
                      ScreenLook::kGold.WithAlpha(0.35f)});

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Platform/Engine/Component.h"
@@ -16,6 +17,7 @@ class IDragHandler;
 class IPointerPressHandler;
 class LayoutGroup;
 class RectTransform;
+class RetainedLayer;
 class ScrollRect;
 class Transform;
 
@@ -31,6 +33,9 @@ public:
     // Screen pixels the pointer must travel before a press becomes a drag.
     static constexpr float kDragThresholdPixels = 10.0f;
 
+    Canvas();
+    ~Canvas() override;
+
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     // The window pixels the canvas covers (top-left origin): the given rectangle, else the
     // viewport of the given camera, else of the main camera, else the whole window.
@@ -38,6 +43,11 @@ public:
     void SetCamera(const Camera* camera) { m_camera = camera; }
     Rect ViewportPixels() const;
     float ScaleFactor() const { return m_scaleFactor; }
+    // A screen that covers its viewport and changes seldom: drawn over an opaque backdrop into a
+    // kept picture, which is drawn again only when something in the canvas changed.
+    void SetRetained(const Color& backdrop);
+    // The kept picture, when the canvas is retained.
+    const RetainedLayer* Layer() const { return m_layer.get(); }
     RectTransform& Root() const;
 
     // Fits the root rectangle to the viewport; runs every frame before layout and drawing.
@@ -87,6 +97,7 @@ private:
     void DeliverWheel();
     template <class T>
     static T* HandlerAbove(Graphic* graphic);
+    void DrawGraphics(DrawContext& context);
     Rect WorldToScreenRect(const Rect& world) const;
     ClipRect ScreenClip(const Rect& world, ClipRect outer) const;
 
@@ -99,6 +110,8 @@ private:
     std::vector<LayoutGroup*> m_layoutGroups;
     std::vector<ScrollRect*> m_scrollRects;
     std::uint64_t m_layoutVersion = 0;
+    std::unique_ptr<RetainedLayer> m_layer;
+    Color32 m_backdrop;
 
     bool m_pressActive = false;
     bool m_dragging = false;
