@@ -4,6 +4,7 @@
 #include "DeveloperTools/Scenario.h"
 #include "Persistence/GameSettings.h"
 #include "Persistence/Preferences.h"
+#include "Persistence/SettingsReader.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Paths.h"
@@ -27,11 +28,12 @@ ReplayTheatre::~ReplayTheatre()
         std::filesystem::remove_all(*m_folder, error);
 }
 
-void ReplayTheatre::Register(Engine::SceneManager& scenes, GameLaunch launch)
+std::shared_ptr<ReplayTheatre> ReplayTheatre::Register(Engine::SceneManager& scenes, GameLaunch launch)
 {
     std::shared_ptr<ReplayTheatre> theatre(new ReplayTheatre(scenes, launch));
     launch.theatre = theatre;
     GameScenes::Register(scenes, launch);
+    return theatre;
 }
 
 GameLaunch ReplayTheatre::LaunchOf(const Scenario& scenario, const std::string& shippedSettings)
@@ -73,6 +75,15 @@ std::optional<std::string> ReplayTheatre::Watch(const std::string& replay)
     if (!shipped)
         return "This game's settings cannot be read";
     GameLaunch launch = LaunchOf(scenario, *shipped);
+    // Settings the game cannot be built with would end it rather than the watch.
+    try
+    {
+        (void)GameSettings::Parse(*launch.settingsText, GameSettings::kFileName);
+    }
+    catch (const SettingsError& error)
+    {
+        return std::string("This replay's settings cannot be played: ") + error.what();
+    }
 
     m_home.dataFolder = Engine::Paths::PersistentDataFolder();
     // What the last watch left, its game long gone; a name of the player's folder, so that a

@@ -28,8 +28,8 @@ public:
     ReplayTheatre(const ReplayTheatre&) = delete;
     ReplayTheatre& operator=(const ReplayTheatre&) = delete;
 
-    // Registers the game's scenes for this launch, with a theatre of its own.
-    static void Register(Engine::SceneManager& scenes, GameLaunch launch);
+    // Registers the game's scenes for this launch, with a theatre of its own (which the scenes keep).
+    static std::shared_ptr<ReplayTheatre> Register(Engine::SceneManager& scenes, GameLaunch launch);
     // What the scenes need to play the run of this scenario of a replay.
     static GameLaunch LaunchOf(const Scenario& scenario, const std::string& shippedSettings);
 
