@@ -467,6 +467,7 @@ Json ScenarioRunner::Run()
         Preferences::SetAudio(false);
     Preferences::SetInputOffset(m_scenario.inputOffset);
     Preferences::SetAudioOffset(m_scenario.audioOffset);
+    Preferences::SetCountInAfterPause(m_scenario.countInAfterPause);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
     // Nobody sees a scenario: the frames skip building their picture.
     application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);

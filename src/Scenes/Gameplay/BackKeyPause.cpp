@@ -18,6 +18,8 @@ void BackKeyPause::OnBack()
 {
     if (m_state->Phase() == GameplayPhase::Play)
         m_infoScreen->Pause();
+    else if (m_state->Phase() == GameplayPhase::Pause && m_infoScreen->IsCountingIn())
+        m_infoScreen->Pause(); // the count stops: the player is not ready after all
     else if (m_state->Phase() == GameplayPhase::Pause)
         m_infoScreen->Play();
 }

@@ -50,6 +50,9 @@
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/InterruptionPause.h"
+#include "Gameplay/Core/ResumeCountIn.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
 #include "Scenes/Gameplay/RunTitle.h"
 
@@ -297,8 +300,15 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
             kDimText);
     DependOnPhase(hintRect.GetGameObject(), GameplayPhase::Setup, components.phaseDependents);
     Engine::RectTransform& pausedRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Paused", hud), 540, 250, 1000, 160);
-    AddText(scene, pausedRect, "PausedText", "Paused", 72, kText);
+    Engine::Text& pausedText = AddText(scene, pausedRect, "PausedText", "Paused", 72, kText);
     DependOnPhase(pausedRect.GetGameObject(), GameplayPhase::Pause, components.phaseDependents);
+    // The count back in stands over the eye, where the player's gaze is when the run goes on.
+    Engine::RectTransform& countRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "CountIn", hud), 540, 1300, 400, 300);
+    Engine::Text& countText = AddText(scene, countRect, "CountInText", "3", 240, kText);
+    countText.SetBold(true);
+    components.countIn = &root.AddComponent<ResumeCountIn>();
+    components.countInView = &countRect.GetGameObject().AddComponent<CountInView>(countText, pausedText);
+    components.interruptionPause = &canvas.GetGameObject().AddComponent<InterruptionPause>();
 
     // The reward view waits for the game-over screen to show what was unlocked.
     Engine::UiImage& rewardImage = Engine::UiFactory::CreateImage(scene, "Reward", hud, {360, 360}, Color::White());

@@ -11,6 +11,9 @@
 #include "Gameplay/Core/InputSystem.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Core/PauseController.h"
+#include "Gameplay/Core/ResumeCountIn.h"
+#include "Gameplay/Core/GameplayConfiguration.h"
+#include "Audio/EffectsSet.h"
 #include "Gameplay/Core/PhaseDependent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/RewardView.h"
@@ -22,6 +25,8 @@
 #include "Progression/SkinResolver.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/GameOverOverlay.h"
 #include "Scenes/Gameplay/RunTitle.h"
 
@@ -42,7 +47,10 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         for (PhaseDependent* dependent : components.phaseDependents)
             dependent->Initialize(state);
         components.gameOverOverlay->Initialize(controller, state, c.Resolve<EnemySystem>());
-        components.infoScreen->Initialize(c.Resolve<PauseController>());
+        components.countIn->Initialize(state, c.Resolve<PauseController>(), c.Resolve<GameplayConfiguration>());
+        components.countInView->Initialize(*components.countIn, c.TryResolve<EffectsSet>());
+        components.infoScreen->Initialize(c.Resolve<PauseController>(), components.countIn);
+        components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
         if (components.bot != nullptr)

@@ -10,6 +10,9 @@ class ClickableArea;
 class EyeSkinChanger;
 class GameOverOverlay;
 class BackKeyPause;
+class CountInView;
+class InterruptionPause;
+class ResumeCountIn;
 class InfoScreen;
 class InputSystem;
 class PhaseDependent;
@@ -33,6 +36,9 @@ public:
         GameOverOverlay* gameOverOverlay = nullptr;
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
+        ResumeCountIn* countIn = nullptr;
+        CountInView* countInView = nullptr;
+        InterruptionPause* interruptionPause = nullptr;
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
     };
