@@ -11,7 +11,11 @@ void InfoScreen::Play()
     if (m_controller == nullptr || IsCountingIn())
         return;
     if (m_countIn != nullptr && (m_cause == PauseCause::Interruption || Preferences::CountInAfterPause()))
+    {
         m_countIn->Begin();
+        if (IsCountingIn())
+            CountInChanged.Raise(true);
+    }
     else
         m_controller->Resume();
 }
@@ -23,6 +27,7 @@ void InfoScreen::Pause(PauseCause cause)
     if (IsCountingIn())
     {
         m_countIn->Cancel();
+        CountInChanged.Raise(false);
         // An interruption during the count keeps the pause an interrupted one.
         if (cause == PauseCause::Interruption)
             m_cause = cause;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Event.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Component.h"
 
@@ -25,6 +26,10 @@ public:
     void Pause(PauseCause cause = PauseCause::Player);
     bool IsCountingIn() const;
     void ToggleMusicSfx();
+
+    // True when a count-in starts, false when the player or an interruption stops it; a count
+    // that ends in the resume ends with the pause.
+    Moltrask::Event<bool> CountInChanged;
 
 private:
     PauseController* m_controller = nullptr;

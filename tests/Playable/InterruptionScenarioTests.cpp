@@ -84,40 +84,48 @@ TEST(Interruption, FocusLossPausesAndTheCountInHoldsTheRunForThreeBeats)
     EXPECT_EQ(Judged(paused), Judged(unpaused));
 }
 
-// A pad unplugged mid-run pauses it until the player resumes; that resume counts in too. The
+// A pad unplugged mid-run pauses it until the player resumes (by the back key or the pause menu);
+// that resume counts in too, and the back key during the count stops it, back to the menu. The
 // player's own pause resumes at once, unless they asked for the count-in after their pauses.
 TEST(Interruption, APadLostPausesAndOnlyInterruptionsOrTheSettingCountIn)
 {
+    const Json padLost = {{"time", 3.0}, {"gamepad", "disconnect"}};
+    const Json back = {{"time", 3.0}, {"back", true}};
+    const auto at = [](double time, Json action) {
+        action["time"] = time;
+        return action;
+    };
+    const Json resumeByKey = {{"back", true}}, resumeByMenu = {{"press", "Resume"}};
+    // Keys and presses are read by the frame after the action; the pad's loss is reported at once.
     const struct
     {
         const char* what;
-        const char* pause; // "gamepad" or "back"
+        Json actions;
         bool countInAfterPause;
-        double resumeDelay;
+        double from, to;
     } cases[] = {
-        {"pad unplugged", "gamepad", false, kCountIn},
-        {"player's pause", "back", false, 0.0},
-        {"player's pause, count-in set", "back", true, kCountIn},
+        {"pad unplugged, back key", {padLost, at(5.0, resumeByKey)}, false, 3.0, 5.0 + kFrame + kCountIn},
+        {"pad unplugged, pause menu", {padLost, at(5.0, resumeByMenu)}, false, 3.0, 5.0 + kFrame + kCountIn},
+        {"count stopped, then resumed", {padLost, at(5.0, resumeByMenu), at(5.5, resumeByKey), at(6.0, resumeByMenu)},
+         false, 3.0, 6.0 + kFrame + kCountIn},
+        {"player's pause", {back, at(5.0, resumeByMenu)}, false, 3.0 + kFrame, 5.0 + kFrame},
+        {"player's pause, count-in set", {back, at(5.0, resumeByMenu)}, true, 3.0 + kFrame, 5.0 + kFrame + kCountIn},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        const Json pause = std::string(c.pause) == "gamepad" ? Json{{"time", 3.0}, {"gamepad", "disconnect"}}
-                                                             : Json{{"time", 3.0}, {"back", true}};
-        const Played run = Play({{"mode", "Level"}, {"levelId", 1}, {"seed", 3}, {"autoplay", true}, {"maxSeconds", 9},
-                              {"countInAfterPause", c.countInAfterPause},
-                              {"actions", {pause, {{"time", 5.0}, {"back", true}}}}});
-        // The back key is a key: the frame after the action reads it. The pad's loss is reported at once.
-        const bool back = std::string(c.pause) == "back";
+        const Played run = Play({{"mode", "Level"}, {"levelId", 1}, {"seed", 3}, {"autoplay", true}, {"maxSeconds", 10},
+                                 {"countInAfterPause", c.countInAfterPause}, {"actions", c.actions}});
+        EXPECT_EQ(run.report["errors"].dump().find("No button"), std::string::npos) << run.report["errors"].dump();
         ASSERT_EQ(run.replay.pauses.size(), 1u);
-        EXPECT_NEAR(run.replay.pauses[0].from, (3.0 + (back ? kFrame : 0.0)) * kMicroseconds, 1);
-        EXPECT_NEAR(run.replay.pauses[0].to, (5.0 + kFrame + c.resumeDelay) * kMicroseconds, 1);
+        EXPECT_NEAR(run.replay.pauses[0].from, c.from * kMicroseconds, 1);
+        EXPECT_NEAR(run.replay.pauses[0].to, c.to * kMicroseconds, 1);
         EXPECT_EQ(run.report["phase"], "Play");
     }
     // Without a resume the lost pad keeps the run paused, whatever the window's focus does.
     const Played waiting = Play({{"mode", "Level"}, {"levelId", 1}, {"seed", 3}, {"autoplay", true}, {"maxSeconds", 9},
-                              {"actions", {{{"time", 2.0}, {"window", "focusLost"}},
-                                           {{"time", 3.0}, {"gamepad", "disconnect"}},
-                                           {{"time", 4.0}, {"window", "focusGained"}}}}});
+                                 {"actions", {{{"time", 2.0}, {"window", "focusLost"}},
+                                              {{"time", 3.0}, {"gamepad", "disconnect"}},
+                                              {{"time", 4.0}, {"window", "focusGained"}}}}});
     EXPECT_EQ(waiting.report["phase"], "Pause");
 }

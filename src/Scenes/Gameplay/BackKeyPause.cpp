@@ -1,7 +1,7 @@
 #include "Scenes/Gameplay/BackKeyPause.h"
 
-#include "Flow/InfoScreen.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Flow/InfoScreen.h"
 
 namespace Zarnith
 {
@@ -9,18 +9,33 @@ void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 {
     m_state = &state;
     m_infoScreen = &infoScreen;
-    m_handler = Moltrask::BackButtonUtility::PushHandler([this] { OnBack(); });
+    m_state->PhaseChanged.Add(this, &BackKeyPause::OnPhaseChanged);
+    m_infoScreen->CountInChanged.Add(this, &BackKeyPause::OnCountInChanged);
+    OnPhaseChanged(m_state->Phase());
 }
 
-void BackKeyPause::OnDestroy() { Moltrask::BackButtonUtility::RemoveHandler(m_handler); }
+void BackKeyPause::OnCountInChanged(bool) { OnPhaseChanged(m_state->Phase()); }
 
-void BackKeyPause::OnBack()
+void BackKeyPause::OnPhaseChanged(GameplayPhase phase)
 {
-    if (m_state->Phase() == GameplayPhase::Play)
-        m_infoScreen->Pause();
-    else if (m_state->Phase() == GameplayPhase::Pause && m_infoScreen->IsCountingIn())
-        m_infoScreen->Pause(); // the count stops: the player is not ready after all
-    else if (m_state->Phase() == GameplayPhase::Pause)
-        m_infoScreen->Play();
+    // During a count-in the key stops it, back to the pause menu.
+    const bool wanted = phase == GameplayPhase::Play || m_infoScreen->IsCountingIn();
+    if (wanted && m_handler == 0)
+        m_handler = Moltrask::BackButtonUtility::PushHandler([this] { m_infoScreen->Pause(); });
+    else if (!wanted)
+    {
+        Moltrask::BackButtonUtility::RemoveHandler(m_handler);
+        m_handler = 0;
+    }
+}
+
+void BackKeyPause::OnDestroy()
+{
+    if (m_state != nullptr)
+        m_state->PhaseChanged.RemoveAll(this);
+    if (m_infoScreen != nullptr)
+        m_infoScreen->CountInChanged.RemoveAll(this);
+    Moltrask::BackButtonUtility::RemoveHandler(m_handler);
+    m_handler = 0;
 }
 } // namespace Zarnith

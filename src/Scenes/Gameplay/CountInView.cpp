@@ -12,7 +12,6 @@ namespace Zarnith
 {
 namespace
 {
-constexpr const char* kPausedCaption = "Paused";
 // The drum's clip of the beats between downbeats.
 constexpr int kBeatClip = 1;
 } // namespace
@@ -38,7 +37,6 @@ void CountInView::OnBeat(int remaining)
 {
     m_number.SetText(std::to_string(remaining));
     m_number.GetGameObject().SetActive(true);
-    m_caption.SetText(kCaption);
     if (m_effects != nullptr)
         if (Moltrask::SoundEffect* drum = m_effects->IntervalSfx())
             drum->Play(kBeatClip);
@@ -47,6 +45,5 @@ void CountInView::OnBeat(int remaining)
 void CountInView::OnStopped()
 {
     m_number.GetGameObject().SetActive(false);
-    m_caption.SetText(kPausedCaption);
 }
 } // namespace Zarnith

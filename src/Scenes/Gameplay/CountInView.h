@@ -12,13 +12,11 @@ class EffectsSet;
 class ResumeCountIn;
 
 // Shows the count-in's beats as large numbers over the field (3, 2, 1) and clicks each with the
-// drum's stroke; the caption of the pause says the run is about to go on.
+// drum's stroke.
 class CountInView final : public Engine::Component
 {
 public:
-    static constexpr const char* kCaption = "Get ready";
-
-    CountInView(Engine::Text& number, Engine::Text& caption) : m_number(number), m_caption(caption) {}
+    explicit CountInView(Engine::Text& number) : m_number(number) {}
     void Initialize(ResumeCountIn& countIn, EffectsSet* effects);
 
 protected:
@@ -29,7 +27,6 @@ private:
     void OnStopped();
 
     Engine::Text& m_number;
-    Engine::Text& m_caption;
     ResumeCountIn* m_countIn = nullptr;
     EffectsSet* m_effects = nullptr;
 };
