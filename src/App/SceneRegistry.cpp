@@ -35,6 +35,8 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
     launch.developer = options.developer;
     if (!options.play && options.scene != GameplayScene::kName)
         launch.screen = SceneNavigator::ScreenOfScene(options.scene).value_or(GameActivity::MainMenu);
+    if (!options.play && GameScenes::IsOverlay(options.scene))
+        launch.overlay = options.scene;
     return launch;
 }
 
@@ -42,7 +44,7 @@ std::string SceneRegistry::FirstScene(const LaunchOptions& options)
 {
     const bool startup = options.scene == StartupScreen::kSceneName;
     if (!options.replay.empty() || (startup && options.play) || options.scene == GameplayScene::kName ||
-        SceneNavigator::ScreenOfScene(options.scene))
+        SceneNavigator::ScreenOfScene(options.scene) || GameScenes::IsOverlay(options.scene))
         return GameScene::kName;
     return options.scene;
 }

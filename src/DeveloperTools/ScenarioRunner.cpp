@@ -281,6 +281,19 @@ Json SaveFiguresOf(const State& state)
                 {"EnemySkin", state.EnemySkinIndex()}};
 }
 
+// The player's choices as a Game scenario's run left them (in memory only).
+Json PreferencesOf()
+{
+    const auto seconds = [](double value) { return Scenario::ReportNumber(static_cast<float>(value)); };
+    return Json{{"inputOffset", seconds(Preferences::InputOffset())},
+                {"audioOffset", seconds(Preferences::AudioOffset())},
+                {"visualOffset", seconds(Preferences::VisualOffset())},
+                {"musicVolume", Preferences::MusicVolume()},
+                {"effectsVolume", Preferences::EffectsVolume()},
+                {"reducedMotion", Preferences::ReducedMotion()},
+                {"highContrast", Preferences::HighContrast()}};
+}
+
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name);
 
 // The runs still waiting for the leaderboard server, once it had a few seconds to take them.
@@ -505,8 +518,8 @@ Json ScenarioRunner::Run()
         buildFailure = "cannot build the scene \"" + name + "\": " + what;
         application.Quit(1);
     });
-    Json report = m_scenario.game ? RunGame(application, clock, errors, online)
-                                  : RunPlay(application, clock, mixer, errors, online);
+    Json report =
+        m_scenario.game ? RunGame(application, clock, errors, online) : RunPlay(application, clock, mixer, errors, online);
     if (buildFailure)
     {
         scenes.UnloadAllNow();
@@ -554,6 +567,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));
     report["exitCode"] = application.IsQuitting() ? Json(application.ExitCode()) : Json(nullptr);
     report["screens"] = std::move(screens.Entries());
+    report["preferences"] = PreferencesOf();
     screens.Detach();
     if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
         report["save"] = SaveFiguresOf(game->Resolve<SaveController>().State());

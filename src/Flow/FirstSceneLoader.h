@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "Flow/GameController.h"
 #include "Platform/Engine/Component.h"
 
@@ -10,6 +13,8 @@ class FirstSceneLoader final : public Engine::Component
 public:
     void Initialize(GameController& gameController) { m_gameController = &gameController; }
     void SetFirstActivity(GameActivity activity) { m_firstActivity = activity; }
+    // A scene loaded over the first screen.
+    void SetOverlay(std::optional<std::string> sceneName) { m_overlay = std::move(sceneName); }
 
 protected:
     void Start() override;
@@ -17,5 +22,6 @@ protected:
 private:
     GameController* m_gameController = nullptr;
     GameActivity m_firstActivity = GameActivity::MainMenu;
+    std::optional<std::string> m_overlay;
 };
 } // namespace Zarnith

@@ -1,6 +1,7 @@
 #include "Flow/MainMenuController.h"
 
 #include "Flow/GameController.h"
+#include "Flow/OverlayScreen.h"
 #include "Flow/Popup.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
@@ -40,6 +41,7 @@ void MainMenuController::OnDestroy()
 
 void MainMenuController::Survival() { m_gameController->PlaySurvival(); }
 void MainMenuController::Credits() { m_gameController->Credits(); }
+void MainMenuController::Settings() { OverlayScreen::Open(OverlayScreen::kSettingsScene); }
 void MainMenuController::SkinSelection() { m_gameController->SkinSelection(); }
 void MainMenuController::LevelSelection() { m_gameController->LevelSelection(); }
 

@@ -45,6 +45,8 @@ public:
     void SkinSelection();
     void LevelSelection();
     void Leaderboards();
+    // Opens the settings over the menu.
+    void Settings();
     void CancelLeaderboardsRequest();
     void ToggleVolume();
 

@@ -19,12 +19,19 @@ constexpr const char* kDataConsent = "DATA_CONSENT";
 constexpr const char* kTutorialSeen = "TUTORIAL_SEEN";
 constexpr const char* kInputOffset = "INPUT_OFFSET";
 constexpr const char* kAudioOffset = "AUDIO_OFFSET";
+constexpr const char* kVisualOffset = "VISUAL_OFFSET";
+constexpr const char* kMusicVolume = "MUSIC_VOLUME";
+constexpr const char* kEffectsVolume = "EFFECTS_VOLUME";
+constexpr const char* kReducedMotion = "REDUCED_MOTION";
+constexpr const char* kHighContrast = "HIGH_CONTRAST";
 constexpr const char* kFullscreen = "FULLSCREEN";
 constexpr const char* kCountInAfterPause = "COUNT_IN_AFTER_PAUSE";
 constexpr const char* kWindowX = "WINDOW_X";
 constexpr const char* kWindowY = "WINDOW_Y";
 constexpr const char* kWindowWidth = "WINDOW_WIDTH";
 constexpr const char* kWindowHeight = "WINDOW_HEIGHT";
+
+int ClampedVolume(int percent) { return std::clamp(percent, 0, Preferences::kMaxVolume); }
 } // namespace
 
 Engine::PreferenceStore& Preferences::Store()
@@ -92,6 +99,7 @@ bool Preferences::SetOffset(const char* key, double seconds)
         return false;
     }
     Store().SetFloat(key, static_cast<float>(seconds));
+    OffsetsChanged.Raise();
     return true;
 }
 
@@ -99,6 +107,38 @@ double Preferences::InputOffset() { return Offset(kInputOffset); }
 double Preferences::AudioOffset() { return Offset(kAudioOffset); }
 bool Preferences::SetInputOffset(double seconds) { return SetOffset(kInputOffset, seconds); }
 bool Preferences::SetAudioOffset(double seconds) { return SetOffset(kAudioOffset, seconds); }
+double Preferences::VisualOffset() { return Offset(kVisualOffset); }
+bool Preferences::SetVisualOffset(double seconds) { return SetOffset(kVisualOffset, seconds); }
+
+int Preferences::MusicVolume() { return Checked(kMusicVolume, 0, kMaxVolume).value_or(kMaxVolume); }
+int Preferences::EffectsVolume() { return Checked(kEffectsVolume, 0, kMaxVolume).value_or(kMaxVolume); }
+
+void Preferences::SetMusicVolume(int percent)
+{
+    if (Change(kMusicVolume, kMaxVolume, ClampedVolume(percent)))
+        VolumeChanged.Raise();
+}
+
+void Preferences::SetEffectsVolume(int percent)
+{
+    if (Change(kEffectsVolume, kMaxVolume, ClampedVolume(percent)))
+        VolumeChanged.Raise();
+}
+
+bool Preferences::ReducedMotion() { return Flag(kReducedMotion, false); }
+bool Preferences::HighContrast() { return Flag(kHighContrast, false); }
+
+void Preferences::SetReducedMotion(bool value)
+{
+    if (Change(kReducedMotion, 0, value ? 1 : 0))
+        LookChanged.Raise();
+}
+
+void Preferences::SetHighContrast(bool value)
+{
+    if (Change(kHighContrast, 0, value ? 1 : 0))
+        LookChanged.Raise();
+}
 
 std::optional<int> Preferences::Checked(const char* key, int low, int high)
 {

@@ -26,11 +26,12 @@ enum class DataConsent : std::int32_t
 };
 
 // The player's per-device choices, kept in the engine's preference store and never cached:
-// "AUDIO", "AUDIO_TYPE", "DATA_CONSENT", "TUTORIAL_SEEN" (integers), "INPUT_OFFSET" and
-// "AUDIO_OFFSET" (seconds), "FULLSCREEN", "COUNT_IN_AFTER_PAUSE" and the windowed geometry
-// "WINDOW_X", "WINDOW_Y", "WINDOW_WIDTH", "WINDOW_HEIGHT" (integers). Setting a value equal to the
-// stored one does nothing. A value out of its range (edited by hand, or of a damaged file) is
-// dropped with a warning, that key alone, and its default holds.
+// "AUDIO", "AUDIO_TYPE", "DATA_CONSENT", "TUTORIAL_SEEN", "MUSIC_VOLUME", "EFFECTS_VOLUME",
+// "REDUCED_MOTION", "HIGH_CONTRAST" (integers), "INPUT_OFFSET", "AUDIO_OFFSET" and "VISUAL_OFFSET"
+// (seconds), "FULLSCREEN", "COUNT_IN_AFTER_PAUSE" and the windowed geometry "WINDOW_X",
+// "WINDOW_Y", "WINDOW_WIDTH", "WINDOW_HEIGHT" (integers). Setting a value equal to the stored one
+// does nothing. A value out of its range (edited by hand, or of a damaged file) is dropped with a
+// warning, that key alone, and its default holds.
 class Preferences
 {
 public:
@@ -51,7 +52,25 @@ public:
     // Both refuse, with a logged error, an offset outside kOffsetLimit (or not a number).
     static bool SetInputOffset(double seconds);
     static bool SetAudioOffset(double seconds);
+    // Seconds the picture reaches the player later (positive) than the sound; the play field draws
+    // arrivals that much ahead.
+    static double VisualOffset();
+    static bool SetVisualOffset(double seconds);
     static constexpr double kOffsetLimit = 0.5;
+
+    // The player's volumes in percent, on top of the audio switch; a value set outside 0..100 is
+    // stored at the nearest end.
+    static int MusicVolume();
+    static void SetMusicVolume(int percent);
+    static int EffectsVolume();
+    static void SetEffectsVolume(int percent);
+    static constexpr int kMaxVolume = 100;
+    // No particle bursts and no bright flashes.
+    static bool ReducedMotion();
+    static void SetReducedMotion(bool value);
+    // A palette in which enemies and bonuses also differ by shape and outline.
+    static bool HighContrast();
+    static void SetHighContrast(bool value);
 
     static bool Fullscreen();
     static void SetFullscreen(bool value);
@@ -77,6 +96,11 @@ public:
     static inline Moltrask::Event<> AudioToggled;
     static inline Moltrask::Event<> AudioTypeToggled;
     static inline Moltrask::Event<> DataConsentChanged;
+    static inline Moltrask::Event<> VolumeChanged;
+    // An input, audio or visual offset was set.
+    static inline Moltrask::Event<> OffsetsChanged;
+    // Reduced motion or high contrast changed.
+    static inline Moltrask::Event<> LookChanged;
 
 private:
     static Engine::PreferenceStore& Store();

@@ -137,7 +137,7 @@ TEST(GameplayScene, ComposesLevelsAndSurvivalInTheirRestartOrder)
         Enemy& enemy = *gameplay->Resolve<EnemySystem>().SpawnedEnemies().front();
         EXPECT_EQ(enemy.GetGameObject().GetComponent<SpiralMovement>() != nullptr, c.mode == GameplayMode::Spiral);
         // Dressed in the selected skin of its kind.
-        auto* renderer = enemy.GetGameObject().GetComponent<Engine::SpriteRenderer>();
+        auto* renderer = enemy.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>();
         ASSERT_NE(renderer, nullptr);
         EXPECT_NE(renderer->GetSprite(), nullptr);
     }

@@ -97,11 +97,13 @@ TEST_F(MainMenuTest, KeysAloneReachAButtonAndPressIt)
     Key(Engine::KeyCode::Up);
     Key(Engine::KeyCode::Tab);
     Key(Engine::KeyCode::Tab);
+    Key(Engine::KeyCode::Tab);
+    EXPECT_EQ(Engine::KeyboardFocus::Focused()->GetGameObject().Name(), "Settings"); // beside the skins
     Key(Engine::KeyCode::Tab); // Credits, in the row below
     Key(Engine::KeyCode::Right);
     EXPECT_EQ(Engine::KeyboardFocus::Focused()->GetGameObject().Name(), "Leaderboards");
     Key(Engine::KeyCode::Up);
-    EXPECT_EQ(Engine::KeyboardFocus::Focused()->GetGameObject().Name(), "SkinSelection");
+    EXPECT_EQ(Engine::KeyboardFocus::Focused()->GetGameObject().Name(), "Settings");
     Key(Engine::KeyCode::Up);
     Key(Engine::KeyCode::Up);
     Key(Engine::KeyCode::Return);

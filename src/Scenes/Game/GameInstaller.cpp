@@ -13,6 +13,7 @@
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Progression/HighContrastSkins.h"
 #include "Progression/QuestResolver.h"
 #include "Progression/SkinResolver.h"
 #include "Scenes/Game/GameSoundInstaller.h"
@@ -52,7 +53,9 @@ void GameInstaller::InstallBindings(Engine::Container& c)
 void GameInstaller::InstallSkins(Engine::Container& c)
 {
     c.BindInstance(m_settings.Skins());
-    c.Bind<SkinResolver, Enemy::ISkinApplier>().To<SkinResolver>().NonLazy();
+    c.Bind<SkinResolver>().NonLazy();
+    c.Bind<Enemy::ISkinApplier>().FromFactory(
+        [](Engine::Container& c) { return std::make_shared<HighContrastSkins>(c.Resolve<SkinResolver>()); });
     c.BindInstance(std::make_shared<std::vector<Level>>(m_settings.Levels()));
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);

@@ -27,5 +27,6 @@ struct GameLaunch
     std::optional<std::string> leaderboardServer; // "http://host:port" of zarnith-server; none: the setting's
     std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
     bool developer = false;                  // the developer's shortcuts are bound
+    std::optional<std::string> overlay;      // a scene opened over the first screen (the settings)
 };
 } // namespace Zarnith

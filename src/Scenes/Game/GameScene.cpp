@@ -46,6 +46,7 @@ public:
         {
             m_loader = &scene.CreateObject("FirstSceneLoader").AddComponent<FirstSceneLoader>();
             m_loader->SetFirstActivity(*launch.screen);
+            m_loader->SetOverlay(launch.overlay);
         }
         else
         {

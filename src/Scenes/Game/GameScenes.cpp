@@ -1,11 +1,13 @@
 #include "Scenes/Game/GameScenes.h"
 
 #include "Platform/Engine/SceneManager.h"
+#include "Scenes/Calibration/CalibrationScene.h"
 #include "Scenes/Credits/CreditsScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
 #include "Scenes/MainMenu/MainMenuScene.h"
+#include "Scenes/Settings/SettingsScene.h"
 #include "Scenes/SkinSelection/SkinSelectionScene.h"
 #include "Scenes/Startup/StartupScene.h"
 
@@ -20,5 +22,12 @@ void GameScenes::Register(Engine::SceneManager& scenes, const GameLaunch& launch
     LevelSelectionScene::Register(scenes);
     SkinSelectionScene::Register(scenes);
     CreditsScene::Register(scenes);
+    SettingsScene::Register(scenes);
+    CalibrationScene::Register(scenes);
+}
+
+bool GameScenes::IsOverlay(std::string_view sceneName)
+{
+    return sceneName == SettingsScene::kName || sceneName == CalibrationScene::kName;
 }
 } // namespace Zarnith

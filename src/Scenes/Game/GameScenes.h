@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "Scenes/Game/GameLaunch.h"
 
 namespace Engine
@@ -14,5 +16,7 @@ class GameScenes
 {
 public:
     static void Register(Engine::SceneManager& scenes, const GameLaunch& launch);
+    // A scene that opens over another screen rather than as a screen of its own.
+    static bool IsOverlay(std::string_view sceneName);
 };
 } // namespace Zarnith

@@ -5,8 +5,10 @@
 #include "Audio/CommonSfx.h"
 #include "Audio/DrumSystem.h"
 #include "Audio/GameAudioInstaller.h"
+#include "Audio/VolumePreference.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/ClipLibrary.h"
+#include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Engine/Audio/MusicPlayer.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -44,5 +46,10 @@ void GameSoundInstaller::InstallBindings(Engine::Container& container)
     container.BindInstance(std::make_shared<BgmController::Settings>(m_settings->Playlists));
     container.BindInstance(std::make_shared<DrumSystem::Settings>(m_settings->Drum));
     m_audio->InstallBindings(container);
+    container.Bind<VolumePreference>()
+        .FromFactory([](Engine::Container&) {
+            return std::make_shared<VolumePreference>(Engine::Application::Current().GetService<Engine::Mixer>());
+        })
+        .NonLazy();
 }
 } // namespace Zarnith

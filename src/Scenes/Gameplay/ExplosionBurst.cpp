@@ -1,5 +1,6 @@
 #include "Scenes/Gameplay/ExplosionBurst.h"
 
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Particles/ParticleSystem.h"
 
@@ -34,6 +35,7 @@ void ExplosionBurst::OnEnable()
     if (m_particles == nullptr)
         return;
     m_particles->Stop(true, true);
-    m_particles->Play();
+    if (!Preferences::ReducedMotion())
+        m_particles->Play();
 }
 } // namespace Zarnith

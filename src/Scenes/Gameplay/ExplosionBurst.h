@@ -8,7 +8,8 @@ class ParticleSystem;
 
 namespace Zarnith
 {
-// Sets off the particles of an explosion each time its pooled object is taken out again.
+// Sets off the particles of an explosion each time its pooled object is taken out again, unless
+// the player asked for reduced motion.
 class ExplosionBurst final : public Engine::Component
 {
 public:

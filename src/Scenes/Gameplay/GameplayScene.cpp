@@ -21,6 +21,7 @@
 #include "Gameplay/Core/Timeout.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemyRotator.h"
+#include "Gameplay/Enemies/EnemyVisualLead.h"
 #include "Gameplay/Enemies/LinearMovement.h"
 #include "Gameplay/Enemies/SpiralMovement.h"
 #include "Gameplay/Scoring/ComboView.h"
@@ -213,7 +214,10 @@ Engine::ObjectTemplate EnemyTemplate(Engine::SceneContext& context, bool spiral)
         auto& rotator = object.AddComponent<EnemyRotator>();
         rotator.Initialize(c.Resolve<Engine::XorShiftRandom>());
         enemy.SetRotator(&rotator);
-        object.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(kEnemyOrder);
+        // The picture is a child of its own, which the visual offset moves along the road.
+        Engine::GameObject& look = object.GetScene().CreateObject("Look", &object.GetTransform());
+        look.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(kEnemyOrder);
+        look.AddComponent<EnemyVisualLead>().SetMovement(*movement);
     });
 }
 

@@ -176,7 +176,8 @@ void MainMenuScene::Build(Engine::Scene& scene)
     const Entry entries[] = {
         {"Survival", "Survival", 540, 975, 780, 180, true, &MainMenuController::Survival},
         {"LevelSelection", "Levels", 540, 775, 780, 160, false, &MainMenuController::LevelSelection},
-        {"SkinSelection", "Skins", 540, 590, 780, 150, false, &MainMenuController::SkinSelection},
+        {"SkinSelection", "Skins", 340, 590, 380, 150, false, &MainMenuController::SkinSelection},
+        {"Settings", "Settings", 740, 590, 380, 150, false, &MainMenuController::Settings},
         {"Credits", "Credits", 305, 405, 310, 140, false, &MainMenuController::Credits},
         {"Leaderboards", "Ranks", 635, 405, 310, 140, false, &MainMenuController::Leaderboards},
         {"ToggleVolume", "", 865, 405, 140, 140, false, &MainMenuController::ToggleVolume},

@@ -22,6 +22,7 @@ Mixer::Mixer(Application& application)
     : m_application(application), m_slotClips(kMaxVoices), m_slotGenerations(kMaxVoices, 0), m_slotStopped(kMaxVoices, 0)
 {
     m_busGains.fill(1.0f);
+    m_busVolumes.fill(1.0f);
     m_busCurrent.fill(1.0f);
     m_busTarget.fill(1.0f);
     m_offlineBuffer.reserve(static_cast<std::size_t>(kChunkFrames) * kChannels);
@@ -190,16 +191,28 @@ int Mixer::ActiveVoices() const
 
 void Mixer::SetBusGain(AudioBus bus, float gain)
 {
-    gain = std::max(0.0f, gain);
-    m_busGains[static_cast<int>(bus)] = gain;
-    MixerCommand command;
-    command.type = MixerCommandType::SetBusGain;
-    command.bus = static_cast<std::uint8_t>(bus);
-    command.value = gain;
-    Send(command);
+    m_busGains[static_cast<int>(bus)] = std::max(0.0f, gain);
+    SendBusGain(bus);
 }
 
 float Mixer::BusGain(AudioBus bus) const { return m_busGains[static_cast<int>(bus)]; }
+
+void Mixer::SetBusVolume(AudioBus bus, float volume)
+{
+    m_busVolumes[static_cast<int>(bus)] = std::clamp(volume, 0.0f, 1.0f);
+    SendBusGain(bus);
+}
+
+float Mixer::BusVolume(AudioBus bus) const { return m_busVolumes[static_cast<int>(bus)]; }
+
+void Mixer::SendBusGain(AudioBus bus)
+{
+    MixerCommand command;
+    command.type = MixerCommandType::SetBusGain;
+    command.bus = static_cast<std::uint8_t>(bus);
+    command.value = m_busGains[static_cast<int>(bus)] * m_busVolumes[static_cast<int>(bus)];
+    Send(command);
+}
 
 Mixer::Batch::Batch(Mixer& mixer) : m_mixer(mixer) { ++m_mixer.m_batchDepth; }
 Mixer::Batch::~Batch()

@@ -101,6 +101,10 @@ public:
 
     void SetBusGain(AudioBus bus, float gain);
     float BusGain(AudioBus bus) const;
+    // The listener's own level of a bus, 0 to 1, multiplied into its gain: fades and ducking of
+    // the gain never undo it.
+    void SetBusVolume(AudioBus bus, float volume);
+    float BusVolume(AudioBus bus) const;
 
     // Commands given while a batch is open reach the audio thread together, in one render.
     class Batch
@@ -162,6 +166,7 @@ public:
 
 private:
     void Send(const MixerCommand& command);
+    void SendBusGain(AudioBus bus);
     void SendVoiceCommand(VoiceHandle voice, MixerCommandType type, float value = 0.0f, float seconds = 0.0f,
                           bool flag = false);
     // Applies the commands due by the output frame; answers the frame of the next one held back.
@@ -181,6 +186,7 @@ private:
     std::vector<std::uint32_t> m_slotGenerations;
     std::vector<std::uint8_t> m_slotStopped; // Stop() asked; the audio side frees it soon
     std::array<float, static_cast<int>(AudioBus::Count)> m_busGains{};
+    std::array<float, static_cast<int>(AudioBus::Count)> m_busVolumes{};
     std::uint32_t m_nextSlot = 0;
     bool m_warnedVoicesFull = false;
     bool m_warnedQueueFull = false;

@@ -36,6 +36,12 @@ Button* KeyboardFocus::Focused()
     return s_current != nullptr && s_current->m_focusedAlive.IsAlive() ? s_current->m_focused : nullptr;
 }
 
+void KeyboardFocus::FocusIfServed(Button* button)
+{
+    if (s_current != nullptr)
+        s_current->Focus(button);
+}
+
 void KeyboardFocus::OnDestroy()
 {
     if (s_current == this)
@@ -156,10 +162,14 @@ void KeyboardFocus::Update()
         MoveToward({0, -1});
     else if (Input::GetKeyDown(KeyCode::Down))
         MoveToward({0, 1});
-    else if (Input::GetKeyDown(KeyCode::Left))
-        MoveToward({-1, 0});
-    else if (Input::GetKeyDown(KeyCode::Right))
-        MoveToward({1, 0});
+    else if (Input::GetKeyDown(KeyCode::Left) || Input::GetKeyDown(KeyCode::Right))
+    {
+        const int step = Input::GetKeyDown(KeyCode::Left) ? -1 : 1;
+        if (m_focused != nullptr && !m_focused->OnStep.Empty())
+            m_focused->OnStep.Raise(step);
+        else
+            MoveToward({static_cast<float>(step), 0});
+    }
     else if (m_focused != nullptr && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)))
         m_focused->Click();
 }

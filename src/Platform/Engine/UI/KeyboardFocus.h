@@ -21,6 +21,8 @@ public:
 
     // The focused button, or none.
     static Button* Focused();
+    // Gives the focus to the button as the keys would, where the game has keyboard focus at all.
+    static void FocusIfServed(Button* button);
     // Moves the focus as the keys would: to the next (or previous) button in reading order, or
     // to the nearest one in a direction.
     void MoveNext(bool backwards);
