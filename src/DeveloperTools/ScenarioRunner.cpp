@@ -583,7 +583,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
             if (m_audioOut)
                 mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
         }
-        if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
+        // A watched run goes on past its end, so its game-over dialog can be seen.
+        if (state != nullptr && state->Phase() == GameplayPhase::GameOver && !m_watcher.afterFrame)
             break;
         if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)
             break;
