@@ -203,12 +203,15 @@ TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
     field.RunFor(2.0);
     field.Key(Engine::KeyCode::Escape);
     field.RunFor(0.5);
-    std::vector<std::string> logged;
-    const int sink = Engine::Debug::AddSink([&logged](const Engine::LogEntry& entry) { logged.push_back(entry.message); });
-    field.Press("PauseMenu", "Settings");
-    Engine::Debug::RemoveSink(sink);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "no Settings screen: nothing changes";
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "This build has no Settings screen yet"), logged.end());
+    if (!field.Game().Driver().App().GetSceneManager().IsRegistered(PauseMenu::kSettingsScene))
+    {
+        std::vector<std::string> logged;
+        const int sink = Engine::Debug::AddSink([&logged](const Engine::LogEntry& entry) { logged.push_back(entry.message); });
+        field.Press("PauseMenu", "Settings");
+        Engine::Debug::RemoveSink(sink);
+        EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "no Settings screen: nothing changes";
+        EXPECT_NE(std::find(logged.begin(), logged.end(), "This build has no Settings screen yet"), logged.end());
+    }
     field.Press("PauseMenu", "Restart");
     field.Press("PauseMenu", "Restart"); // during the hide: nothing more
     field.RunFor(0.5);
@@ -221,6 +224,38 @@ TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
     field.RunFor(0.5);
     EXPECT_EQ(field.Game().Game()->Resolve<GameController>().Activity(), GameActivity::MainMenu);
     EXPECT_EQ(field.Game().Driver().App().GetSceneManager().GetScene("Gameplay"), nullptr);
+}
+
+// Settings opens over the paused run, which stays paused under it with its menu; once the
+// settings screen has gone the menu answers again.
+TEST(PlayFieldScreens, ThePauseMenusSettingsOpenOverThePausedRunAndLeaveTheMenuBehind)
+{
+    PlayField field(LevelLaunch(1));
+    Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
+    if (!scenes.IsRegistered(PauseMenu::kSettingsScene))
+        scenes.Register(PauseMenu::kSettingsScene, [](Engine::Scene& scene) { scene.CreateObject("SettingsStandIn"); });
+    field.Game().Tap();
+    field.RunFor(2.0);
+    field.Key(Engine::KeyCode::Escape);
+    field.RunFor(0.5);
+    field.Press("PauseMenu", "Settings");
+    field.Press("PauseMenu", "Settings"); // already open: not a second one
+    field.RunFor(0.5);
+    ASSERT_NE(scenes.GetScene(PauseMenu::kSettingsScene), nullptr);
+    const std::vector<Engine::Scene*> loaded = scenes.LoadedScenes();
+    EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(),
+                            [](const Engine::Scene* scene) { return scene->Name() == PauseMenu::kSettingsScene; }),
+              1);
+    EXPECT_NE(scenes.GetScene("Gameplay"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
+    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
+
+    scenes.UnloadSceneAsync(PauseMenu::kSettingsScene);
+    field.RunFor(0.5);
+    EXPECT_EQ(scenes.GetScene(PauseMenu::kSettingsScene), nullptr);
+    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
+    field.Press("PauseMenu", "Resume");
+    EXPECT_EQ(field.Phase(), GameplayPhase::Play);
 }
 
 TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsInPlace)
