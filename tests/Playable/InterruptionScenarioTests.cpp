@@ -7,6 +7,9 @@
 
 #include "DeveloperTools/Scenario.h"
 #include "DeveloperTools/ScenarioRunner.h"
+#include "Platform/Engine/Window.h"
+#include "Playable/PlayableGame.h"
+#include "Replays/InputScript.h"
 
 using namespace Zarnith;
 using Json = Scenario::Json;
@@ -128,4 +131,27 @@ TEST(Interruption, APadLostPausesAndOnlyInterruptionsOrTheSettingCountIn)
                                               {{"time", 3.0}, {"gamepad", "disconnect"}},
                                               {{"time", 4.0}, {"window", "focusGained"}}}}});
     EXPECT_EQ(waiting.report["phase"], "Pause");
+}
+
+// A watched replay pauses where its player paused: the watcher's window losing the focus changes
+// nothing, where it pauses a run being played.
+TEST(Interruption, AWatchedReplayIgnoresTheWatchersFocus)
+{
+    for (const bool watched : {false, true})
+    {
+        SCOPED_TRACE(watched ? "watched" : "played");
+        GameLaunch launch;
+        launch.levelId = 1;
+        if (watched)
+            launch.playback = std::make_shared<InputScript>(std::vector<double>{0.5}, std::vector<InputScript::Pause>{},
+                                                            std::vector<InputScript::Answer>{});
+        TestSupport::PlayableGame game(launch);
+        if (!watched)
+            game.Tap();
+        game.Driver().RunFor(2.0);
+        ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
+        game.Driver().App().GetService<Engine::Window>().ReportFocus(false);
+        game.Driver().Frame();
+        EXPECT_EQ(game.State().Phase(), watched ? GameplayPhase::Play : GameplayPhase::Pause);
+    }
 }

@@ -376,7 +376,9 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     countText.SetBold(true);
     components.countIn = &root.AddComponent<ResumeCountIn>();
     components.countInView = &countRect.GetGameObject().AddComponent<CountInView>(countText);
-    components.interruptionPause = &canvas.GetGameObject().AddComponent<InterruptionPause>();
+    // A watched replay pauses where its player paused, never where its watcher looks away.
+    if (!options.playback)
+        components.interruptionPause = &canvas.GetGameObject().AddComponent<InterruptionPause>();
 
     // The reward view waits for the game-over screen to show what was unlocked.
     Engine::UiImage& rewardImage = Engine::UiFactory::CreateImage(scene, "Reward", hud, {360, 360}, Color::White());

@@ -61,7 +61,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.countIn->Initialize(state, c.Resolve<PauseController>(), c.Resolve<GameplayConfiguration>());
         components.countInView->Initialize(*components.countIn, c.TryResolve<EffectsSet>());
         components.infoScreen->Initialize(c.Resolve<PauseController>(), components.countIn);
-        components.interruptionPause->Initialize(state, *components.infoScreen);
+        if (components.interruptionPause != nullptr)
+            components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
         for (PhaseExecutor* executor : components.phaseExecutors)

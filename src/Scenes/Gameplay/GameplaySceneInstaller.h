@@ -52,7 +52,7 @@ public:
         BackKeyPause* backKeyPause = nullptr;
         ResumeCountIn* countIn = nullptr;
         CountInView* countInView = nullptr;
-        InterruptionPause* interruptionPause = nullptr;
+        InterruptionPause* interruptionPause = nullptr; // none while a replay is watched
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
     };
