@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "Flow/GameController.h"
-#include "Platform/Sdl/SdlPlatform.h"
 #include "Playable/PlayableGame.h"
+#include "Support/PresentedFrames.h"
 
 namespace
 {
@@ -28,40 +28,44 @@ Zarnith::GameLaunch PlayingLevelThree()
     return launch;
 }
 
-// Median milliseconds of a frame: update and render list, plus, with a platform, the pixels of
-// SDL's software renderer on the offscreen driver at 540 x 960 and the present.
-double MedianFrame(TestSupport::PlayableGame& game, Engine::SdlPlatform* platform, int frames)
+// Median milliseconds of a frame: update and render list, plus, when presented, the pixels the
+// renderer fills and the present.
+double MedianFrame(TestSupport::PlayableGame& game, TestSupport::PresentedFrames* presented, int frames)
 {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i)
     {
+        if (presented != nullptr)
+        {
+            const TestSupport::FrameCost cost = presented->Frame();
+            times.push_back(cost.milliseconds + cost.presentMilliseconds);
+            continue;
+        }
         const auto begin = Clock::now();
         game.Driver().Frame();
-        if (platform != nullptr)
-            platform->Backend().Present();
         times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
     }
     std::nth_element(times.begin(), times.begin() + frames / 2, times.end());
     return times[static_cast<std::size_t>(frames / 2)];
 }
 
-
-// One menu frame and one play frame measured in the same run; "ratio" is the menu frame's share.
-void Compare(benchmark::State& state, bool pixels)
+// One menu frame and one play frame measured in the same run, at the same size; "ratio" is the
+// menu frame's share. Without a renderer only the frame's own work is measured.
+void Compare(benchmark::State& state, const char* renderDriver)
 {
-    Engine::SdlVideoOptions video;
-    video.offscreen = true;
-    video.vsync = false;
+    const int width = static_cast<int>(state.range(0));
     double menu = 0.0, play = 0.0;
     for (auto _ : state)
         for (bool menuFrame : {true, false})
         {
             TestSupport::PlayableGame game(menuFrame ? Screens() : PlayingLevelThree());
-            std::unique_ptr<Engine::SdlPlatform> platform =
-                pixels ? std::make_unique<Engine::SdlPlatform>(game.Driver().App(), video) : nullptr;
+            std::optional<TestSupport::PresentedFrames> presented;
+            if (renderDriver != nullptr)
+                presented.emplace(game.Driver(),
+                                  TestSupport::PresentedFrames::Offscreen(renderDriver, width, width * 16 / 9));
             game.Driver().RunFor(menuFrame ? 1.0 : 6.0);
-            (menuFrame ? menu : play) = MedianFrame(game, platform.get(), 300);
+            (menuFrame ? menu : play) = MedianFrame(game, presented ? &*presented : nullptr, 300);
         }
     state.counters["menu_ms"] = menu;
     state.counters["play_ms"] = play;
@@ -71,9 +75,16 @@ void Compare(benchmark::State& state, bool pixels)
 
 // The level selection with its 24 buttons against the play field of level 3: the frame's own work
 // (update, layout, render list), as every backend pays it.
-static void BM_LevelSelectionFrameAgainstAPlayFrame(benchmark::State& state) { Compare(state, false); }
-BENCHMARK(BM_LevelSelectionFrameAgainstAPlayFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+static void BM_LevelSelectionFrameAgainstAPlayFrame(benchmark::State& state) { Compare(state, nullptr); }
+BENCHMARK(BM_LevelSelectionFrameAgainstAPlayFrame)->Arg(540)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same with SDL's software renderer filling the pixels, which costs by the area covered.
-static void BM_LevelSelectionFrameAgainstAPlayFrameOffscreen(benchmark::State& state) { Compare(state, true); }
-BENCHMARK(BM_LevelSelectionFrameAgainstAPlayFrameOffscreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The same presented through SDL's software renderer (which costs by the area it fills) or its
+// OpenGL one, offscreen.
+static void BM_LevelSelectionFrameAgainstAPlayFramePresented(benchmark::State& state, const char* renderDriver)
+{
+    Compare(state, renderDriver);
+}
+BENCHMARK_CAPTURE(BM_LevelSelectionFrameAgainstAPlayFramePresented, software, "software")
+    ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_LevelSelectionFrameAgainstAPlayFramePresented, opengl, "opengl")
+    ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -59,6 +59,9 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--screenshot", options.screenshot, "Render offscreen, save the last frame to this PNG and quit");
     app.add_option("--frames", options.frames, "Number of frames to run (with --screenshot: default 60)")
         ->check(CLI::Range(1, 1000000));
+    app.add_option("--press", options.presses,
+                   "With --screenshot: press this button (object name or label) half a second after the last "
+                   "press, the first after a second; repeatable, in order");
     // The window.
     app.add_option("--window-width", options.windowWidth, "Window width in pixels")->check(CLI::Range(64, 8192));
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
@@ -101,6 +104,8 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
         throw CLI::ValidationError("--replay", "is watched in a window or with --screenshot; use --headless --verify to check it");
     if (options.spiral && options.level == 0)
         throw CLI::ValidationError("--spiral", "needs --level N (survival has no spiral mode)");
+    if (!options.presses.empty() && options.screenshot.empty())
+        throw CLI::ValidationError("--press", "needs --screenshot");
     if (options.headless && !options.screenshot.empty())
         throw CLI::ValidationError("--screenshot", "cannot be combined with --headless (nothing is drawn)");
     if (!options.audioOut.empty() && (!options.headless || options.audioOut.extension() != ".wav"))

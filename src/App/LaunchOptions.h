@@ -12,6 +12,7 @@ struct LaunchOptions
     std::string scene = "Startup"; // a screen's scene opens the game on that screen
     std::filesystem::path screenshot; // empty: none
     int frames = 0;                   // 0: until quit (a window) or the mode's default
+    std::vector<std::string> presses; // with --screenshot: buttons pressed in turn before the picture
     std::filesystem::path dataDir;    // empty: the default persistent-data folder
     std::filesystem::path audioOut;   // headless: the mixed sound as a WAV file (empty: none)
     bool headless = false;

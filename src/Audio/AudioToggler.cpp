@@ -1,6 +1,6 @@
 #include "Audio/AudioToggler.h"
 #include "Persistence/Preferences.h"
-#include "Platform/Engine/Rendering/SpriteRenderer.h"
+#include "Platform/Engine/UI/UiImage.h"
 
 namespace Zarnith
 {

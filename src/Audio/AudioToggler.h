@@ -6,7 +6,7 @@
 namespace Engine
 {
 class Sprite;
-class SpriteRenderer;
+class UiImage;
 } // namespace Engine
 
 namespace Zarnith
@@ -16,7 +16,7 @@ namespace Zarnith
 class AudioToggler : public GameplayTypeDependent
 {
 public:
-    void SetImage(Engine::SpriteRenderer* image) { m_image = image; }
+    void SetImage(Engine::UiImage* image) { m_image = image; }
     void SetIcons(std::shared_ptr<const Engine::Sprite> bgmIcon, std::shared_ptr<const Engine::Sprite> sfxIcon);
 
     bool IsActive() const override;
@@ -28,7 +28,7 @@ protected:
 private:
     void UpdateIcon();
 
-    Engine::SpriteRenderer* m_image = nullptr;
+    Engine::UiImage* m_image = nullptr;
     std::shared_ptr<const Engine::Sprite> m_bgmIcon;
     std::shared_ptr<const Engine::Sprite> m_sfxIcon;
     Moltrask::EventToken m_toggledToken;

@@ -1,5 +1,6 @@
 #include "Flow/MainMenuController.h"
 
+#include "Common/ToggleWithOverlay.h"
 #include "Flow/GameController.h"
 #include "Flow/OverlayScreen.h"
 #include "Flow/Popup.h"
@@ -69,5 +70,7 @@ void MainMenuController::UpdateVolumeIcon()
 {
     if (m_widgets.audioIcon != nullptr)
         m_widgets.audioIcon->SetSprite(Preferences::Audio() ? m_widgets.audioOn : m_widgets.audioOff);
+    if (m_widgets.audioToggle != nullptr)
+        m_widgets.audioToggle->SetIsActive(!Preferences::Audio());
 }
 } // namespace Zarnith

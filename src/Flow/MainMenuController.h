@@ -13,6 +13,11 @@ class Text;
 class UiImage;
 } // namespace Engine
 
+namespace Moltrask
+{
+class ToggleWithOverlay;
+} // namespace Moltrask
+
 namespace Zarnith
 {
 class GameController;
@@ -32,6 +37,7 @@ public:
         Engine::UiImage* audioIcon = nullptr;
         std::shared_ptr<const Engine::Sprite> audioOn;
         std::shared_ptr<const Engine::Sprite> audioOff;
+        Moltrask::ToggleWithOverlay* audioToggle = nullptr; // its overlay marks the sound as off
         Popup* popup = nullptr; // the leaderboards' loading message and errors
     };
 

@@ -6,8 +6,10 @@
 #include "Audio/SfxPlayer.h"
 #include "Platform/Engine/Audio/MusicPlayer.h"
 #include "Platform/Engine/Rendering/Sprite.h"
-#include "Platform/Engine/Rendering/SpriteRenderer.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/UiFactory.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include <gtest/gtest.h>
 
 using Zarnith::CommonSfx;
@@ -103,8 +105,9 @@ TEST_F(CommonSfxFixture, AudioTogglerNamesWhatATapSwitchesTo)
     auto bgmIcon = std::make_shared<const Engine::Sprite>();
     auto sfxIcon = std::make_shared<const Engine::Sprite>();
 
-    Engine::GameObject& object = scene.CreateObject("toggler");
-    auto& image = object.AddComponent<Engine::SpriteRenderer>();
+    Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "Hud");
+    Engine::UiImage& image = Engine::UiFactory::CreateImage(scene, "toggler", canvas.Root(), {140, 140}, {});
+    Engine::GameObject& object = image.GetGameObject();
     auto& toggler = object.AddComponent<Zarnith::AudioToggler>();
     toggler.SetActiveType(Zarnith::GameplayType::Survival);
     toggler.SetImage(&image);

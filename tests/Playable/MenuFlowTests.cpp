@@ -8,11 +8,13 @@
 #include "DeveloperTools/ScreenDriver.h"
 #include "Flow/GameController.h"
 #include "Flow/LevelButton.h"
+#include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Playable/PlayableGame.h"
 #include "Progression/SkinDatabase.h"
 #include "Progression/SkinResolver.h"
@@ -165,4 +167,22 @@ TEST_F(MenuFlowTest, KeysAloneChooseALevelInTheSelectionAndPlayIt)
     game.Driver().Frames(2);
     EXPECT_EQ(Controller().Activity(), GameActivity::LevelMode);
     EXPECT_EQ(Controller().CurrentLevel()->Id(), 2);
+}
+
+// The sound switch shows its state by the strike laid over it, whoever changes the preference.
+TEST_F(MenuFlowTest, TheSoundSwitchIsStruckThroughWhileTheSoundIsOff)
+{
+    game.Driver().RunFor(1.0);
+    ASSERT_NE(Scene("MainMenu"), nullptr);
+    const auto struck = [this] {
+        const Engine::GameObject* strike = Scene("MainMenu")->Find("MutedStrike");
+        return strike != nullptr && strike->GetComponent<Engine::UiImage>()->IsActiveAndEnabled();
+    };
+    ASSERT_FALSE(Preferences::Audio()); // the fixture's games start silent
+    EXPECT_TRUE(struck());
+    Press("ToggleVolume");
+    EXPECT_TRUE(Preferences::Audio());
+    EXPECT_FALSE(struck());
+    Preferences::SetAudio(false);
+    EXPECT_TRUE(struck());
 }

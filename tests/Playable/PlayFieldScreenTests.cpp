@@ -21,6 +21,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/UiImage.h"
 #include "Playable/PlayableGame.h"
 #include "Scenes/Game/GameScene.h"
 #include "Support/AllocationCounter.h"
@@ -32,7 +33,7 @@ namespace
 class PlayField
 {
 public:
-    explicit PlayField(GameLaunch launch) : m_game(std::move(launch)) {}
+    explicit PlayField(GameLaunch launch, bool audio = false) : m_game(std::move(launch), audio) {}
 
     TestSupport::PlayableGame& Game() { return m_game; }
     GameplayPhase Phase() { return m_game.State().Phase(); }
@@ -136,7 +137,7 @@ GameLaunch SurvivalLaunch(const char* placements = "Ready", float timeBetweenAds
 }
 } // namespace
 
-TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndSwitchesTheMusic)
+TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndALevelHasNoMusicSwitch)
 {
     PlayField field(LevelLaunch(1));
     EXPECT_TRUE(field.Shown("Hint"));
@@ -155,10 +156,29 @@ TEST(PlayFieldScreens, TheDisplayPausesIntoThePauseMenuAndSwitchesTheMusic)
     field.RunFor(0.5);
     EXPECT_FALSE(field.Shown("PauseMenu"));
 
-    const AudioType before = Preferences::AudioType();
-    field.Press("Hud", "MusicSfx");
-    EXPECT_NE(Preferences::AudioType(), before);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
+    EXPECT_FALSE(field.Shown("Hud", "MusicSfx")); // a level keeps its drum whatever the choice
+}
+
+// In survival with the sound on, the music switch names what a tap switches to.
+TEST(PlayFieldScreens, TheMusicSwitchOfSurvivalShowsWhatATapSwitchesTo)
+{
+    {
+        PlayField field(GameLaunch{}, true);
+        Preferences::SetAudioType(AudioType::Music);
+        field.Game().Tap();
+        ASSERT_TRUE(field.Shown("Hud", "MusicSfx"));
+        const auto icon = [&field] { return field.Object("Hud", "MusicSfxIcon").GetComponent<Engine::UiImage>()->GetSprite(); };
+        const auto beats = icon();
+        field.Press("Hud", "MusicSfx");
+        EXPECT_EQ(Preferences::AudioType(), AudioType::Sfx);
+        EXPECT_EQ(field.Phase(), GameplayPhase::Play); // the button's press is not a tap
+        EXPECT_NE(icon(), beats);
+        field.Press("Hud", "MusicSfx");
+        EXPECT_EQ(icon(), beats);
+    }
+
+    PlayField silent(GameLaunch{});
+    EXPECT_FALSE(silent.Shown("Hud", "MusicSfx"));
 }
 
 // Any key taps except the back key.
@@ -196,22 +216,23 @@ TEST(PlayFieldScreens, TheBackKeyOpensAndClosesThePauseMenu)
     }
 }
 
-TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
+TEST(PlayFieldScreens, ThePauseMenuOpensTheSettingsOverTheRunRestartsAndQuitsToTheMenu)
 {
     PlayField field(LevelLaunch(1));
     field.Game().Tap();
     field.RunFor(2.0);
     field.Key(Engine::KeyCode::Escape);
     field.RunFor(0.5);
-    if (!field.Game().Driver().App().GetSceneManager().IsRegistered(PauseMenu::kSettingsScene))
-    {
-        std::vector<std::string> logged;
-        const int sink = Engine::Debug::AddSink([&logged](const Engine::LogEntry& entry) { logged.push_back(entry.message); });
-        field.Press("PauseMenu", "Settings");
-        Engine::Debug::RemoveSink(sink);
-        EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "no Settings screen: nothing changes";
-        EXPECT_NE(std::find(logged.begin(), logged.end(), "This build has no Settings screen yet"), logged.end());
-    }
+    Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
+    field.Press("PauseMenu", "Settings");
+    field.RunFor(0.5);
+    EXPECT_NE(scenes.GetScene("Settings"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "the run waits under the settings";
+    field.Key(Engine::KeyCode::Escape);
+    field.RunFor(0.5);
+    EXPECT_EQ(scenes.GetScene("Settings"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "the back key closes the settings, not the pause";
+    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
     field.Press("PauseMenu", "Restart");
     field.Press("PauseMenu", "Restart"); // during the hide: nothing more
     field.RunFor(0.5);
@@ -224,38 +245,6 @@ TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
     field.RunFor(0.5);
     EXPECT_EQ(field.Game().Game()->Resolve<GameController>().Activity(), GameActivity::MainMenu);
     EXPECT_EQ(field.Game().Driver().App().GetSceneManager().GetScene("Gameplay"), nullptr);
-}
-
-// Settings opens over the paused run, which stays paused under it with its menu; once the
-// settings screen has gone the menu answers again.
-TEST(PlayFieldScreens, ThePauseMenusSettingsOpenOverThePausedRunAndLeaveTheMenuBehind)
-{
-    PlayField field(LevelLaunch(1));
-    Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
-    if (!scenes.IsRegistered(PauseMenu::kSettingsScene))
-        scenes.Register(PauseMenu::kSettingsScene, [](Engine::Scene& scene) { scene.CreateObject("SettingsStandIn"); });
-    field.Game().Tap();
-    field.RunFor(2.0);
-    field.Key(Engine::KeyCode::Escape);
-    field.RunFor(0.5);
-    field.Press("PauseMenu", "Settings");
-    field.Press("PauseMenu", "Settings"); // already open: not a second one
-    field.RunFor(0.5);
-    ASSERT_NE(scenes.GetScene(PauseMenu::kSettingsScene), nullptr);
-    const std::vector<Engine::Scene*> loaded = scenes.LoadedScenes();
-    EXPECT_EQ(std::count_if(loaded.begin(), loaded.end(),
-                            [](const Engine::Scene* scene) { return scene->Name() == PauseMenu::kSettingsScene; }),
-              1);
-    EXPECT_NE(scenes.GetScene("Gameplay"), nullptr);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
-    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
-
-    scenes.UnloadSceneAsync(PauseMenu::kSettingsScene);
-    field.RunFor(0.5);
-    EXPECT_EQ(scenes.GetScene(PauseMenu::kSettingsScene), nullptr);
-    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
-    field.Press("PauseMenu", "Resume");
-    EXPECT_EQ(field.Phase(), GameplayPhase::Play);
 }
 
 TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsInPlace)

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "Gameplay/Scoring/ScoreSystem.h"
+#include "Platform/Engine/Rendering/RetainedLayer.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Playable/PlayableGame.h"
 #include "Support/PresentedFrames.h"
 
@@ -101,5 +103,40 @@ TEST(PresentedFrameCost, TheMainMenuAllocatesNothingOutsidePresentAfterWarmUp)
         for (int i = 0; i < 2 * 60; ++i)
             outside += frames->Frame().allocations;
         EXPECT_EQ(outside, 0u);
+    }
+}
+
+// The level selection keeps its two dozen tiles as one picture: idle frames neither allocate nor
+// draw it again; moving the keyboard focus draws it once more.
+TEST(PresentedFrameCost, TheLevelSelectionIsDrawnAgainOnlyWhenItChanges)
+{
+    for (const char* renderer : {"software", "opengl"})
+    {
+        SCOPED_TRACE(renderer);
+        Zarnith::GameLaunch launch;
+        launch.screen = Zarnith::GameActivity::LevelSelection;
+        TestSupport::PlayableGame game = TestSupport::PlayableGame::OnScreen(launch);
+        std::optional<TestSupport::PresentedFrames> frames;
+        if (!Present(game, renderer, 540, 960, frames))
+            continue;
+        frames->Frames(3 * 60);
+        Engine::Scene* scene = game.Driver().App().GetSceneManager().GetScene("LevelSelection");
+        ASSERT_NE(scene, nullptr);
+        const Engine::Canvas* canvas = scene->FindComponent<Engine::Canvas>(true);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_NE(canvas->Layer(), nullptr);
+        const std::uint64_t drawn = canvas->Layer()->Redraws();
+        EXPECT_GT(drawn, 0u);
+        std::size_t outside = 0;
+        for (int i = 0; i < 2 * 60; ++i)
+            outside += frames->Frame().allocations;
+        if (TestSupport::CountsEveryMalloc())
+            EXPECT_EQ(outside, 0u);
+        EXPECT_EQ(canvas->Layer()->Redraws(), drawn);
+
+        game.Driver().App().GetInput().QueueKeyDown(Engine::KeyCode::Tab);
+        game.Driver().App().GetInput().QueueKeyUp(Engine::KeyCode::Tab);
+        frames->Frames(2);
+        EXPECT_GT(canvas->Layer()->Redraws(), drawn);
     }
 }

@@ -112,6 +112,7 @@ TEST_F(ScreenshotCommandTest, BadCommandLinesFailWithAReason)
         {"--screenshot picture.jpg", "must end in .png"},
         {"--frames 0 --headless", "--frames"},
         {"--headless --screenshot x.png", "cannot be combined with --headless"},
+        {"--press Play --headless", "--press: needs --screenshot"},
         {"--no-such-option", "no-such-option"},
     };
     for (const auto& c : cases)
@@ -132,4 +133,27 @@ TEST_F(ScreenshotCommandTest, UnwritableScreenshotPathIsReported)
         RunGame("--screenshot " + (blocker / "shot.png").string() + " --frames 1 --data-dir " + m_folder.string());
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.output.find("Cannot save the screenshot"), std::string::npos) << result.output;
+}
+
+// Buttons pressed on the way open a dialog for the picture; a button that is not there fails the
+// command with its name.
+TEST_F(ScreenshotCommandTest, PressesOpenADialogBeforeThePicture)
+{
+    const fs::path shot = m_folder / "popup.png";
+    const std::string common = " --scene LevelSelection --screenshot " + shot.string() + " --data-dir " + m_folder.string();
+    const CommandResult plain = RunGame(common);
+    ASSERT_EQ(plain.exitCode, 0) << plain.output;
+    const Picture before = Load(shot);
+    const CommandResult pressed = RunGame("--press 3" + common); // the label of the tile "Level 3"
+    ASSERT_EQ(pressed.exitCode, 0) << pressed.output;
+    const Picture popup = Load(shot);
+    ASSERT_EQ(popup.width, before.width);
+    // Tile 7 lies under the dialog's dark panel.
+    const auto brightness = [](std::array<int, 3> c) { return c[0] + c[1] + c[2]; };
+    EXPECT_GT(brightness(before.At(330, 422)), 300);
+    EXPECT_LT(brightness(popup.At(330, 422)), 150);
+
+    const CommandResult missing = RunGame("--press Nowhere" + common);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.output.find("No button \"Nowhere\" on screen"), std::string::npos) << missing.output;
 }

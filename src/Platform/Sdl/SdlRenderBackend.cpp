@@ -228,9 +228,41 @@ SDL_Texture* SdlRenderBackend::MakeTexture(const Image& image)
     return texture;
 }
 
-TextureHandle SdlRenderBackend::CreateTexture(const Image& image)
+TextureHandle SdlRenderBackend::CreateTexture(const Image& image) { return Adopt(MakeTexture(image)); }
+
+TextureHandle SdlRenderBackend::CreateRenderTarget(int width, int height)
 {
-    SDL_Texture* texture = MakeTexture(image);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
+        return kNoTexture;
+    // The window's own format: blending rounds alike in both, so the picture matches direct drawing.
+    Uint32 format = SDL_PIXELFORMAT_RGBA32;
+    if (SDL_Window* window = SDL_RenderGetWindow(m_renderer))
+        if (const Uint32 windowFormat = SDL_GetWindowPixelFormat(window); windowFormat != SDL_PIXELFORMAT_UNKNOWN)
+            format = windowFormat;
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture)
+    {
+        Debug::LogError("Cannot create a {0}x{1} render target: {2}", width, height, SDL_GetError());
+        return kNoTexture;
+    }
+    // Its pixels replace what is under them, copied texel for texel.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return Adopt(texture);
+}
+
+void SdlRenderBackend::RenderInto(TextureHandle target, const RenderList& list)
+{
+    SDL_Texture* texture = Find(target);
+    if (!texture || SDL_SetRenderTarget(m_renderer, texture) != 0)
+        return;
+    Render(list);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+}
+
+TextureHandle SdlRenderBackend::Adopt(SDL_Texture* texture)
+{
     if (!texture)
         return kNoTexture;
     if (!m_freeHandles.empty())

@@ -25,6 +25,8 @@ public:
     TextureHandle CreateTexture(const Image& image) override;
     void UpdateTexture(TextureHandle texture, const Image& image) override;
     void DestroyTexture(TextureHandle texture) override;
+    TextureHandle CreateRenderTarget(int width, int height) override;
+    void RenderInto(TextureHandle target, const RenderList& list) override;
     int OutputWidth() const override;
     int OutputHeight() const override;
 
@@ -34,6 +36,7 @@ private:
     SDL_Texture* Find(TextureHandle texture) const;
     void PrimeCommandQueue();
     SDL_Texture* MakeTexture(const Image& image);
+    TextureHandle Adopt(SDL_Texture* texture);
     SDL_Texture* WhiteCover(int width, int height);
     void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
     void DrawOpaqueFlat(const RenderList& list, const DrawCommand& command);

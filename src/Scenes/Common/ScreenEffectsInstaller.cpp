@@ -5,6 +5,8 @@
 #include "Effects/AnimationSettings.h"
 #include "Effects/ButtonAnimator.h"
 #include "Effects/FloatingPlanet.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/GameplayTypeDependent.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Scene.h"
@@ -34,6 +36,10 @@ void ScreenEffectsInstaller::InstallBindings(Engine::Container& container)
         }
         for (FloatingPlanet* planet : scene->FindComponents<FloatingPlanet>(true))
             planet->Initialize(animation);
+        // Play's widgets that belong to levels or to survival only.
+        if (GameplayState* state = c.TryResolve<GameplayState>())
+            for (GameplayTypeDependent* dependent : scene->FindComponents<GameplayTypeDependent>(true))
+                dependent->Initialize(*state);
     });
 }
 } // namespace Zarnith

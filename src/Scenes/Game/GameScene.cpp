@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Common/BackButtonUtility.h"
+#include "Effects/CameraSetter.h"
 #include "Flow/FirstSceneLoader.h"
 #include "Flow/GameController.h"
 #include "Gameplay/Levels/Level.h"
@@ -14,6 +15,7 @@
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Scenes/Game/AdsInstaller.h"
 #include "Scenes/Common/ScreenEffectsInstaller.h"
@@ -23,6 +25,7 @@
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
+#include "Scenes/Game/SkinPicturesInstaller.h"
 #include "Scenes/Game/WindowPreferenceKeeper.h"
 #include "Scenes/Game/OnlineInstaller.h"
 #include "TimeManagement/TimeInstaller.h"
@@ -92,6 +95,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    // Before any screen or dialog takes a skin's picture.
+    context.AddInstaller(std::make_unique<SkinPicturesInstaller>(scene));
     // The named clocks the screens' particles and animations follow: one registry in a process,
     // whichever game made it first (tests run several games at once).
     if (Moltrask::TimeManagement::Times::Instance() == nullptr)
@@ -103,5 +108,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<MenuPopupsInstaller>(scene));
     // The game-wide dialogs' buttons click and punch like every screen's.
     context.AddInstaller(std::make_unique<ScreenEffectsInstaller>(scene));
+    // They outlive every screen and show on whichever screen's camera is up.
+    for (Engine::Canvas* canvas : scene.FindComponents<Engine::Canvas>(true))
+        canvas->GetGameObject().AddComponent<CameraSetter>();
 }
 } // namespace Zarnith

@@ -86,6 +86,8 @@ LeaderboardScreen& LeaderboardScreenLayout::Build(Engine::Scene& scene)
         slots.push_back(slot);
     }
     parts.message->SetText("");
+    // "Loading...", an error or "No scores yet" shows over the empty table, not under it.
+    parts.message->GetRectTransform().ParentRect()->SetAsLastSibling();
     screen.SetTable(content, std::move(slots), *parts.message,
                     {ScreenLook::kPanel, ScreenLook::kButton, ScreenLook::kAccent.WithAlpha(0.55f)});
     PopupLayout::AddButton(parts, "Back", "Back", true).OnClick.Add([&screen] { screen.Hide(); });

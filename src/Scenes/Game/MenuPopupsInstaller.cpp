@@ -1,11 +1,15 @@
 #include "Scenes/Game/MenuPopupsInstaller.h"
 
 #include "Audio/CommonSfx.h"
+#include "Effects/CheersFX.h"
 #include "Flow/DataConsentPopup.h"
 #include "Flow/SkinsToShowSystem.h"
 #include "Flow/TutorialPopup.h"
 #include "Flow/UnlockedSkinPopup.h"
 #include "Flow/UnlockedSkinsShowHelper.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Audio/ClipLibrary.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Scene.h"
@@ -20,6 +24,7 @@
 #include "Scenes/Common/MenuLayout.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
+#include "Scenes/Common/UnlockBurst.h"
 
 namespace Zarnith
 {
@@ -74,6 +79,18 @@ TutorialPopup& BuildTutorial(Scene& scene)
     return popup;
 }
 
+// A new skin is cheered: a swell that fades out over two and a half seconds.
+CheersFX& AddCheers(GameObject& object)
+{
+    auto& source = object.AddComponent<AudioSource>();
+    source.SetClip(Application::Current().GetService<ClipLibrary>().Get("level_completed"));
+    auto& cheers = object.AddComponent<CheersFX>();
+    cheers.SetSource(&source);
+    cheers.SetCurve(AnimationCurve({{0.0f, 0.3f}, {0.2f, 1.0f}, {1.0f, 0.0f}}));
+    cheers.SetDuration(2.5f);
+    return cheers;
+}
+
 UnlockedSkinPopup& BuildUnlockedSkin(Scene& scene)
 {
     // Shown at the end of a run, over the play field's game-over dialog.
@@ -83,9 +100,18 @@ UnlockedSkinPopup& BuildUnlockedSkin(Scene& scene)
     UiImage& picture = MenuLayout::AddFittedPicture(scene, *parts.panel, 210, 360);
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 250}, {60, 620});
     auto& popup = parts.root->AddComponent<UnlockedSkinPopup>(picture, *parts.message);
+    popup.SetBurst(UnlockBurst::Build(scene, picture.GetRectTransform(), "Burst", {}));
+    // The picture with its sparks goes first, so they pass under the title and the message.
+    Transform& frame = *picture.GetRectTransform().ParentRect();
+    const std::vector<Transform*> others = parts.panel->Children();
+    for (Transform* child : others)
+        if (child != &frame)
+            child->SetAsLastSibling();
     PopupLayout::Attach(popup, parts);
     PopupLayout::AddButton(parts, "Continue", "Nice!", true).OnClick.Add([&popup] { popup.Hide(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
+    CheersFX& cheers = AddCheers(*parts.root);
+    popup.Shown().Add([&cheers] { cheers.Play(); });
     return popup;
 }
 } // namespace

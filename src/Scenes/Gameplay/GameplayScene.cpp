@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Audio/AudioSettings.h"
+#include "Audio/AudioToggler.h"
 #include "Audio/EffectsSet.h"
 #include "Common/CameraFitter.h"
 #include "Effects/EyeSkinChanger.h"
@@ -138,6 +139,31 @@ Engine::Button& AddButton(Engine::Scene& scene, Engine::RectTransform& parent, c
     Engine::Button& button = Engine::UiFactory::CreateButton(scene, name, parent, {width, height}, color);
     PlaceAt(button.GetGameObject().GetTransformAs<Engine::RectTransform>(), x, y, width, height);
     AddText(scene, button.GetGameObject().GetTransformAs<Engine::RectTransform>(), "Label", label, height * 0.42f, kText);
+    return button;
+}
+
+// A note: a tap brings the playlist's music back.
+constexpr const char* kMusicIcon = R"({"Shapes": [
+    {"Shape": "Circle", "Radius": 0.28, "Offset": [-0.35, -0.55], "Color": "#FFFFFF"},
+    {"Shape": "Line", "Width": 0.12, "Points": [[-0.1, -0.55], [-0.1, 0.8], [0.55, 0.55]], "Color": "#FFFFFF"}]})";
+// Three beats: a tap leaves the rhythm's own sounds alone.
+constexpr const char* kBeatsIcon = R"({"Shapes": [
+    {"Shape": "RoundedRect", "Size": [0.3, 0.7], "Offset": [-0.55, -0.3], "CornerRadius": 0.1, "Color": "#FFFFFF"},
+    {"Shape": "RoundedRect", "Size": [0.3, 1.3], "Offset": [0, 0], "CornerRadius": 0.1, "Color": "#FFFFFF"},
+    {"Shape": "RoundedRect", "Size": [0.3, 1.0], "Offset": [0.55, -0.15], "CornerRadius": 0.1, "Color": "#FFFFFF"}]})";
+
+// The switch between the playlist's music and the beat effects, in survival with the sound on; its
+// icon names what a tap switches to.
+Engine::Button& AddMusicSwitch(Engine::Scene& scene, Engine::RectTransform& hud)
+{
+    Engine::Button& button = AddButton(scene, hud, "MusicSfx", "", 970, 1675, 140, 140, kButton);
+    Engine::RectTransform& rect = button.GetGameObject().GetTransformAs<Engine::RectTransform>();
+    Engine::UiImage& icon = Engine::UiFactory::CreateImage(scene, "MusicSfxIcon", rect, {80, 80}, kText);
+    icon.SetRaycastTarget(false);
+    auto& toggler = button.GetGameObject().AddComponent<AudioToggler>();
+    toggler.SetActiveType(GameplayType::Survival);
+    toggler.SetImage(&icon);
+    toggler.SetIcons(SpriteFrom(kMusicIcon), SpriteFrom(kBeatsIcon));
     return button;
 }
 
@@ -363,8 +389,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     Engine::Button& pause = AddButton(scene, hud, "Pause", "II", 110, 1675, 140, 140, kButton);
     pause.OnClick.Add([info] { info->Pause(); });
     DependOnPhase(pause.GetGameObject(), GameplayPhase::Setup | GameplayPhase::Play, components.phaseDependents);
-    Engine::Button& sound = AddButton(scene, hud, "MusicSfx", "\xE2\x99\xAB", 970, 1675, 140, 140, kButton);
-    components.musicToggle = &sound;
+    components.musicToggle = &AddMusicSwitch(scene, hud);
 
     Engine::RectTransform& hintRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", hud), 540, 250, 1000, 200);
     AddText(scene, hintRect, "HintText", "Tap to start\nEach tap turns the eye\nlet the gold in, keep the red out", 44,

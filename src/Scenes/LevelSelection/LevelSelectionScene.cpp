@@ -85,6 +85,8 @@ void LevelSelectionScene::Register(SceneManager& scenes) { scenes.Register(kName
 void LevelSelectionScene::Build(Scene& scene)
 {
     Canvas& canvas = MenuLayout::CreateScreen(scene, "LevelSelection");
+    // Two dozen rounded tiles are costly to fill and stand still nearly always.
+    canvas.SetRetained(ScreenLook::kBackground);
     RectTransform& root = canvas.Root();
     Button& back = MenuLayout::AddHeader(scene, root, "Levels");
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Common/CameraFitter.h"
+#include "Common/ToggleWithOverlay.h"
 #include "Effects/FloatingPlanet.h"
 #include "Effects/ParticleCircle.h"
 #include "Flow/MainMenuController.h"
@@ -41,9 +42,10 @@ constexpr const char* kSpeakerOn = R"({"Shapes": [
     {"Shape": "Arc", "Radius": 0.45, "Width": 0.12, "StartAngle": -50, "Sweep": 100, "Color": "#FFFFFF"},
     {"Shape": "Arc", "Radius": 0.8, "Width": 0.12, "StartAngle": -50, "Sweep": 100, "Color": "#FFFFFF"}]})";
 constexpr const char* kSpeakerOff = R"({"Shapes": [
-    {"Shape": "Polygon", "Points": [[-0.9, -0.3], [-0.5, -0.3], [0, -0.75], [0, 0.75], [-0.5, 0.3], [-0.9, 0.3]], "Color": "#FFFFFF"},
-    {"Shape": "Line", "Width": 0.13, "Points": [[0.3, -0.35], [0.9, 0.35]], "Color": "#FFFFFF"},
-    {"Shape": "Line", "Width": 0.13, "Points": [[0.3, 0.35], [0.9, -0.35]], "Color": "#FFFFFF"}]})";
+    {"Shape": "Polygon", "Points": [[-0.9, -0.3], [-0.5, -0.3], [0, -0.75], [0, 0.75], [-0.5, 0.3], [-0.9, 0.3]], "Color": "#FFFFFF"}]})";
+// Laid over the whole button while the sound is off.
+constexpr const char* kMutedStrike = R"({"Shapes": [
+    {"Shape": "Line", "Width": 0.09, "Points": [[-0.62, -0.62], [0.62, 0.62]], "Color": "#F2545B"}]})";
 
 std::shared_ptr<const Engine::Sprite> SpriteFrom(const char* json)
 {
@@ -195,6 +197,11 @@ void MainMenuScene::Build(Engine::Scene& scene)
     widgets.audioIcon->SetRaycastTarget(false);
     widgets.audioOn = SpriteFrom(kSpeakerOn);
     widgets.audioOff = SpriteFrom(kSpeakerOff);
+    Engine::UiImage& strike = Engine::UiFactory::CreateImage(scene, "MutedStrike", volume, {100, 100}, Color::White());
+    strike.SetRaycastTarget(false);
+    widgets.audioToggle = &volume.GetGameObject().AddComponent<Moltrask::ToggleWithOverlay>();
+    widgets.audioToggle->SetOverlayImage(&strike);
+    widgets.audioToggle->SetOverlaySprite(SpriteFrom(kMutedStrike));
 
     Engine::RectTransform& hint = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", root), 540, 250, 1000, 70);
     ScreenLook::AddText(scene, hint, "HintText", "Tab or arrows to move, Enter to press, Esc to leave", 34,

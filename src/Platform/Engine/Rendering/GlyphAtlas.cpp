@@ -113,12 +113,13 @@ void GlyphAtlas::Prepare(IRenderBackend* backend)
     m_dirty = false;
 }
 
-void GlyphAtlas::Upload(IRenderBackend* backend)
+bool GlyphAtlas::Upload(IRenderBackend* backend)
 {
     if (!backend || m_texture == kNoTexture || !m_dirty)
-        return;
+        return false;
     backend->UpdateTexture(m_texture, m_pixels);
     m_dirty = false;
+    return true;
 }
 
 void GlyphAtlas::ReleaseTexture(IRenderBackend* backend)

@@ -35,8 +35,9 @@ public:
     // Makes the texture before a frame is drawn, so that its handle is known while drawing; its
     // handle stays the same when the atlas grows.
     void Prepare(IRenderBackend* backend);
-    // Sends the glyphs added while drawing to the backend, before it renders the frame.
-    void Upload(IRenderBackend* backend);
+    // Sends the glyphs added while drawing to the backend, before it renders the frame; true
+    // when the texture's pixels changed.
+    bool Upload(IRenderBackend* backend);
     TextureHandle Texture() const { return m_texture; }
     // Multiply atlas pixels by this for texture coordinates.
     Vector2 TexelScale() const { return {1.0f / static_cast<float>(m_pixels.width), 1.0f / static_cast<float>(m_pixels.height)}; }

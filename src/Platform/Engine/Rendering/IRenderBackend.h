@@ -21,6 +21,11 @@ public:
     // New pixels for a texture, of any size; the handle stays valid.
     virtual void UpdateTexture(TextureHandle texture, const Image& image) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
+    // An opaque texture that lists can be rendered into and that frames then copy; kNoTexture
+    // where the backend cannot render into textures (callers draw directly then).
+    virtual TextureHandle CreateRenderTarget(int /*width*/, int /*height*/) { return kNoTexture; }
+    // Clears the target to the list's clear colour and draws the list's commands into it.
+    virtual void RenderInto(TextureHandle /*target*/, const RenderList& /*list*/) {}
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 };

@@ -87,5 +87,7 @@ struct DrawCommand
     std::uint32_t vertexCount = 0;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+
+    constexpr bool operator==(const DrawCommand&) const = default;
 };
 } // namespace Engine

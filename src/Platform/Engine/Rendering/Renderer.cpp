@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/RetainedLayer.h"
 
 namespace Engine
 {
@@ -14,6 +15,7 @@ Renderer::Renderer(Application& application) : m_application(application)
     m_sortedCameras.reserve(8);
     m_drawables.reserve(256);
     m_sorted.reserve(256);
+    m_layers.reserve(8);
 }
 
 Renderer::~Renderer() { m_application.RemoveListener(FrameStage::Draw, *this); }
@@ -23,6 +25,7 @@ void Renderer::SetBackend(IRenderBackend* backend)
     if (backend != m_backend)
         m_glyphs.ReleaseTexture(m_backend);
     m_backend = backend;
+    ++m_textureRevision;
 }
 
 void Renderer::AddCamera(Camera& camera)
@@ -48,6 +51,7 @@ void Renderer::RemoveDrawable(IDrawable& drawable)
 
 TextureHandle Renderer::CreateTexture(const Image& image)
 {
+    ++m_textureRevision; // a handle given back may come again with other pixels
     return m_backend && !image.IsEmpty() ? m_backend->CreateTexture(image) : kNoTexture;
 }
 
@@ -73,6 +77,7 @@ void Renderer::DrawSorted(DrawContext& context, bool screenSpace)
 void Renderer::Render()
 {
     m_list.Reset(Color32::From(m_barColor));
+    m_layers.clear();
     if (m_text)
         m_glyphs.Prepare(m_backend);
 
@@ -107,7 +112,10 @@ void Renderer::Render()
 
     if (m_backend)
     {
-        m_glyphs.Upload(m_backend); // the glyphs this frame's texts met first
+        if (m_glyphs.Upload(m_backend)) // the glyphs this frame's texts met first
+            ++m_textureRevision;
+        for (RetainedLayer* layer : m_layers)
+            layer->Refresh(*m_backend, m_textureRevision);
         m_backend->Render(m_list);
     }
 }

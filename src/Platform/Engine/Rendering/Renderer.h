@@ -12,6 +12,7 @@ namespace Engine
 {
 class Camera;
 class ITextRenderer;
+class RetainedLayer;
 
 // Draws the frame at FrameStage::Draw: every camera (by depth) clears its viewport and draws the
 // world drawables, then the screen-space drawables go on top; the list goes to the backend.
@@ -44,6 +45,10 @@ public:
     TextureHandle CreateTexture(const Image& image);
     void DestroyTexture(TextureHandle texture);
 
+    // A layer drawn into in this frame: its picture is brought up to date before the frame is
+    // rendered.
+    void Retain(RetainedLayer& layer) { m_layers.push_back(&layer); }
+
     // Simulations that nobody watches turn the Draw stage off; Render() still works when called.
     bool DrawsEachFrame() const { return m_drawsEachFrame; }
     void SetDrawsEachFrame(bool draws) { m_drawsEachFrame = draws; }
@@ -73,6 +78,10 @@ private:
     std::vector<Entry> m_sorted;
     std::uint64_t m_nextSerial = 0;
     RenderList m_list;
+    std::vector<RetainedLayer*> m_layers;
+    // Grows whenever a texture's pixels may have changed: retained pictures that sample
+    // textures are drawn again then.
+    std::uint64_t m_textureRevision = 0;
     bool m_drawsEachFrame = true;
 };
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/Renderer.h"
+#include "Platform/Engine/Rendering/RetainedLayer.h"
 #include "Platform/Engine/UI/CanvasWalk.h"
 #include "Platform/Engine/UI/Graphic.h"
 #include "Platform/Engine/UI/LayoutGroup.h"
@@ -14,6 +15,16 @@
 namespace Engine
 {
 RectTransform& Canvas::Root() const { return static_cast<RectTransform&>(GetTransform()); }
+
+Canvas::Canvas() = default;
+Canvas::~Canvas() = default;
+
+void Canvas::SetRetained(const Color& backdrop)
+{
+    m_backdrop = Color32::From(backdrop.WithAlpha(1.0f));
+    if (!m_layer)
+        m_layer = std::make_unique<RetainedLayer>();
+}
 
 void Canvas::Awake()
 {
@@ -31,7 +42,10 @@ void Canvas::OnEnable()
 void Canvas::OnDisable()
 {
     Input::State().RemoveTarget(*this);
-    Application::Current().GetService<Renderer>().RemoveDrawable(*this);
+    Renderer& renderer = Application::Current().GetService<Renderer>();
+    renderer.RemoveDrawable(*this);
+    if (m_layer)
+        m_layer->Release(renderer);
     EndPress(false);
 }
 
@@ -104,6 +118,20 @@ ClipRect Canvas::ClipWithin(ClipRect outer, const RectTransform& rect, const Rec
 }
 
 void Canvas::Draw(DrawContext& context)
+{
+    if (m_layer)
+        if (RenderList* content = m_layer->Begin(context.renderer, m_backdrop))
+        {
+            DrawContext layerContext{*content, context.renderer, context.camera, context.screenWidth,
+                                     context.screenHeight};
+            DrawGraphics(layerContext);
+            m_layer->End(context.list, ViewportPixels());
+            return;
+        }
+    DrawGraphics(context);
+}
+
+void Canvas::DrawGraphics(DrawContext& context)
 {
     RenderList& list = context.list;
     const ClipRect outer = list.Clip();

@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Rendering/IDrawable.h"
@@ -12,6 +14,7 @@ class Graphic;
 class IDragHandler;
 class IPointerPressHandler;
 class RectTransform;
+class RetainedLayer;
 class Transform;
 
 // The root of a screen-space UI. Its rectangle covers the camera's viewport in canvas units,
@@ -26,6 +29,9 @@ public:
     // Screen pixels the pointer must travel before a press becomes a drag.
     static constexpr float kDragThresholdPixels = 10.0f;
 
+    Canvas();
+    ~Canvas() override;
+
     void SetSortingOrder(int order) { m_sortingOrder = order; }
     // The window pixels the canvas covers (top-left origin): the given rectangle, else the
     // viewport of the given camera, else of the main camera, else the whole window.
@@ -33,6 +39,11 @@ public:
     void SetCamera(const Camera* camera) { m_camera = camera; }
     Rect ViewportPixels() const;
     float ScaleFactor() const { return m_scaleFactor; }
+    // A screen that covers its viewport and changes seldom: drawn over an opaque backdrop into a
+    // kept picture, which is drawn again only when something in the canvas changed.
+    void SetRetained(const Color& backdrop);
+    // The kept picture, when the canvas is retained.
+    const RetainedLayer* Layer() const { return m_layer.get(); }
     RectTransform& Root() const;
 
     // Fits the root rectangle to the viewport; runs every frame before layout and drawing.
@@ -82,6 +93,7 @@ private:
     void DeliverWheel();
     template <class T>
     static T* HandlerAbove(Graphic* graphic);
+    void DrawGraphics(DrawContext& context);
     Rect WorldToScreenRect(const Rect& world) const;
     ClipRect ScreenClip(const Rect& world, ClipRect outer) const;
 
@@ -90,6 +102,8 @@ private:
     bool m_hasViewport = false;
     const Camera* m_camera = nullptr;
     float m_scaleFactor = 1.0f;
+    std::unique_ptr<RetainedLayer> m_layer;
+    Color32 m_backdrop;
 
     bool m_pressActive = false;
     bool m_dragging = false;

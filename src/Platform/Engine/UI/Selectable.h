@@ -22,6 +22,7 @@ public:
     Graphic* TargetGraphic() const { return m_targetGraphic; }
     void SetTargetGraphic(Graphic* graphic) { m_targetGraphic = graphic; }
     void SetTints(const Color& normal, const Color& pressed, const Color& disabled);
+    const Color& DisabledTint() const { return m_disabledTint; }
     void SetPressedScale(float scale) { m_pressedScale = scale; }
     bool IsPressed() const { return m_pressed; }
 
