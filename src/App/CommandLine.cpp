@@ -43,7 +43,7 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--data-dir", options.dataDir, "Folder for the player's files (overrides ZARNITH_DATA_DIR)");
     // Without a window.
     app.add_flag("--headless", options.headless, "No window and no video: a manual clock drives the frames");
-    app.add_option("--scenario", options.scenario, "With --headless: run this scenario file and print its JSON report")
+    app.add_option("--scenario", options.scenario, "With --headless: run this scenario file and print its JSON report (with --screenshot: draw it)")
         ->check(CLI::ExistingFile);
     app.add_option("--audio-out", options.audioOut, "With --headless: write what the mixer played to this WAV file");
     app.add_flag("--list-levels", options.listLevels, "Print the shipped levels as JSON and quit");
@@ -91,8 +91,8 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
     options.play = options.play || app.count("--level") > 0 || app.count("--survival") > 0 || options.autoplay;
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
-    if (!options.scenario.empty() && !options.headless)
-        throw CLI::ValidationError("--scenario", "runs only with --headless");
+    if (!options.scenario.empty() && !options.headless && options.screenshot.empty())
+        throw CLI::ValidationError("--scenario", "runs only with --headless or --screenshot");
     if (!options.verify.empty() && !options.headless)
         throw CLI::ValidationError("--verify", "runs only with --headless");
     if (options.frameRate > 0.0 && options.verify.empty())

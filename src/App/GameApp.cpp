@@ -31,7 +31,7 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
         return std::make_unique<VerifyMode>();
     if (!options.replay.empty())
         return std::make_unique<ReplayWatchMode>();
-    if (options.headless && !options.scenario.empty())
+    if (!options.scenario.empty())
         return std::make_unique<ScenarioMode>();
     if (options.headless)
         return std::make_unique<HeadlessMode>();

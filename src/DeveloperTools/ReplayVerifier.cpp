@@ -60,7 +60,9 @@ Scenario ReplayVerifier::ScenarioOf(const Replay& replay, std::optional<double> 
     for (const Replay::Pause& pause : replay.pauses)
         scenario.pauses.push_back(InputScript::Pause{Replay::Seconds(pause.from), Replay::Seconds(pause.to)});
     for (const Replay::Answer& answer : replay.answers)
-        scenario.continueAnswers.push_back(InputScript::Answer{answer.action, Replay::Seconds(answer.at)});
+        scenario.continueAnswers.push_back(InputScript::Answer{
+            answer.action, Replay::Seconds(answer.at),
+            answer.action == RestartAction::Continue ? std::optional(answer.video) : std::nullopt});
     // A run stopped in progress is played to the frame it stopped at; a finished one must end by itself.
     scenario.maxSeconds = replay.claim.result == GameplayResult::InProgress
                               ? std::max(replay.Seconds() - 0.5 / scenario.frameRate, 1e-6)

@@ -106,7 +106,8 @@ bool IsSeconds(const Json& value)
     return value.is_number() && value.get<double>() >= 0.0 && std::isfinite(value.get<double>());
 }
 
-// "Continue", "Cancel", or {"answer": one of them, "at": seconds} for an answer at a given time.
+// "Continue", "Cancel", or {"answer": one of them, "at": seconds, "video": outcome} for an answer
+// at a given time.
 InputScript::Answer ReadAnswer(const Json& entry)
 {
     const Json& name = entry.is_object() && entry.contains("answer") ? entry["answer"] : entry;
@@ -117,12 +118,20 @@ InputScript::Answer ReadAnswer(const Json& entry)
         Fail("\"continue\" answers are \"Continue\" or \"Cancel\", found " + entry.dump());
     if (entry.is_object())
     {
-        RejectUnknown(entry, {"answer", "at"}, " in a \"continue\" answer");
+        RejectUnknown(entry, {"answer", "at", "video"}, " in a \"continue\" answer");
         if (entry.contains("at"))
         {
             if (!IsSeconds(entry["at"]))
                 Fail("\"continue\" answer times are non-negative seconds, found " + entry["at"].dump());
             answer.at = entry["at"].get<double>();
+        }
+        // A replay's form: the video's outcome as it was recorded, so no video is shown.
+        if (entry.contains("video"))
+        {
+            answer.video = entry["video"].is_string() ? Ads::ShowResultNamed(entry["video"].get<std::string>()) : std::nullopt;
+            if (answer.action != RestartAction::Continue || !answer.video)
+                Fail("\"continue\" answers' \"video\" is \"Finished\", \"Skipped\" or \"Failed\" on a \"Continue\", found " +
+                     entry.dump());
         }
     }
     return answer;
@@ -264,7 +273,7 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
                              "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
-                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset"},
+                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset", "ads"},
                   "");
 
     Scenario scenario;
@@ -349,6 +358,13 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail("\"pauses\" must hold ascending [from, to] pairs of seconds, found " + pause.dump());
             scenario.pauses.push_back(InputScript::Pause{pause[0].get<double>(), pause[1].get<double>()});
         }
+    if (const Json* ads = Optional(document, "ads", &Json::is_string, "\"Ready\", \"Fail\", \"Unavailable\" or \"Off\""))
+    {
+        const auto name = ads->get<std::string>();
+        if (name != "Ready" && name != "Fail" && name != "Unavailable" && name != "Off")
+            Fail("\"ads\" must be \"Ready\", \"Fail\", \"Unavailable\" or \"Off\", found \"" + name + "\"");
+        scenario.ads = name;
+    }
     if (const Json* seconds = Optional(document, "maxSeconds", &Json::is_number, "a number"))
     {
         scenario.maxSeconds = NumberIn(*seconds, "maxSeconds", kMaxSecondsRange);
@@ -394,6 +410,10 @@ std::string Scenario::SettingsText(std::string_view shippedSettings) const
         document["LocalGameServices"]["SignIn"] = *signIn;
     if (signInDelay)
         document["LocalGameServices"]["SignInDelay"] = *signInDelay;
+    if (ads == "Off")
+        document["Ads"]["Enabled"] = false;
+    else if (ads)
+        document["Ads"]["Placements"] = *ads;
     std::set<int> shipped;
     for (const Json& entry : document["Levels"])
         shipped.insert(entry.value("Id", 0));

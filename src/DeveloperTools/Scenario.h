@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/JsonLimits.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/Input.h"
@@ -76,6 +77,7 @@ struct Scenario
     std::vector<InputScript::Answer> continueAnswers;
     std::vector<InputScript::Pause> pauses; // the back key at each end, real seconds as taps
     double maxSeconds = 600.0;
+    std::optional<std::string> ads; // how the house-ad networks answer: "Ready", "Fail", "Unavailable"; "Off"
     bool maxSecondsGiven = false;
     // The player's offsets for the run, in seconds; they stay in the run's memory.
     double inputOffset = 0.0;

@@ -15,10 +15,10 @@
 #include "Flow/PopupBase.h"
 #include "Flow/StartupScreen.h"
 #include "Gameplay/Core/EventList.h"
-#include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/IContinueOffer.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Core/PauseController.h"
 #include "Gameplay/Enemies/Enemy.h"
@@ -46,6 +46,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/TemporaryFolder.h"
+#include "Platform/Ads/VideoAds.h"
 #include "Platform/GameServices/OnlineGameServices.h"
 #include "Replays/InputScript.h"
 #include "Platform/Engine/GamepadConnections.h"
@@ -481,8 +482,11 @@ Json ScenarioRunner::Run()
     Preferences::SetInputOffset(m_scenario.inputOffset);
     Preferences::SetAudioOffset(m_scenario.audioOffset);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
-    // Nobody sees a scenario: the frames skip building their picture.
-    application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
+    // Unless it is watched, nobody sees a scenario: the frames skip building their picture.
+    if (m_watcher.attach)
+        m_watcher.attach(application);
+    else
+        application.GetService<Engine::Renderer>().SetDrawsEachFrame(false);
     if (m_scenario.level)
     {
         // Played through the player's-file fallback of the level lookup, written as the game writes files.
@@ -550,6 +554,8 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
         for (; next < m_scenario.actions.size() && m_scenario.actions[next].time <= now + 1e-9; ++next)
             Perform(m_scenario.actions[next], application, driver, errors, now);
         online.Step(application);
+        if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
+            break;
         if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
             screens.Attach(game->Resolve<GameController>());
         saves.Watch(scenes);
@@ -588,14 +594,16 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         if (frame > 0)
             clock.Advance(frameSeconds);
         online.Step(application);
+        if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
+            break;
 
         saves.Watch(scenes);
         if (recorder.State() == nullptr)
             if (Engine::Container* gameplay = ContainerOf(scenes, GameplayScene::kName))
             {
                 recorder.Attach(*gameplay);
-                script.Attach(application, gameplay->Resolve<GameplayState>(), gameplay->Resolve<GameplayController>(),
-                              gameplay->Resolve<PauseController>());
+                script.Attach(application, gameplay->Resolve<GameplayState>(), gameplay->Resolve<PauseController>(),
+                              gameplay->Resolve<IContinueOffer>(), gameplay->Resolve<Ads::VideoAds>());
             }
         GameplayState* state = recorder.State();
         if (!recorder.Started() && state != nullptr && state->Phase() == GameplayPhase::Setup)

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -49,6 +50,15 @@ public:
 
     // Whether the run's replay joins the data folder's best runs, as a played run's does (default).
     void KeepReplays(bool keep) { m_keepReplays = keep; }
+    // Shows the run: attach is called once its application exists (to give it a display, whose
+    // frames are then drawn), afterFrame after every frame with the frame's number from 0; a run
+    // ends early when afterFrame answers false.
+    struct FrameWatcher
+    {
+        std::function<void(Engine::Application&)> attach;
+        std::function<bool(long frame)> afterFrame;
+    };
+    void WatchFrames(FrameWatcher watcher) { m_watcher = std::move(watcher); }
 
     // Throws ScenarioAudioError when the audio file cannot be written.
     Json Run();
@@ -69,5 +79,6 @@ private:
     std::string m_settingsText;
     bool m_keepReplays = true;
     std::optional<Replay> m_replay;
+    FrameWatcher m_watcher;
 };
 } // namespace Zarnith

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
-#include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/IContinueOffer.h"
 #include "Gameplay/Core/PauseController.h"
+#include "Platform/Ads/VideoAds.h"
+#include "Platform/Engine/Debug.h"
 
 namespace Zarnith
 {
@@ -21,15 +23,17 @@ InputScript::InputScript(std::vector<double> taps, std::vector<Pause> pauses, st
 
 InputScript::~InputScript() { Detach(); }
 
-void InputScript::Attach(Engine::Application& application, GameplayState& state, GameplayController& controller,
-                         PauseController& pause)
+void InputScript::Attach(Engine::Application& application, GameplayState& state, PauseController& pause,
+                         IContinueOffer& offer, Ads::VideoAds& videoAds)
 {
     Detach();
     m_application = &application;
     m_state = &state;
-    m_controller = &controller;
     m_pause = &pause;
+    m_continueOffer = &offer;
+    m_videoAds = &videoAds;
     m_state->PhaseChanged.Add(this, &InputScript::OnPhaseChanged);
+
     application.GetInput().InputDue.Add(this, &InputScript::OnInputDue);
     application.AddListener(Engine::FrameStage::Input, *this);
     if (!m_start && state.Phase() == GameplayPhase::Setup)
@@ -43,9 +47,11 @@ void InputScript::Detach()
     m_application->RemoveListener(Engine::FrameStage::Input, *this);
     m_application->GetInput().InputDue.RemoveAll(this);
     m_state->PhaseChanged.RemoveAll(this);
+    m_videoAds->AnswerNextShowWith(std::nullopt);
     m_application = nullptr;
     m_state = nullptr;
-    m_controller = nullptr;
+    m_continueOffer = nullptr;
+    m_videoAds = nullptr;
 }
 
 std::optional<double> InputScript::Elapsed() const
@@ -59,8 +65,11 @@ void InputScript::OnPhaseChanged(GameplayPhase phase)
 {
     if (phase == GameplayPhase::Setup && !m_start)
         m_start = Now();
+    m_answered = false;
     if (phase == GameplayPhase::MaybeContinue)
         m_offer = Now();
+    else
+        m_offer.reset();
 }
 
 void InputScript::OnFrameStage(Engine::FrameStage)
@@ -85,20 +94,28 @@ void InputScript::OnFrameStage(Engine::FrameStage)
             break;
         Schedule(*m_start + edge, std::nullopt);
     }
-    if (m_offer)
+    if (m_answered && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
+    {
+        m_answered = false;
+        m_offer = Now();
+    }
+    // A timed answer is pressed at its time, offer or not; the others wait for an offer. Past the
+    // list every offer is declined.
+    for (;;)
     {
         const Answer answer = m_nextAnswer < m_answers.size() ? m_answers[m_nextAnswer] : Answer{};
+        if (!answer.at && !m_offer)
+            break;
         const double due = answer.at ? *answer.at : *m_offer - *m_start + kAnswerDelay;
-        if (due <= *elapsed + kSlack)
-        {
-            ++m_nextAnswer;
-            m_offer.reset();
-            Schedule(*m_start + due, answer.action);
-        }
+        if (due > *elapsed + kSlack)
+            break;
+        ++m_nextAnswer;
+        m_offer.reset();
+        Schedule(*m_start + due, answer);
     }
 }
 
-void InputScript::Schedule(double at, std::optional<RestartAction> answer)
+void InputScript::Schedule(double at, std::optional<Answer> answer)
 {
     const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
     m_scheduled.insert(later, Timed{at, answer});
@@ -113,11 +130,26 @@ void InputScript::OnInputDue()
         const Timed timed = m_scheduled.front();
         m_scheduled.erase(m_scheduled.begin());
         if (timed.answer)
-            m_controller->Choose(*timed.answer);
+            Press(*timed.answer);
         else if (m_state->Phase() == GameplayPhase::Play)
             m_pause->Pause();
         else if (m_state->Phase() == GameplayPhase::Pause)
             m_pause->Resume();
     }
+}
+} // namespace Zarnith
+
+namespace Zarnith
+{
+void InputScript::Press(const Answer& answer)
+{
+    if (answer.action == RestartAction::Continue)
+        m_videoAds->AnswerNextShowWith(answer.video);
+    const bool pressed = m_continueOffer->Press(answer.action);
+    m_videoAds->AnswerNextShowWith(std::nullopt);
+    m_answered = true;
+    if (!pressed)
+        Engine::Debug::LogWarning("No button \"{0}\" on screen at {1:.2f} s",
+                                  answer.action == RestartAction::Continue ? "Continue" : "Cancel", *Elapsed());
 }
 } // namespace Zarnith

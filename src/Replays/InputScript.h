@@ -4,18 +4,25 @@
 #include <vector>
 
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Platform/Ads/ShowOptions.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Injection/Contracts.h"
 
+namespace Ads
+{
+class VideoAds;
+}
+
 namespace Zarnith
 {
-class GameplayController;
 class GameplayState;
+class IContinueOffer;
 class PauseController;
 
-// Plays a run's recorded input into the frame loop: taps, pauses (the back key) and the answers
-// to continue offers, each in the first frame at or after its time. Times are real seconds from
-// the first frame in Setup, as they were recorded.
+// Plays a run's recorded input into the frame loop: taps, pauses (the back key) and presses of
+// the continue offer's buttons, each at its own moment. Times are real seconds from the first
+// frame in Setup, as they were recorded. A recorded video's outcome is handed to the video ads
+// for the press, so the run goes on as it did without a video being shown.
 class InputScript final : public Engine::IFrameListener, public Engine::IDisposable
 {
 public:
@@ -29,7 +36,8 @@ public:
     struct Answer
     {
         RestartAction action = RestartAction::Cancel;
-        std::optional<double> at; // none: half a second after the offer
+        std::optional<double> at; // none: half a second after the offer, or after a video that did not buy it
+        std::optional<Ads::ShowResult> video; // of a Continue: none shows a real one
     };
     static constexpr double kAnswerDelay = 0.5;
 
@@ -40,8 +48,8 @@ public:
     InputScript& operator=(const InputScript&) = delete;
 
     // Starts feeding the run of this play field; the clock starts at its first frame in Setup.
-    void Attach(Engine::Application& application, GameplayState& state, GameplayController& controller,
-                PauseController& pause);
+    void Attach(Engine::Application& application, GameplayState& state, PauseController& pause,
+                IContinueOffer& offer, Ads::VideoAds& videoAds);
     void Detach();
 
     // The unscaled time of the run's first frame in Setup, once it came.
@@ -55,11 +63,12 @@ private:
     struct Timed
     {
         double at = 0.0; // unscaled
-        std::optional<RestartAction> answer; // none: the back key
+        std::optional<Answer> answer; // none: the back key
     };
-    void Schedule(double at, std::optional<RestartAction> answer);
+    void Schedule(double at, std::optional<Answer> answer);
     void OnInputDue();
     void OnPhaseChanged(GameplayPhase phase);
+    void Press(const Answer& answer);
     // Unscaled time moves with real time; it is the clock inputs carry.
     double Now() const { return m_application->GetTime().UnscaledTime(); }
 
@@ -68,13 +77,15 @@ private:
     std::vector<Answer> m_answers;
     Engine::Application* m_application = nullptr;
     GameplayState* m_state = nullptr;
-    GameplayController* m_controller = nullptr;
     PauseController* m_pause = nullptr;
+    IContinueOffer* m_continueOffer = nullptr;
+    Ads::VideoAds* m_videoAds = nullptr;
     std::vector<Timed> m_scheduled;
     std::optional<double> m_start;
-    std::optional<double> m_offer;
+    std::optional<double> m_offer; // waiting for an answer since then
     std::size_t m_nextTap = 0;
     std::size_t m_nextPauseEdge = 0; // two edges per pause
     std::size_t m_nextAnswer = 0;
+    bool m_answered = false; // a press that left the offer up (a video that did not buy it, none to watch) asks for the next answer
 };
 } // namespace Zarnith

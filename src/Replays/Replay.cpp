@@ -209,6 +209,16 @@ Replay Replay::Parse(std::string_view bytes)
         if (name != "Continue" && name != "Cancel")
             Damaged("\"continue\" answers are \"Continue\" or \"Cancel\", found \"" + name + "\"");
         Answer entry{name == "Continue" ? RestartAction::Continue : RestartAction::Cancel, Time(Field(answer, "at", "continue."), "continue.at")};
+        // Written only for a video that did not buy the continue, so older files read as before.
+        if (const auto video = answer.find("video"); video != answer.end())
+        {
+            const std::optional<Ads::ShowResult> outcome =
+                video->is_string() ? Ads::ShowResultNamed(video->get_ref<const std::string&>()) : std::nullopt;
+            if (entry.action != RestartAction::Continue || !outcome)
+                Damaged("\"continue.video\" is \"Finished\", \"Skipped\" or \"Failed\" on a \"Continue\" answer, found " +
+                        answer.dump());
+            entry.video = *outcome;
+        }
         if (!replay.answers.empty() && entry.at < replay.answers.back().at)
             Damaged("\"continue\" answers must be in time order");
         replay.answers.push_back(entry);
@@ -246,7 +256,12 @@ std::string Replay::Encode() const
         pauseList.push_back(Json::array({pause.from, pause.to}));
     Json answerList = Json::array();
     for (const Answer& answer : answers)
-        answerList.push_back(Json{{"answer", answer.action == RestartAction::Continue ? "Continue" : "Cancel"}, {"at", answer.at}});
+    {
+        Json entry{{"answer", answer.action == RestartAction::Continue ? "Continue" : "Cancel"}, {"at", answer.at}};
+        if (answer.action == RestartAction::Continue && answer.video != Ads::ShowResult::Finished)
+            entry["video"] = Ads::ToString(answer.video);
+        answerList.push_back(std::move(entry));
+    }
     Json levelObject;
     if (level)
         levelObject = Json{{"id", level->id},

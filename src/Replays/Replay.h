@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Platform/Ads/ShowOptions.h"
 
 namespace Zarnith
 {
@@ -53,10 +54,14 @@ struct Replay
         std::int64_t from = 0;
         std::int64_t to = 0;
     };
+    // A press of the continue offer's button at the moment it settled: Cancel, or Continue with
+    // the outcome of its video; only a Finished video buys the continue, any other leaves the
+    // offer up for the next answer.
     struct Answer
     {
         RestartAction action = RestartAction::Cancel;
         std::int64_t at = 0;
+        Ads::ShowResult video = Ads::ShowResult::Finished;
     };
     struct Claim
     {

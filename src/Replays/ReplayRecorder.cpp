@@ -51,6 +51,7 @@ ReplayRecorder::ReplayRecorder(GameplayState& state, EnemySystem& enemies, Gamep
     m_state.PhaseChanged.Add(this, &ReplayRecorder::OnPhaseChanged);
     m_state.Died.Add(this, &ReplayRecorder::OnDied);
     m_state.Continued.Add(this, &ReplayRecorder::OnContinued);
+    m_state.ContinueVideoFailed.Add(this, &ReplayRecorder::OnContinueVideoFailed);
     m_enemies.EnemyCollected.Add(this, &ReplayRecorder::OnCollected);
     m_enemies.EnemyKilled.Add(this, &ReplayRecorder::OnKilled);
     m_enemies.EnemyRemoved.Add(this, &ReplayRecorder::OnRemoved);
@@ -64,6 +65,7 @@ ReplayRecorder::~ReplayRecorder()
     m_state.PhaseChanged.RemoveAll(this);
     m_state.Died.RemoveAll(this);
     m_state.Continued.RemoveAll(this);
+    m_state.ContinueVideoFailed.RemoveAll(this);
     m_enemies.EnemyCollected.RemoveAll(this);
     m_enemies.EnemyKilled.RemoveAll(this);
     m_enemies.EnemyRemoved.RemoveAll(this);
@@ -126,6 +128,14 @@ void ReplayRecorder::OnContinued()
     if (m_recording && m_phase == GameplayPhase::MaybeContinue)
         m_replay.answers.push_back(Replay::Answer{RestartAction::Continue, Now()});
     Fold(kContinued);
+}
+
+// The press that showed the video, kept at the moment its outcome came: playing it again there
+// leaves the offer up at the same moment.
+void ReplayRecorder::OnContinueVideoFailed(Ads::ShowResult video)
+{
+    if (m_recording && m_phase == GameplayPhase::MaybeContinue)
+        m_replay.answers.push_back(Replay::Answer{RestartAction::Continue, Now(), video});
 }
 
 void ReplayRecorder::OnPhaseChanged(GameplayPhase phase)

@@ -54,6 +54,7 @@ private:
     void OnPhaseChanged(GameplayPhase phase);
     void OnTapped();
     void OnContinued();
+    void OnContinueVideoFailed(Ads::ShowResult video);
     void OnDied() { Fold(kDied); }
     void OnCollected(Enemy& enemy) { FoldEnemy(kCollected, enemy); }
     void OnKilled(Enemy& enemy) { FoldEnemy(kKilled, enemy); }

@@ -60,8 +60,10 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
         {"time": 3.5, "press": "Survival"},
         {"time": 4.0, "tap": true},
         {"time": 12.0, "press": "Cancel"},
-        {"time": 13.0, "press": "Exit"}
+        {"time": 14.0, "press": "OK"},
+        {"time": 15.0, "press": "Exit"}
     ]})");
+    // The game-over dialog's buttons come a second after it has appeared.
     EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode", "MainMenu"}));
     // The menu opens under the startup logo, once the long-lived scene has loaded.
     EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.45);
@@ -71,7 +73,7 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
     EXPECT_TRUE(report["exitCode"].is_null()); // exiting play goes back to the menu, it does not quit
     EXPECT_EQ(report["save"]["GamesPlayed"], 1);
     EXPECT_GT(report["save"]["BestScore"].get<int>(), 0);
-    EXPECT_EQ(report["endTime"], 13.0 + Scenario::kGameTail);
+    EXPECT_EQ(report["endTime"], 15.0 + Scenario::kGameTail);
 }
 
 TEST(FlowScenario, EscapeFromTheMainMenuQuitsWithExitCodeZero)

@@ -98,15 +98,15 @@ TEST(MenuFlowScenario, LevelSelectionToALevelAndBackWithItCompleted)
         {"time": 3.5, "press": "LevelSelection"},
         {"time": 4.0, "press": "Level 1"},
         {"time": 4.6, "press": "Play"},
-        {"time": 45.0, "press": "Exit"},
-        {"time": 46.0, "press": "Back"},
-        {"time": 46.5, "press": "Cancel"},
-        {"time": 47.0, "press": "SkinSelection"},
-        {"time": 47.5, "press": "Thorn"},
-        {"time": 48.0, "press": "Skin 1"},
-        {"time": 48.5, "back": true},
-        {"time": 49.0, "back": true}
-    ], "maxSeconds": 60})";
+        {"time": 31.0, "press": "OK"},
+        {"time": 32.0, "press": "Exit"},
+        {"time": 33.0, "press": "Back"},
+        {"time": 33.5, "press": "SkinSelection"},
+        {"time": 34.0, "press": "Thorn"},
+        {"time": 34.5, "press": "Skin 1"},
+        {"time": 35.0, "back": true},
+        {"time": 35.5, "back": true}
+    ], "maxSeconds": 45})";
     const TestSupport::ProcessResult run = TestSupport::RunGame("--headless --scenario " + path.string());
     fs::remove(path);
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -117,9 +117,11 @@ TEST(MenuFlowScenario, LevelSelectionToALevelAndBackWithItCompleted)
     EXPECT_EQ(screens, (std::vector<std::string>{
                            "ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
                            "ActivityChanged LevelSelection", "PopupShown LevelPopup", "ActivityChanged LevelMode",
+                           // No daytime server answers a scenario: the daily login's error, shown at the end of
+                           // the run before the dialog's buttons; Exit leads back to the level selection.
+                           "PopupShown GameOverPopup", "PopupShown Popup", "PopupHidden Popup", "PopupHidden GameOverPopup",
                            "ActivityChanged LevelSelection", "ActivityChanged MainMenu",
-                           // No daytime server answers a scenario: the daily login's error, closed.
-                           "PopupShown Popup", "PopupHidden Popup", "ActivityChanged SkinSelection", "PopupShown SkinPopup", "PopupHidden SkinPopup",
+                           "ActivityChanged SkinSelection", "PopupShown SkinPopup", "PopupHidden SkinPopup",
                            "ActivityChanged MainMenu"}));
     EXPECT_EQ(report["save"]["LevelsCompleted"], 1);
     EXPECT_EQ(report["errors"].size(), 1u) << report["errors"].dump(); // only the fresh save's notice

@@ -74,6 +74,8 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
          "\"level.secondsPerInterval\" must lie between 0.05 and 10"},
         {R"({"mode": "Survival", "settings": {"SurvivalTimeScaler": {"FinalSpeedMultiplier": 1e30}}})",
          "SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
+        {R"({"mode": "Survival", "ads": "Sometimes"})", "\"ads\" must be \"Ready\", \"Fail\", \"Unavailable\" or \"Off\""},
+        {R"({"mode": "Survival", "settings": {"Ads": {"Placements": "Never"}}})", "Ads.Placements: expected one of"},
         {R"({"mode": "Survival", "seed": -1})", "\"seed\" must be a non-negative integer"},
         {R"({"mode": "Survival", "settings": {"Nothing": {"A": 1}}})", "not a tuning record"},
         {R"({"mode": "Survival", "settings": {"ScoreSystem": {"Combo": 1}}})", "\"settings.ScoreSystem.Combo\" is not a field"},
@@ -158,6 +160,34 @@ TEST(Scenario, ContinueOffersAreAnsweredInTurn)
     for (const Json& entry : report["events"])
         offers += entry["event"] == "PhaseChanged" && entry["phase"] == "MaybeContinue" ? 1 : 0;
     EXPECT_EQ(offers, 1); // one continue per run
+}
+
+// The answers press the offer's buttons: a video that fails, or one the network does not have,
+// buys nothing, the offer stays and the next answer (Cancel when there is none) ends the run.
+TEST(Scenario, ContinueAnswersPressTheOffersButtons)
+{
+    const struct
+    {
+        const char* ads;
+        int continued;
+        const char* error; // besides the fresh save's warning
+    } cases[] = {{"Ready", 1, nullptr},
+                 {"Fail", 0, "Ad failed to load"},
+                 {"Unavailable", 0, "No button \"Continue\" on screen at 5.32 s"},
+                 {"Off", 0, "Ads not linked"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.ads);
+        const Json report = RunScenario(std::string(R"({"mode": "Survival", "seed": 3, "taps": [0], "maxSeconds": 120,
+                                                        "continue": ["Continue"], "ads": ")") + c.ads + "\"}");
+        EXPECT_EQ(Count(report, "Continued"), c.continued);
+        EXPECT_EQ(Count(report, "GameOver"), 1);
+        EXPECT_EQ(report["result"], "SurvivalLost");
+        bool found = c.error == nullptr;
+        for (const Json& error : report["errors"])
+            found |= c.error != nullptr && error.get<std::string>() == c.error;
+        EXPECT_TRUE(found) << report["errors"].dump();
+    }
 }
 
 TEST(Scenario, TheSameScenarioReportsTheSameBytes)

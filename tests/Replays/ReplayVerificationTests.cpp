@@ -23,9 +23,11 @@ Replay Record(const std::string& scenario)
 }
 
 // A run whose taps the bot chose and whose end it reached: a pause and a second chance on the way.
+// The offer comes at 6.4 s; its first video is skipped, the second watched to its end (6 s), and
+// the last taps come after it.
 const char* const kSurvivalWithPauseAndContinue =
-    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4, 5.6, 6.1, 7.7, 8.2, 9.9],
-        "pauses": [[2.5, 4.0]], "continue": ["Continue"], "maxSeconds": 60})";
+    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4, 5.6, 6.1, 13.9, 14.4, 16.1],
+        "pauses": [[2.5, 4.0]], "continue": [{"answer": "Continue", "video": "Skipped"}, "Continue"], "maxSeconds": 60})";
 } // namespace
 
 // Recorded at 60 frames a second, every shipped level in both modes plays again to the same state
@@ -66,17 +68,31 @@ TEST(ReplayVerification, PausesAndContinueAnswersReplay)
     ASSERT_EQ(replay.pauses.size(), 1u);
     EXPECT_EQ(replay.pauses[0].from, 2500000);
     EXPECT_EQ(replay.pauses[0].to, 4000000);
-    ASSERT_EQ(replay.answers.size(), 1u);
+    ASSERT_EQ(replay.answers.size(), 2u);
     EXPECT_EQ(replay.answers[0].action, RestartAction::Continue);
+    EXPECT_EQ(replay.answers[0].video, Ads::ShowResult::Skipped);
+    EXPECT_EQ(replay.answers[1].action, RestartAction::Continue);
+    EXPECT_EQ(replay.answers[1].video, Ads::ShowResult::Finished);
+    // Bought by the video's end, not by the press six seconds before it.
+    EXPECT_GT(replay.answers[1].at, replay.answers[0].at + 6000000);
     EXPECT_EQ(replay.claim.result, GameplayResult::SurvivalLost);
     // The taps made while paused changed nothing and are not part of the run.
     EXPECT_EQ(replay.taps.size(), 10u);
 
     const ReplayVerifier verifier;
-    EXPECT_TRUE(verifier.Verify(replay).matches) << verifier.Verify(replay).mismatch;
+    const Replay read = Replay::Parse(replay.Encode());
+    for (double frameRate : {30.0, 60.0, 144.0})
+    {
+        const ReplayVerifier::Outcome outcome = verifier.Verify(read, frameRate);
+        EXPECT_TRUE(outcome.matches) << frameRate << " fps: " << outcome.mismatch;
+    }
     Replay unpaused = replay;
     unpaused.pauses.clear();
     EXPECT_FALSE(verifier.Verify(unpaused).matches);
+    // The skipped video played again as watched buys the continue there, seconds too early.
+    Replay watched = replay;
+    watched.answers[0].video = Ads::ShowResult::Finished;
+    EXPECT_FALSE(verifier.Verify(watched).matches);
 }
 
 TEST(ReplayVerification, ATamperedReplayDoesNotMatch)

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Event.h"
+#include "Platform/Ads/ShowOptions.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/IRestartable.h"
@@ -44,6 +45,8 @@ public:
 
     Moltrask::Event<> Died;
     Moltrask::Event<> Continued;
+    // The continue offer stays up: a video it showed did not buy the continue.
+    Moltrask::Event<Ads::ShowResult> ContinueVideoFailed;
     Moltrask::Event<GameplayPhase> PhaseChanged;
     Moltrask::Event<> BeforeGameIsOver;
     Moltrask::Event<> GameIsOver;

@@ -73,6 +73,14 @@ const char* ToString(ShowResult result)
     return "Failed";
 }
 
+std::optional<ShowResult> ShowResultNamed(std::string_view name)
+{
+    for (ShowResult result : {ShowResult::Finished, ShowResult::Skipped, ShowResult::Failed})
+        if (name == ToString(result))
+            return result;
+    return std::nullopt;
+}
+
 VideoAdCard& VideoAdCard::Create(Engine::Scene& scene)
 {
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "VideoAd", kSortingOrder);
@@ -86,28 +94,28 @@ VideoAdCard& VideoAdCard::Create(Engine::Scene& scene)
 
     AddText(scene, cardRoot, "Label", 540, 1800, 1000, 60, 36, kDimText).SetText("Advertisement");
     Engine::UiImage& panel = Engine::UiFactory::CreateImage(scene, "Panel", cardRoot, {}, kPanel);
-    Place(panel.GetRectTransform(), 540, 1060, 940, 1000);
+    Place(panel.GetRectTransform(), 540, 1120, 940, 1160);
     Engine::UiImage& stripe = Engine::UiFactory::CreateImage(scene, "Stripe", panel.GetRectTransform(), {}, kAccent);
     stripe.GetRectTransform().Place({0, 1}, {1, 1}, {0.5f, 1.0f}, {0, 0}, {0, 24});
     // A flat picture of the eye between two corner marks, as on the field.
     Engine::UiImage& eye = Engine::UiFactory::CreateImage(scene, "Eye", panel.GetRectTransform(), {}, kAccent);
-    eye.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 220}, {220, 220});
+    eye.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 300}, {240, 240});
     eye.GetRectTransform().SetLocalEulerZ(45.0f);
     Engine::UiImage& pupil = Engine::UiFactory::CreateImage(scene, "Pupil", eye.GetRectTransform(), {}, kPanel);
-    pupil.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {90, 90});
+    pupil.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
 
-    card.m_widgets.title = &AddText(scene, cardRoot, "Title", 540, 1060, 900, 140, 96, kText);
+    card.m_widgets.title = &AddText(scene, cardRoot, "Title", 540, 1130, 900, 140, 96, kText);
     card.m_widgets.title->SetBold(true);
-    card.m_widgets.pitch = &AddText(scene, cardRoot, "Pitch", 540, 860, 900, 200, 48, kDimText);
-    card.m_widgets.countdown = &AddText(scene, cardRoot, "Countdown", 540, 640, 900, 80, 52, kText);
+    card.m_widgets.pitch = &AddText(scene, cardRoot, "Pitch", 540, 930, 900, 200, 48, kDimText);
+    card.m_widgets.countdown = &AddText(scene, cardRoot, "Countdown", 540, 720, 900, 80, 52, kText);
 
     Engine::UiImage& track = Engine::UiFactory::CreateImage(scene, "Track", cardRoot, {}, kPanel);
-    Place(track.GetRectTransform(), 540, 480, 940, 16);
+    Place(track.GetRectTransform(), 540, 440, 940, 16);
     card.m_widgets.progress = &Engine::UiFactory::CreateImage(scene, "Progress", track.GetRectTransform(), {}, kAccent);
     card.m_widgets.progress->GetRectTransform().Stretch();
 
     Engine::Button& skip = Engine::UiFactory::CreateButton(scene, "Skip", cardRoot, {560, 150}, kButton);
-    Place(skip.GetGameObject().GetTransformAs<Engine::RectTransform>(), 540, 300, 560, 150);
+    Place(skip.GetGameObject().GetTransformAs<Engine::RectTransform>(), 540, 250, 560, 150);
     card.m_widgets.skipLabel = &AddText(scene, skip.GetGameObject().GetTransformAs<Engine::RectTransform>(), "Label",
                                         280, 75, 560, 150, 60, kText);
     skip.OnClick.Add([&card] {
@@ -116,9 +124,17 @@ VideoAdCard& VideoAdCard::Create(Engine::Scene& scene)
     });
     card.m_widgets.skip = &skip;
 
-    card.m_widgets.root = &backdrop.GetGameObject();
-    backdrop.GetGameObject().SetActive(false);
+    // The whole canvas sleeps between videos, so it costs the frames nothing.
+    card.m_widgets.root = &canvas.GetGameObject();
+    canvas.GetGameObject().SetActive(false);
     return card;
+}
+
+// A rewarded video counts down to its reward, an interstitial first to its skip.
+double VideoAdCard::CountdownEnd() const
+{
+    return m_kind == VideoKind::Interstitial && !CanSkip() ? m_configuration.skipAfterSeconds
+                                                           : m_configuration.videoSeconds;
 }
 
 double VideoAdCard::Elapsed() const { return m_playing ? RealNow() - m_start : 0.0; }
@@ -139,9 +155,9 @@ void VideoAdCard::Play(VideoKind kind, const AdsConfiguration& configuration, En
     m_widgets.pitch->SetText(ad.pitch);
     m_widgets.skipLabel->SetText(kind == VideoKind::Rewarded ? "Close" : "Skip");
     m_widgets.progress->SetFillAmount(0.0f);
-    m_widgets.skip->GetGameObject().SetActive(false);
+    m_widgets.skip->SetInteractable(false);
     m_widgets.root->SetActive(true);
-    ShowCountdown(static_cast<int>(std::ceil(m_configuration.skipAfterSeconds)));
+    ShowCountdown(static_cast<int>(std::ceil(CountdownEnd())));
 }
 
 void VideoAdCard::Stop(ShowResult result)
@@ -159,11 +175,12 @@ void VideoAdCard::Stop(ShowResult result)
 
 void VideoAdCard::ShowCountdown(int seconds)
 {
-    if (seconds == m_shownSeconds)
+    const bool skippable = CanSkip();
+    if (seconds == m_shownSeconds && skippable == m_shownSkippable)
         return;
     m_shownSeconds = seconds;
-    const bool skippable = CanSkip();
-    const char* format = m_kind == VideoKind::Rewarded ? (skippable ? "Reward in {0} s - closing now forfeits it"
+    m_shownSkippable = skippable;
+    const char* format = m_kind == VideoKind::Rewarded ? (skippable ? "Reward in {0} s - Close forfeits it"
                                                                     : "Reward in {0} s")
                                                        : (skippable ? "Ends in {0} s" : "Skip in {0} s");
     m_widgets.countdown->SetText(Engine::Debug::Format(format, seconds));
@@ -184,10 +201,9 @@ void VideoAdCard::Update()
         Stop(ShowResult::Skipped);
         return;
     }
-    m_widgets.skip->GetGameObject().SetActive(CanSkip());
+    m_widgets.skip->SetInteractable(CanSkip());
     m_widgets.progress->SetFillAmount(static_cast<float>(elapsed / m_configuration.videoSeconds));
-    const double until = CanSkip() ? m_configuration.videoSeconds : m_configuration.skipAfterSeconds;
-    ShowCountdown(static_cast<int>(std::ceil(until - elapsed - 1e-9)));
+    ShowCountdown(static_cast<int>(std::ceil(CountdownEnd() - elapsed - 1e-9)));
 }
 
 void VideoAdCard::OnDestroy() { Stop(ShowResult::Failed); }

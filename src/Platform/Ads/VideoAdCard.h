@@ -60,6 +60,7 @@ private:
 
     void ShowCountdown(int seconds);
     bool CanSkip() const;
+    double CountdownEnd() const;
 
     Widgets m_widgets;
     VideoKind m_kind = VideoKind::Interstitial;
@@ -67,6 +68,7 @@ private:
     EndHandler m_onEnd;
     double m_start = 0.0;
     int m_shownSeconds = -1;
+    bool m_shownSkippable = false;
     int m_houseAd = 0;
     bool m_playing = false;
 };

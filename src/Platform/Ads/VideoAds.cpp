@@ -1,5 +1,7 @@
 #include "Platform/Ads/VideoAds.h"
 
+#include <utility>
+
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Tasks/MainThreadDispatcher.h"
 
@@ -44,6 +46,13 @@ bool VideoAds::IsReady(std::string_view placementId) const
 
 void VideoAds::Show(std::string_view placementId, ShowOptions options)
 {
+    if (const std::optional<ShowResult> recorded = std::exchange(m_recorded, std::nullopt); recorded && IsReady(placementId))
+    {
+        Engine::Debug::Log("Video ad placement \"{0}\" answered as recorded: {1}", placementId, ToString(*recorded));
+        if (options.resultCallback)
+            options.resultCallback(*recorded);
+        return;
+    }
     if (!IsReady(placementId))
     {
         Engine::Debug::Log("Video ad placement \"{0}\" is not ready", placementId);

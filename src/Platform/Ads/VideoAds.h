@@ -43,6 +43,10 @@ public:
     bool IsReady(std::string_view placementId) const;
     void Show(std::string_view placementId, ShowOptions options);
     bool IsShowing() const { return m_showing; }
+    // A recorded run played again: the next Show of a ready placement answers this outcome at
+    // once, in the moment of its request and without a card, so the run goes on where it did.
+    // None: shows are real again.
+    void AnswerNextShowWith(std::optional<ShowResult> recorded) { m_recorded = recorded; }
 
     const AdsConfiguration& Configuration() const { return m_configuration; }
     void SetPlacements(PlacementAvailability availability) { m_configuration.placements = availability; }
@@ -69,6 +73,7 @@ private:
     bool m_testMode = false;
     bool m_showing = false;
     std::function<void(ShowResult)> m_pending;
+    std::optional<ShowResult> m_recorded;
     Engine::Lifetime m_lifetime;
 };
 } // namespace Ads

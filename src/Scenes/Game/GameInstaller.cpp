@@ -45,6 +45,8 @@ void GameInstaller::InstallBindings(Engine::Container& c)
     c.Bind<QuestResolver, IGameplayAwarder>().To<QuestResolver>().NonLazy();
     InstallSkins(c);
     m_sound->InstallBindings(c);
+    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
+    c.Bind<QueuedActions>();
     c.BindInstance(std::make_shared<AnimationSettings>());
 }
 
@@ -58,7 +60,5 @@ void GameInstaller::InstallSkins(Engine::Container& c)
     c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
-    c.Bind<IAudioTypeToggle>().To<AudioTypePreference>();
-    c.Bind<QueuedActions>();
 }
 } // namespace Zarnith

@@ -76,7 +76,9 @@ TutorialPopup& BuildTutorial(Scene& scene)
 
 UnlockedSkinPopup& BuildUnlockedSkin(Scene& scene)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "UnlockedSkinPopup", {920, 1100});
+    // Shown at the end of a run, over the play field's game-over dialog.
+    PopupLayout::Parts parts =
+        PopupLayout::Build(scene, "UnlockedSkinPopup", {920, 1100}, PopupLayout::kSortingOrder + 10);
     parts.title->SetText("New skin!");
     UiImage& picture = MenuLayout::AddFittedPicture(scene, *parts.panel, 210, 360);
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 250}, {60, 620});

@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/BackButtonUtility.h"
+#include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Component.h"
 
 namespace Zarnith
@@ -7,9 +8,9 @@ namespace Zarnith
 class GameplayState;
 class InfoScreen;
 
-// The back key pauses a run in play and resumes a paused one, as the pause and play buttons do.
-// It holds the play field's place on the back-key stack, so a popup over the field takes the key
-// first and one press is never read twice.
+// While a run is in play the back key pauses it: a handler on the back key's stack, so a dialog
+// over the field takes the key first and one press is handled once. Resuming is the pause
+// menu's own back key.
 class BackKeyPause final : public Engine::Component
 {
 public:
@@ -19,7 +20,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnBack();
+    void OnPhaseChanged(GameplayPhase phase);
 
     GameplayState* m_state = nullptr;
     InfoScreen* m_infoScreen = nullptr;

@@ -2,7 +2,7 @@
 
 #include "Flow/GameController.h"
 #include "Gameplay/Core/GameplayConfiguration.h"
-#include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/IContinueOffer.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayState.h"
@@ -14,6 +14,7 @@
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Gameplay/Levels/Level.h"
 #include "Persistence/IStateManager.h"
+#include "Platform/Ads/VideoAds.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Replays/InputScript.h"
@@ -36,8 +37,8 @@ void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
                 GameplayInstaller::LoadLevelText(c.Resolve<Moltrask::Persistence::IStateManager>(), level->Id()),
                 level->SecondsPerInterval()});
         if (playback)
-            playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<GameplayController>(),
-                             c.Resolve<PauseController>());
+            playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<PauseController>(),
+                             c.Resolve<IContinueOffer>(), c.Resolve<Ads::VideoAds>());
     });
 }
 } // namespace Zarnith

@@ -7,7 +7,11 @@
 #include "Audio/EffectsSet.h"
 #include "Common/CameraFitter.h"
 #include "Effects/EyeSkinChanger.h"
+#include "Flow/GameOverPopup.h"
 #include "Flow/InfoScreen.h"
+#include "Flow/LoseScreen.h"
+#include "Flow/PauseMenu.h"
+#include "Gameplay/Core/PhaseExecutor.h"
 #include "Gameplay/Core/ClickableArea.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayState.h"
@@ -47,12 +51,14 @@
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
-#include "Scenes/Gameplay/GameOverOverlay.h"
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
+#include "Scenes/Gameplay/RunSummary.h"
 #include "Scenes/Gameplay/RunTitle.h"
+#include "Scenes/Common/PopupLayout.h"
+#include "Scenes/Common/ScreenLook.h"
 
 namespace Zarnith
 {
@@ -245,6 +251,70 @@ Engine::ObjectTemplate ComboTemplate(Engine::SceneContext& context)
         object.AddComponent<ComboView>(label).Initialize(context.GetContainer().Resolve<ComboViewSettings>());
     });
 }
+// Shows a dialog while the run is in one of the phases.
+void ShowDuring(Engine::GameObject& host, GameplayPhase phases, Moltrask::PopupBase& popup,
+                std::vector<PhaseExecutor*>& executors)
+{
+    PhaseExecutor& executor = host.AddComponent<PhaseExecutor>();
+    executor.SetActivePhases(phases);
+    executor.PhaseStarted.Add([&popup] { popup.Show(); });
+    executor.PhaseEnded.Add([&popup] { popup.Hide(); });
+    executors.push_back(&executor);
+}
+
+// The end-of-run dialogs and the pause menu, over the field and its display.
+void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneInstaller::Components& components)
+{
+    // The offer first: the run leaves it for the game over, and it hides before that dialog shows.
+    PopupLayout::Parts offer = PopupLayout::Build(scene, "ContinueOffer", {920, 760});
+    LoseScreen& lose = offer.root->AddComponent<LoseScreen>();
+    PopupLayout::Attach(lose, offer);
+    offer.title->SetText("Continue?");
+    offer.message->SetText("Watch a short video to go on from here, once per run.");
+    Engine::Button& watch = PopupLayout::AddButton(offer, "Continue", "Continue", true);
+    Engine::Button& cancel = PopupLayout::AddButton(offer, "Cancel", "No thanks", false);
+    Engine::RectTransform& statusRect = Engine::UiFactory::CreateRect(scene, "Status", *offer.panel);
+    statusRect.Place({0, 0}, {1, 0}, {0.5f, 0}, {0, 230}, {-120, 60});
+    Engine::Text& status = ScreenLook::AddText(scene, statusRect, "StatusText", "", 40, ScreenLook::kGold);
+    lose.SetParts(watch, cancel, status);
+    ShowDuring(host, GameplayPhase::MaybeContinue, lose, components.phaseExecutors);
+    components.loseScreen = &lose;
+
+    PopupLayout::Parts over = PopupLayout::Build(scene, "GameOver", {920, 760});
+    GameOverPopup& gameOver = over.root->AddComponent<GameOverPopup>();
+    PopupLayout::Attach(gameOver, over);
+    Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
+    Engine::Button& exit = PopupLayout::AddButton(over, "Exit", "Exit", false);
+    over.title->SetFontSize(96);
+    gameOver.SetParts(*over.title, over.buttonRow->GetGameObject(), restart, exit);
+    RunSummary& summary = over.root->AddComponent<RunSummary>();
+    summary.SetText(*over.message);
+    ShowDuring(host, GameplayPhase::GameOver, gameOver, components.phaseExecutors);
+    components.gameOverPopup = &gameOver;
+    components.runSummary = &summary;
+
+    PopupLayout::Parts pause = PopupLayout::Build(scene, "PauseMenu", {760, 1020});
+    PauseMenu& menu = pause.root->AddComponent<PauseMenu>();
+    PopupLayout::Attach(menu, pause);
+    // Low on the screen: taps land at the centre, and one that comes as the run pauses must not
+    // press a button.
+    pause.panel->SetAnchoredPosition({0, -350});
+    pause.title->SetText("Paused");
+    pause.message->GetGameObject().SetActive(false);
+    // One column: four labels do not fit side by side at a touchable size.
+    Engine::Button* column[4] = {};
+    const std::pair<const char*, const char*> entries[] = {
+        {"Resume", "Resume"}, {"Restart", "Restart"}, {"Settings", "Settings"}, {"Quit", "Quit to menu"}};
+    for (std::size_t i = 0; i < std::size(entries); ++i)
+    {
+        column[i] = &ScreenLook::AddButton(scene, *pause.panel, entries[i].first, entries[i].second, {600, 150},
+                                           i == 0 ? ScreenLook::kAccent : ScreenLook::kButton);
+        ScreenLook::PlaceAt(column[i]->GetGameObject().GetTransformAs<Engine::RectTransform>(), 380,
+                            720 - static_cast<float>(i) * 185, 600, 150);
+    }
+    menu.SetParts(*column[0], *column[1], *column[2], *column[3]);
+    components.pauseMenu = &menu;
+}
 } // namespace
 
 void GameplayScene::Register(Engine::SceneManager& scenes, Options options)
@@ -290,55 +360,20 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     Engine::Button& pause = AddButton(scene, hud, "Pause", "II", 110, 1675, 140, 140, kButton);
     pause.OnClick.Add([info] { info->Pause(); });
     DependOnPhase(pause.GetGameObject(), GameplayPhase::Setup | GameplayPhase::Play, components.phaseDependents);
-    Engine::Button& play = AddButton(scene, hud, "Play", "\xE2\x96\xB6", 110, 1675, 140, 140, kAccentButton);
-    play.OnClick.Add([info] { info->Play(); });
-    DependOnPhase(play.GetGameObject(), GameplayPhase::Pause, components.phaseDependents);
     Engine::Button& sound = AddButton(scene, hud, "MusicSfx", "\xE2\x99\xAB", 970, 1675, 140, 140, kButton);
-    sound.OnClick.Add([info] { info->ToggleMusicSfx(); });
+    components.musicToggle = &sound;
 
     Engine::RectTransform& hintRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", hud), 540, 250, 1000, 200);
     AddText(scene, hintRect, "HintText", "Tap to start\nEach tap turns the eye\nlet the gold in, keep the red out", 44,
             kDimText);
     DependOnPhase(hintRect.GetGameObject(), GameplayPhase::Setup, components.phaseDependents);
-    Engine::RectTransform& pausedRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Paused", hud), 540, 250, 1000, 160);
-    AddText(scene, pausedRect, "PausedText", "Paused", 72, kText);
-    DependOnPhase(pausedRect.GetGameObject(), GameplayPhase::Pause, components.phaseDependents);
-
     // The reward view waits for the game-over screen to show what was unlocked.
     Engine::UiImage& rewardImage = Engine::UiFactory::CreateImage(scene, "Reward", hud, {360, 360}, Color::White());
     PlaceAt(rewardImage.GetRectTransform(), 540, 1200, 360, 360);
     RewardView& rewardView = rewardImage.GetGameObject().AddComponent<RewardView>(rewardImage);
     rewardImage.GetGameObject().SetActive(false);
 
-    GameOverOverlay::Widgets widgets;
-    Engine::UiImage& over = Engine::UiFactory::CreateImage(scene, "GameOver", hud, {}, kBackground.WithAlpha(0.82f));
-    over.GetRectTransform().Stretch();
-    widgets.gameOverPanel = &over.GetGameObject();
-    Engine::RectTransform& resultRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Result", over.GetRectTransform()),
-                                                540, 1180, 1000, 160);
-    widgets.title = &AddText(scene, resultRect, "ResultText", "Game over", 96, kText);
-    widgets.title->SetBold(true);
-    Engine::RectTransform& detailRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Detail", over.GetRectTransform()),
-                                                540, 1000, 1000, 200);
-    widgets.detail = &AddText(scene, detailRect, "DetailText", "", 48, kDimText);
-    widgets.detail->SetWrap(true);
-    widgets.restart = &AddButton(scene, over.GetRectTransform(), "Restart", "Restart", 540, 760, 560, 150, kAccentButton);
-    widgets.exit = &AddButton(scene, over.GetRectTransform(), "Exit", "Exit", 540, 570, 560, 150, kButton);
-
-    Engine::UiImage& offer = Engine::UiFactory::CreateImage(scene, "ContinueOffer", hud, {}, kBackground.WithAlpha(0.82f));
-    offer.GetRectTransform().Stretch();
-    widgets.continuePanel = &offer.GetGameObject();
-    Engine::RectTransform& offerRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Question", offer.GetRectTransform()),
-                                               540, 1180, 1000, 200);
-    AddText(scene, offerRect, "QuestionText", "Continue?\nOne second chance per run", 72, kText);
-    widgets.continueRun =
-        &AddButton(scene, offer.GetRectTransform(), "Continue", "Continue", 540, 760, 560, 150, kAccentButton);
-    widgets.cancel = &AddButton(scene, offer.GetRectTransform(), "Cancel", "No thanks", 540, 570, 560, 150, kButton);
-    auto& overlay = canvas.GetGameObject().AddComponent<GameOverOverlay>();
-    overlay.SetWidgets(widgets);
-    components.gameOverOverlay = &overlay;
-    over.GetGameObject().SetActive(false);
-    offer.GetGameObject().SetActive(false);
+    BuildDialogs(scene, canvas.GetGameObject(), components);
 
     if (options.autoplay)
         components.bot = &scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

@@ -2,7 +2,18 @@
 
 #include "Effects/EyeSkinChanger.h"
 #include "Flow/GameController.h"
+#include "Flow/GameOverPopup.h"
+#include "Flow/IErrorsShower.h"
+#include "Flow/IUnlockedSkinsShower.h"
 #include "Flow/InfoScreen.h"
+#include "Flow/LoseScreen.h"
+#include "Flow/PauseMenu.h"
+#include "Flow/QueuedActions.h"
+#include "Gameplay/Core/PhaseExecutor.h"
+#include "Platform/Ads/VideoAds.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Services/ICompulsoryAdSystem.h"
 #include "Gameplay/Core/ClickableArea.h"
 #include "Gameplay/Core/EventList.h"
 #include "Gameplay/Core/GameplayController.h"
@@ -22,13 +33,14 @@
 #include "Progression/SkinResolver.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
-#include "Scenes/Gameplay/GameOverOverlay.h"
+#include "Scenes/Gameplay/RunSummary.h"
 #include "Scenes/Gameplay/RunTitle.h"
 
 namespace Zarnith
 {
 void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
 {
+    c.Bind<IContinueOffer>().FromInstance(*m_components.loseScreen);
     c.QueueForInject([components = m_components](Engine::Container& c) {
         // The views first: making the controller restarts the field, and they restart with it.
         components.scoreView->Initialize(c.Resolve<ScoreSystem>());
@@ -41,9 +53,18 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
             changer->Initialize(c.Resolve<SkinResolver>(), c.Resolve<SaveController>());
         for (PhaseDependent* dependent : components.phaseDependents)
             dependent->Initialize(state);
-        components.gameOverOverlay->Initialize(controller, state, c.Resolve<EnemySystem>());
         components.infoScreen->Initialize(c.Resolve<PauseController>());
         components.backKeyPause->Initialize(state, *components.infoScreen);
+        components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
+        for (PhaseExecutor* executor : components.phaseExecutors)
+            executor->Initialize(state);
+        components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
+                                             c.Resolve<QueuedActions>(), state, controller,
+                                             c.Resolve<ICompulsoryAdSystem>());
+        components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
+        components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
+        components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
+                                         c.Resolve<Engine::SceneManager>());
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
         if (components.bot != nullptr)
             components.bot->Initialize(c.Resolve<GameplayEvents>(), c.Resolve<Moltrask::EventList>(),

@@ -3,12 +3,21 @@
 
 #include "Platform/Engine/Injection/Installer.h"
 
+namespace Engine
+{
+class Button;
+}
+
 namespace Zarnith
 {
 class AutoplayBot;
 class ClickableArea;
 class EyeSkinChanger;
-class GameOverOverlay;
+class GameOverPopup;
+class LoseScreen;
+class PauseMenu;
+class PhaseExecutor;
+class RunSummary;
 class BackKeyPause;
 class InfoScreen;
 class InputSystem;
@@ -30,7 +39,12 @@ public:
         ClickableArea* clickableArea = nullptr;
         std::vector<EyeSkinChanger*> skinChangers;
         std::vector<PhaseDependent*> phaseDependents;
-        GameOverOverlay* gameOverOverlay = nullptr;
+        std::vector<PhaseExecutor*> phaseExecutors;
+        GameOverPopup* gameOverPopup = nullptr;
+        RunSummary* runSummary = nullptr;
+        LoseScreen* loseScreen = nullptr;
+        PauseMenu* pauseMenu = nullptr;
+        Engine::Button* musicToggle = nullptr;
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
         RunTitle* title = nullptr;

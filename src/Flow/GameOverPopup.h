@@ -1,0 +1,76 @@
+#pragma once
+#include "Common/Event.h"
+#include "Flow/GameOverPhase.h"
+#include "Flow/PopupBase.h"
+#include "Gameplay/Core/GameplayTypes.h"
+#include "Services/ICompulsoryAdSystem.h"
+
+namespace Engine
+{
+class Button;
+class GameObject;
+class Text;
+} // namespace Engine
+
+namespace Zarnith
+{
+class GameplayController;
+class GameplayState;
+class IErrorsShower;
+class IUnlockedSkinsShower;
+class QueuedActions;
+
+// The end of a run: the result's title, then what the run unlocked, the queued questions and the
+// pending errors, then possibly the compulsory video, and at last the Restart and Exit buttons.
+class GameOverPopup final : public Moltrask::PopupBase
+{
+public:
+    // The parts the scene builds: the title and the object holding the two buttons.
+    void SetParts(Engine::Text& title, Engine::GameObject& buttons, Engine::Button& restart, Engine::Button& exit);
+    // The unlocked-skins and errors showers are optional: without them their steps are skipped.
+    void Initialize(IUnlockedSkinsShower* rewardsHelper, IErrorsShower* errorsHelper, QueuedActions& queuedActions,
+                    GameplayState& state, GameplayController& gameplayController,
+                    ICompulsoryAdSystem& compulsoryAdSystem);
+
+    const char* Name() const override { return "GameOverPopup"; }
+    GameOverPhase Phase() const { return m_phase; }
+    Moltrask::Event<> PhaseChanged;
+
+    static const char* TitleOf(GameplayResult result);
+
+    // The buttons; a press outside ShowButtons (a second one during the hide) does nothing.
+    Engine::Task<> Restart();
+    Engine::Task<> Exit();
+
+protected:
+    void BeforeShowing() override;
+    void AfterShowing() override;
+    void AfterHiding() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void SetPhase(GameOverPhase phase);
+    void SetTitle();
+    Engine::Task<> ShowRewardsAfterResult();
+    Engine::Task<> ShowRewards();
+    void AfterRewards();
+    Engine::Task<> ShowAd();
+    void OnAdFinished(ICompulsoryAdSystem::Result result);
+    Engine::Task<> AfterAd();
+    void ShowActions();
+    // Hides, then runs the chosen command of the play field.
+    Engine::Task<> HideAndThen(void (GameplayController::*command)());
+
+    Engine::Text* m_title = nullptr;
+    Engine::GameObject* m_buttons = nullptr;
+    IUnlockedSkinsShower* m_rewardsHelper = nullptr;
+    IErrorsShower* m_errorsHelper = nullptr;
+    QueuedActions* m_queuedActions = nullptr;
+    GameplayState* m_state = nullptr;
+    GameplayController* m_gameplayController = nullptr;
+    ICompulsoryAdSystem* m_compulsoryAdSystem = nullptr;
+    GameOverPhase m_phase = GameOverPhase::Hidden;
+};
+} // namespace Zarnith

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DeveloperTools/ScenarioRunner.h"
+
+using Zarnith::Scenario;
+using Zarnith::ScenarioRunner;
+using Json = Scenario::Json;
+
+namespace
+{
+Json RunGame(const std::string& text) { return ScenarioRunner(Scenario::Parse(text), std::nullopt).Run(); }
+
+// "PopupShown GameOverPopup", "ActivityChanged MainMenu", ...
+std::vector<std::string> Screens(const Json& report)
+{
+    std::vector<std::string> screens;
+    for (const Json& entry : report["screens"])
+        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
+    return screens;
+}
+
+// A new player's survival run declined at the offer: the tutorial first, and at the end the skin
+// the run unlocked and the failed daily login (scenarios are offline) before the dialog's buttons.
+const std::vector<std::string> kDeclinedFirstRun{
+    "ActivityChanged MainMenu",  "PopupShown TutorialPopup",  "PopupHidden TutorialPopup",
+    "ActivityChanged SurvivalMode", "PopupShown LoseScreen",   "PopupHidden LoseScreen",
+    "PopupShown GameOverPopup",  "PopupShown UnlockedSkinPopup", "PopupHidden UnlockedSkinPopup",
+    "PopupShown Popup",          "PopupHidden Popup",         "PopupHidden GameOverPopup",
+    "ActivityChanged MainMenu"};
+
+std::vector<std::string> ErrorsBesidesTheFreshSave(const Json& report)
+{
+    std::vector<std::string> errors;
+    for (const Json& error : report["errors"])
+        if (error.get<std::string>().find("non-existent file") == std::string::npos)
+            errors.push_back(error.get<std::string>());
+    return errors;
+}
+} // namespace
+
+// A survival run declined at the continue offer ends on the game-over dialog, whose buttons wait
+// for what the run unlocked, the pending error and the compulsory video that is due; Exit then
+// leads back to the main menu.
+TEST(GameOverFlow, TheOfferTheVideoThenTheButtonsThenTheMainMenu)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 40, "seed": 3,
+        "settings": {"CompulsoryAdSystem": {"TimeBetweenAds": 0}},
+        "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
+                    {"time": 12, "press": "Cancel"}, {"time": 14, "press": "Continue"}, {"time": 15, "press": "OK"},
+                    {"time": 18, "press": "Exit"}, {"time": 25, "press": "Exit"}]})");
+    EXPECT_EQ(Screens(report), kDeclinedFirstRun);
+    // At 18 s the video still plays over the dialog, whose buttons have not come yet.
+    EXPECT_EQ(ErrorsBesidesTheFreshSave(report), std::vector<std::string>{"No button \"Exit\" on screen at 18.00 s"});
+    EXPECT_EQ(report["save"]["GamesPlayed"], 1);
+}
+
+// The back key opens the pause menu and closes it; its Settings open over the paused run and Back
+// comes back to it; Quit to menu (pressed by its label) leaves the run.
+TEST(GameOverFlow, TheBackKeyOpensAndClosesThePauseMenuWhichQuitsToTheMenu)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 14, "seed": 3,
+        "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 5, "tap": true},
+                    {"time": 6, "back": true}, {"time": 7, "back": true}, {"time": 8, "back": true},
+                    {"time": 9, "press": "Settings"}, {"time": 9.5, "press": "MusicVolumeDown"},
+                    {"time": 9.8, "press": "Back"}, {"time": 10, "press": "Quit to menu"}]})");
+    EXPECT_EQ(report["preferences"]["musicVolume"], 95);
+    EXPECT_EQ(Screens(report),
+              (std::vector<std::string>{"ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
+                                        "ActivityChanged SurvivalMode", "PopupShown PauseMenu", "PopupHidden PauseMenu",
+                                        "PopupShown PauseMenu", "PopupHidden PauseMenu", "ActivityChanged MainMenu"}));
+    EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}
+
+// Keys alone: Tab and the arrows reach every dialog's buttons, Return presses them.
+TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
+        "actions": [{"time": 3, "key": "Tab"}, {"time": 3.1, "key": "Return"}, {"time": 4, "press": "Survival"},
+                    {"time": 6, "tap": true},
+                    {"time": 11.5, "key": "Tab"}, {"time": 11.6, "key": "Right"}, {"time": 11.7, "key": "Return"},
+                    {"time": 14, "key": "Tab"}, {"time": 14.1, "key": "Return"},
+                    {"time": 15, "key": "Tab"}, {"time": 15.1, "key": "Return"},
+                    {"time": 17, "key": "Tab"}, {"time": 17.1, "key": "Right"}, {"time": 17.2, "key": "Return"}]})");
+    EXPECT_EQ(Screens(report), kDeclinedFirstRun);
+    EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}
+
+// The back key declines the offer, closes the dialogs over the game-over dialog and, once its
+// buttons are there, leaves as Exit does; pressed while they have not come, it does nothing.
+TEST(GameOverFlow, TheBackKeyDeclinesTheOfferAndLeavesTheGameOverDialog)
+{
+    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
+        "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
+                    {"time": 11.5, "back": true}, {"time": 12.5, "back": true}, {"time": 14, "back": true},
+                    {"time": 15, "back": true}, {"time": 17, "back": true}]})");
+    EXPECT_EQ(Screens(report), kDeclinedFirstRun);
+    EXPECT_EQ(report["screens"][11]["time"], 17.0);
+    EXPECT_TRUE(report["exitCode"].is_null());
+}
