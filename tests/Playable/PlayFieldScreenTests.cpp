@@ -196,7 +196,7 @@ TEST(PlayFieldScreens, TheBackKeyOpensAndClosesThePauseMenu)
     }
 }
 
-TEST(PlayFieldScreens, ThePauseMenuRestartsOpensTheSettingsAndQuitsToTheMenu)
+TEST(PlayFieldScreens, ThePauseMenuOpensTheSettingsOverTheRunRestartsAndQuitsToTheMenu)
 {
     PlayField field(LevelLaunch(1));
     field.Game().Tap();
@@ -205,15 +205,14 @@ TEST(PlayFieldScreens, ThePauseMenuRestartsOpensTheSettingsAndQuitsToTheMenu)
     field.RunFor(0.5);
     Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
     field.Press("PauseMenu", "Settings");
-    field.RunFor(0.2);
-    EXPECT_TRUE(scenes.IsLoaded("Settings"));
-    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
-    // The back key closes the settings first, back to the paused run's menu.
+    field.RunFor(0.5);
+    EXPECT_NE(scenes.GetScene("Settings"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "the run waits under the settings";
     field.Key(Engine::KeyCode::Escape);
-    field.RunFor(0.2);
-    EXPECT_FALSE(scenes.IsLoaded("Settings"));
-    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
-    EXPECT_TRUE(field.Shown("PauseMenu", "Restart"));
+    field.RunFor(0.5);
+    EXPECT_EQ(scenes.GetScene("Settings"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "the back key closes the settings, not the pause";
+    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
     field.Press("PauseMenu", "Restart");
     field.Press("PauseMenu", "Restart"); // during the hide: nothing more
     field.RunFor(0.5);
