@@ -7,6 +7,7 @@
 #include "Audio/AudioToggler.h"
 #include "Audio/EffectsSet.h"
 #include "Common/CameraFitter.h"
+#include "Effects/ContrastSprite.h"
 #include "Effects/EyeSkinChanger.h"
 #include "Flow/GameOverPopup.h"
 #include "Flow/InfoScreen.h"
@@ -99,6 +100,20 @@ constexpr const char* kFieldSprite = R"({
         {"Shape": "Ring", "Radius": 2.1, "Width": 0.04, "Color": "#1E2740"},
         {"Shape": "Ring", "Radius": 3.4, "Width": 0.03, "Color": "#18203A"},
         {"Shape": "Line", "Width": 0.07, "Color": "#2A3556",
+         "Points": [[-4.9, -4.5], [-4.9, 4.5], [-4.5, 4.9], [4.5, 4.9], [4.9, 4.5], [4.9, -4.5], [4.5, -4.9], [-4.5, -4.9], [-4.9, -4.5]]}
+    ]})";
+
+// The same square for high contrast: black, its roads and rim in plain white.
+constexpr const char* kHighContrastFieldSprite = R"({
+    "Name": "FieldHighContrast",
+    "Shapes": [
+        {"Shape": "RoundedRect", "Size": [9.8, 9.8], "CornerRadius": 0.35, "Color": "#000000"},
+        {"Shape": "Line", "Width": 0.06, "Color": "#8C96AA",
+         "Points": [[-4.75, 4.75], [4.75, -4.75]]},
+        {"Shape": "Line", "Width": 0.06, "Color": "#8C96AA",
+         "Points": [[4.75, 4.75], [-4.75, -4.75]]},
+        {"Shape": "Ring", "Radius": 2.1, "Width": 0.05, "Color": "#5A6478"},
+        {"Shape": "Line", "Width": 0.09, "Color": "#FFFFFF",
          "Points": [[-4.9, -4.5], [-4.9, 4.5], [-4.5, 4.9], [4.5, 4.9], [4.9, 4.5], [4.9, -4.5], [4.5, -4.9], [-4.5, -4.9], [-4.9, -4.5]]}
     ]})";
 
@@ -359,7 +374,11 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     GameplaySceneInstaller::Components components;
 
     AddCamera(scene);
-    scene.CreateObject("Field").AddComponent<Engine::SpriteRenderer>(SpriteFrom(kFieldSprite)).SetSortingOrder(kFieldOrder);
+    Engine::GameObject& field = scene.CreateObject("Field");
+    auto& fieldRenderer = field.AddComponent<Engine::SpriteRenderer>();
+    fieldRenderer.SetSortingOrder(kFieldOrder);
+    field.AddComponent<ContrastSprite>().SetSprites(fieldRenderer, SpriteFrom(kFieldSprite),
+                                                    SpriteFrom(kHighContrastFieldSprite));
     Orbix& eye = AddEye(scene, components.skinChangers);
     Engine::GameObject& enemies = scene.CreateObject("Enemies");
     Engine::GameObject& explosions = scene.CreateObject("Explosions");
