@@ -117,6 +117,9 @@ void InputScript::OnFrameStage(Engine::FrameStage)
 
 void InputScript::Schedule(double at, std::optional<Answer> answer)
 {
+    // A time within the slack past this frame's is this frame's: the input system brings no input
+    // later than the frame's own time, and the moment must still find its entry due.
+    at = std::min(at, Now());
     const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
     m_scheduled.insert(later, Timed{at, answer});
     m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);

@@ -85,3 +85,57 @@ TEST(ReplayCommands, TheGameKeepsVerifiesAndRefusesReplays)
     EXPECT_TRUE(std::filesystem::exists(picture));
     EXPECT_EQ(Json::parse(RunGame("--list-replays --data-dir " + data.string()).out).size(), 1u);
 }
+
+// Every kind of run the game records, played through a scenario at 60 frames a second, leaves a
+// file that the command line verifies to the run's own state hash at 30, 60 and 240.
+struct RecordedRun
+{
+    const char* name;
+    const char* scenario;
+    const char* result;
+};
+
+class EveryRecordedRun : public testing::TestWithParam<RecordedRun>
+{
+};
+
+TEST_P(EveryRecordedRun, VerifiesToItsOwnStateHashAtAnyFrameRate)
+{
+    const Engine::TemporaryFolder folder("zarnith-replay-test-");
+    const std::filesystem::path data = folder.Path() / "data";
+    Write(folder.Path() / "run.json", GetParam().scenario);
+    const TestSupport::ProcessResult played =
+        RunGame("--headless --scenario " + (folder.Path() / "run.json").string() + " --data-dir " + data.string());
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const Json run = Json::parse(played.out);
+    ASSERT_EQ(run["result"], GetParam().result);
+
+    const Json list = Json::parse(RunGame("--list-replays --data-dir " + data.string()).out);
+    ASSERT_EQ(list.size(), 1u);
+    const std::string replay = list[0]["path"].get<std::string>();
+    for (const char* frameRate : {"30", "60", "240"})
+    {
+        SCOPED_TRACE(std::string(frameRate) + " frames a second");
+        const TestSupport::ProcessResult verified = RunGame("--headless --verify " + replay + " --frame-rate " + frameRate);
+        EXPECT_EQ(verified.exitCode, 0) << verified.out << verified.err;
+        const Json report = Json::parse(verified.out, nullptr, false);
+        EXPECT_EQ(report.value("result", ""), GetParam().result);
+        EXPECT_EQ(report.value("stateHash", ""), run["stateHash"]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReplayCommands, EveryRecordedRun,
+    testing::Values(
+        // The declined offer is pressed on a frame: its recorded microsecond lies just past it.
+        RecordedRun{"LostSurvival", R"({"mode": "Survival", "seed": 3, "taps": [0.5]})", "SurvivalLost"},
+        RecordedRun{"LostLevel", R"({"mode": "Level", "levelId": 1, "seed": 2, "taps": [0.5]})", "LevelLost"},
+        RecordedRun{"WonLevel", R"({"mode": "Level", "levelId": 2, "seed": 4, "autoplay": true})", "LevelCompleted"},
+        RecordedRun{"ContinueBoughtThroughTheVideo",
+                    R"({"mode": "Survival", "seed": 5, "taps": [0.5], "continue": ["Continue"]})", "SurvivalLost"},
+        RecordedRun{"PausedAndLost",
+                    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4], "pauses": [[2.5, 4.0]]})",
+                    "SurvivalLost"},
+        RecordedRun{"PausedAndWon", R"({"mode": "Level", "levelId": 3, "seed": 2, "autoplay": true, "pauses": [[2.5, 4.0]]})",
+                    "LevelCompleted"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -21,6 +21,7 @@ struct Runs
     std::vector<Replay> levels;
     std::vector<Replay> survival;
     Replay improved; // the first survival player's longer run
+    Replay lost;     // a survival run that ended by declining the continue offer
 };
 
 Replay Record(const std::string& scenario, const std::string& player)
@@ -49,6 +50,7 @@ const Runs& BotRuns()
             seconds += 15;
         }
         made.improved = Record(R"({"mode": "Survival", "autoplay": true, "seed": 8, "maxSeconds": 55})", "bob");
+        made.lost = Record(R"({"mode": "Survival", "seed": 3, "taps": [0.5]})", "eve");
         return made;
     }();
     return runs;
@@ -112,6 +114,10 @@ void ServeAndCheck(const std::string& storage)
     EXPECT_EQ(Body(improved)["rank"], 1);
     EXPECT_EQ(Body(client.Get("/v1/players/cyd/rank?board=survival"))["rank"], 3);
     EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["total"], 3);
+    ASSERT_EQ(runs.lost.claim.result, GameplayResult::SurvivalLost);
+    const httplib::Result lost = Submit(client, runs.lost.Encode());
+    ASSERT_EQ(Status(lost), 201) << (lost ? lost->body : "no answer");
+    EXPECT_EQ(Body(lost)["rank"], 4);
 
     // The replay of an entry comes back byte for byte; the same run again is not a second entry.
     const httplib::Result replay = client.Get("/v1/runs/" + runs.levels[0].runId + "/replay");
