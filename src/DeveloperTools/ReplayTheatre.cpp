@@ -3,7 +3,6 @@
 #include "DeveloperTools/ReplayVerifier.h"
 #include "DeveloperTools/Scenario.h"
 #include "Persistence/GameSettings.h"
-#include "Persistence/Preferences.h"
 #include "Persistence/SettingsReader.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/FileSystem.h"
@@ -45,6 +44,7 @@ GameLaunch ReplayTheatre::LaunchOf(const Scenario& scenario, const std::string& 
     launch.settingsText = scenario.SettingsText(shippedSettings);
     launch.keepReplays = false;
     launch.playback = std::make_shared<InputScript>(scenario.taps, scenario.pauses, scenario.continueAnswers);
+    launch.playback->JudgeWithInputOffset(scenario.inputOffset);
     return launch;
 }
 
@@ -95,12 +95,11 @@ std::optional<std::string> ReplayTheatre::Watch(const std::string& replay)
         return "There is no room to watch the replay: " + error.message();
     launch.dataFolder = m_folder;
     m_watching = true;
-    // The run is judged as it is verified, without this player's input offset, which stays theirs.
+    // The watched game changes no choice of the player's (its playback judges with the replay's own
+    // input offset).
     Engine::PreferenceStore& preferences = Engine::Application::Current().GetService<Engine::PreferenceStore>();
     m_keptInMemory = preferences.KeepsInMemory();
-    m_inputOffset = Preferences::InputOffset();
     preferences.KeepInMemory();
-    Preferences::SetInputOffset(0.0);
     Open(std::move(launch));
     return std::nullopt;
 }
@@ -109,7 +108,6 @@ void ReplayTheatre::Return()
 {
     if (!Watching())
         return;
-    Preferences::SetInputOffset(m_inputOffset);
     Engine::Application::Current().GetService<Engine::PreferenceStore>().KeepInMemory(m_keptInMemory);
     // The watched game still runs until the next frame builds the player's again: its folder is
     // emptied by the next watch.

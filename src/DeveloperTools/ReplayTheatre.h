@@ -48,7 +48,6 @@ private:
     GameLaunch m_home;
     std::optional<std::filesystem::path> m_folder; // the watched game's data folder, once there was one
     bool m_watching = false;
-    double m_inputOffset = 0.0;
     bool m_keptInMemory = false;
 };
 } // namespace Zarnith

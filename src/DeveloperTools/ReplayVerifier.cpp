@@ -41,6 +41,7 @@ Scenario ReplayVerifier::ScenarioOf(const Replay& replay, std::optional<double> 
     scenario.mode = replay.mode;
     scenario.gameplayMode = replay.gameplayMode;
     scenario.seed = replay.seed;
+    scenario.inputOffset = Replay::Seconds(replay.inputOffset);
     scenario.frameRate = frameRate.value_or(replay.frameRate);
     if (replay.level)
     {

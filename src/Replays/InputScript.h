@@ -52,6 +52,11 @@ public:
                 IContinueOffer& offer, Ads::VideoAds& videoAds);
     void Detach();
 
+    // The input offset the recorded run was judged with, for the play field to judge with instead
+    // of the player's own; none: the player's.
+    void JudgeWithInputOffset(double seconds) { m_inputOffset = seconds; }
+    std::optional<double> InputOffset() const { return m_inputOffset; }
+
     // The unscaled time of the run's first frame in Setup, once it came.
     std::optional<double> Start() const { return m_start; }
     std::optional<double> Elapsed() const;
@@ -82,6 +87,7 @@ private:
     Ads::VideoAds* m_videoAds = nullptr;
     std::vector<Timed> m_scheduled;
     std::optional<double> m_start;
+    std::optional<double> m_inputOffset;
     std::optional<double> m_offer; // waiting for an answer since then
     std::size_t m_nextTap = 0;
     std::size_t m_nextPauseEdge = 0; // two edges per pause

@@ -156,6 +156,18 @@ Replay Replay::Parse(std::string_view bytes)
         Damaged("survival has no spiral mode");
     replay.seed = static_cast<std::uint32_t>(Integer(Field(document, "seed"), 0, std::numeric_limits<std::uint32_t>::max(), "seed"));
 
+    // Written only when not 0, so older files read as before.
+    if (const auto offset = document.find("inputOffset"); offset != document.end())
+    {
+        const bool inRange = offset->is_number_integer() &&
+                             !(offset->is_number_unsigned() && offset->get<std::uint64_t>() > kMostInputOffset) &&
+                             offset->get<std::int64_t>() >= -kMostInputOffset && offset->get<std::int64_t>() <= kMostInputOffset;
+        if (!inRange)
+            Damaged("\"inputOffset\" must be whole microseconds from -500000 to 500000 (half a second), found " +
+                    offset->dump());
+        replay.inputOffset = offset->get<std::int64_t>();
+    }
+
     const Json& settings = Field(document, "settings");
     if (!settings.is_object())
         Damaged("\"settings\" must be an object");
@@ -268,7 +280,7 @@ std::string Replay::Encode() const
                            {"text", level->text},
                            {"secondsPerInterval", level->secondsPerInterval},
                            {"quest", level->quest}};
-    const Json document{{"format", kFormatName},
+    Json document{{"format", kFormatName},
                         {"version", kFormatVersion},
                         {"simulationVersion", simulationVersion},
                         {"runId", runId},
@@ -287,6 +299,8 @@ std::string Replay::Encode() const
                                          {"score", claim.score},
                                          {"endTime", claim.endTime},
                                          {"stateHash", claim.stateHash}}}};
+    if (inputOffset != 0)
+        document.emplace("inputOffset", inputOffset);
     return document.dump() + "\n";
 }
 } // namespace Zarnith

@@ -80,6 +80,8 @@ struct Replay
     GameplayMode gameplayMode = GameplayMode::Normal;
     std::optional<PlayedLevel> level; // none in survival
     std::uint32_t seed = 0;
+    std::int64_t inputOffset = 0; // the player's, which shifted every tap's judgement
+    static constexpr std::int64_t kMostInputOffset = 500000;
     std::string settingsHash;
     Json settingsValues = Json::object(); // record -> field -> value, where they differ from the shipped file
     double frameRate = 60.0;              // of the recording

@@ -87,6 +87,7 @@ void ReplayRecorder::Begin()
     m_replay.mode = m_configuration.GameplayType();
     m_replay.gameplayMode = m_configuration.GameplayMode();
     m_replay.seed = m_seed.Current();
+    m_replay.inputOffset = Replay::Microseconds(m_configuration.InputOffset());
     m_session.Describe(m_replay);
 }
 

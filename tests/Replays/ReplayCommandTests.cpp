@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordedRun{"PausedAndLost",
                     R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4], "pauses": [[2.5, 4.0]]})",
                     "SurvivalLost"},
+        RecordedRun{"WithAnInputOffset", R"({"mode": "Level", "levelId": 2, "seed": 4, "autoplay": true, "inputOffset": -0.0731})",
+                    "LevelCompleted"},
         RecordedRun{"PausedAndWon", R"({"mode": "Level", "levelId": 3, "seed": 2, "autoplay": true, "pauses": [[2.5, 4.0]]})",
                     "LevelCompleted"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -20,6 +20,7 @@ Replay Sample()
     replay.gameplayMode = GameplayMode::Spiral;
     replay.level = Replay::PlayedLevel{3, "A0 B1\n", 0.58f, Json{{"Kind", "QuantityQuest"}}};
     replay.seed = 4000000000u;
+    replay.inputOffset = -45000;
     replay.settingsHash = "0123456789abcdef";
     replay.settingsValues = Json{{"ScoreSystem", {{"MaxCombo", 4}}}};
     replay.taps = {150000, 1750000, 1750000, 3483333};
@@ -57,6 +58,14 @@ TEST(ReplayFormat, EncodesAndReadsBackEveryField)
               Json::parse(R"([{"answer": "Continue", "at": 2900000, "video": "Skipped"}, {"answer": "Continue", "at": 3000000}])"));
     EXPECT_EQ(read.answers[0].video, Ads::ShowResult::Skipped);
     EXPECT_EQ(read.answers[1].video, Ads::ShowResult::Finished);
+    EXPECT_EQ(read.inputOffset, -45000);
+    // No offset is no field: a file without one reads as files did before offsets were kept.
+    Replay onTime = sample;
+    onTime.inputOffset = 0;
+    EXPECT_FALSE(Json::parse(onTime.Encode()).contains("inputOffset"));
+    Json older = Json::parse(text);
+    older.erase("inputOffset");
+    EXPECT_EQ(Replay::Parse(older.dump()).inputOffset, 0);
 }
 
 TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
@@ -92,6 +101,10 @@ TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
         {With("claimed", Json{{"result", "Won"}, {"score", 1}, {"endTime", 1}, {"stateHash", "0000000000000000"}}),
          ReplayError::Kind::Damaged, "not a result"},
         {With("frameRate", 0), ReplayError::Kind::Damaged, "\"frameRate\""},
+        {With("inputOffset", 500001), ReplayError::Kind::Damaged, "\"inputOffset\" must be whole microseconds from -500000 to 500000"},
+        {With("inputOffset", -600000), ReplayError::Kind::Damaged, "\"inputOffset\" must be"},
+        {With("inputOffset", 0.03), ReplayError::Kind::Damaged, "\"inputOffset\" must be"},
+        {With("inputOffset", 18446744073709551615ULL), ReplayError::Kind::Damaged, "\"inputOffset\" must be"},
     };
     for (const auto& c : cases)
     {

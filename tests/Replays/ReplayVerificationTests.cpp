@@ -117,6 +117,21 @@ TEST(ReplayVerification, AFocusLossPauseWithItsCountInReplays)
     }
 }
 
+// The player's input offset shifted every tap's judgement: the replay keeps it and its playback
+// judges with it, not with the verifier's (none).
+TEST(ReplayVerification, TheInputOffsetTravelsInTheReplay)
+{
+    const Replay replay = Record(R"({"mode": "Level", "levelId": 1, "seed": 5, "inputOffset": 0.123,
+        "taps": [0.5, 1.22, 1.53, 1.84, 2.15, 2.46, 2.77, 3.08, 3.39, 3.7, 4.01, 4.32, 4.63, 4.94]})");
+    EXPECT_EQ(replay.inputOffset, 123000);
+    const ReplayVerifier verifier;
+    const ReplayVerifier::Outcome outcome = verifier.Verify(Replay::Parse(replay.Encode()));
+    EXPECT_TRUE(outcome.matches) << outcome.mismatch;
+    Replay withoutOffset = replay;
+    withoutOffset.inputOffset = 0;
+    EXPECT_FALSE(verifier.Verify(withoutOffset).matches);
+}
+
 TEST(ReplayVerification, ATamperedReplayDoesNotMatch)
 {
     const ReplayVerifier verifier;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "Gameplay/Core/GameplayTypes.h"
 
 namespace Zarnith
@@ -13,9 +15,10 @@ public:
     void SetGameplayType(Zarnith::GameplayType type) { m_gameplayType = type; }
     Zarnith::GameplayMode GameplayMode() const { return m_gameplayMode; }
     void SetGameplayMode(Zarnith::GameplayMode mode) { m_gameplayMode = mode; }
-    // Seconds the player's taps land late: the game takes it off each tap.
+    // Seconds the player's taps land late: the game takes it off each tap. Kept to the whole
+    // microsecond, as a replay records it, so its playback judges with the very same offset.
     double InputOffset() const { return m_inputOffset; }
-    void SetInputOffset(double seconds) { m_inputOffset = seconds; }
+    void SetInputOffset(double seconds) { m_inputOffset = std::round(seconds * 1e6) / 1e6; }
     // Seconds the sound reaches the player late: it is played that much sooner.
     double AudioOffset() const { return m_audioOffset; }
     void SetAudioOffset(double seconds) { m_audioOffset = seconds; }

@@ -36,6 +36,8 @@ void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
                 level->Id(),
                 GameplayInstaller::LoadLevelText(c.Resolve<Moltrask::Persistence::IStateManager>(), level->Id()),
                 level->SecondsPerInterval()});
+        if (playback && playback->InputOffset())
+            c.Resolve<GameplayConfiguration>().SetInputOffset(*playback->InputOffset());
         if (playback)
             playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<PauseController>(),
                              c.Resolve<IContinueOffer>(), c.Resolve<Ads::VideoAds>());
