@@ -11,6 +11,7 @@
 #include "Scenes/LevelComposer/LevelComposerScene.h"
 #include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
+#include "Scenes/Trailer/TrailerScene.h"
 
 namespace Zarnith
 {
@@ -19,6 +20,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     TestCardScene::Register(scenes);
     LevelComposerScene::Register(scenes);
     RhythmComposerScene::Register(scenes);
+    TrailerScene::Register(scenes);
     GameScenes::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
 

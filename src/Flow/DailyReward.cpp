@@ -1,5 +1,6 @@
 #include "Flow/DailyReward.h"
 
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Tasks/Delay.h"
@@ -19,7 +20,7 @@ std::shared_ptr<const Engine::Sprite> DailyReward::Sprite() const { return m_ski
 
 Engine::Task<> DailyReward::UnlockAsync()
 {
-    m_parts.burst->SetActive(true);
+    m_parts.burst->SetActive(!Preferences::ReducedMotion());
     // Real time: the row is offered while the game's time may stand still.
     co_await Engine::RealtimeDelay(kUnlockSeconds);
     m_parts.outline->SetActive(true);

@@ -3,6 +3,7 @@
 
 namespace Engine
 {
+class GameObject;
 class Text;
 class UiImage;
 } // namespace Engine
@@ -21,17 +22,21 @@ public:
     const char* Name() const override { return "UnlockedSkinPopup"; }
 
     void Initialize(CommonSfx* sfx) { m_sfxSet = sfx; }
+    // The effect that greets the skin, played afresh at each show.
+    void SetBurst(Engine::GameObject& burst) { m_burst = &burst; }
 
     const Zarnith::Skin* Skin() const { return m_skin; }
     void SetSkin(const Zarnith::Skin& skin);
 
 protected:
     void BeforeShowing() override;
+    void AfterHiding() override;
 
 private:
     Engine::UiImage& m_image;
     Engine::Text& m_description;
     const Zarnith::Skin* m_skin = nullptr;
     CommonSfx* m_sfxSet = nullptr;
+    Engine::GameObject* m_burst = nullptr;
 };
 } // namespace Zarnith

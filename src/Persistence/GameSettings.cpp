@@ -380,7 +380,10 @@ private:
                 skin.SetDescription(std::move(description));
                 try
                 {
-                    skin.SetSprite(std::make_shared<Engine::Sprite>(Engine::SpriteJson::FromJson(reader.Member("Sprite"))));
+                    // A name stands for a picture of the skins' bundle, drawn in once that is read.
+                    const Json& sprite = reader.Member("Sprite");
+                    skin.SetSprite(std::make_shared<Engine::Sprite>(
+                        sprite.is_string() ? Engine::Sprite({}, sprite.get<std::string>()) : Engine::SpriteJson::FromJson(sprite)));
                 }
                 catch (const Engine::SpriteFormatError& error)
                 {

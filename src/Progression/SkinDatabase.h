@@ -15,6 +15,8 @@ public:
     explicit SkinDatabase(std::array<std::vector<Skin>, 4> skins) : m_skins(std::move(skins)) {}
 
     const std::vector<Skin>& GetSkins(Skinnable skinnable) const { return m_skins[Index(skinnable)]; }
+    // In place, so the skins keep their addresses.
+    std::vector<Skin>& GetSkins(Skinnable skinnable) { return m_skins[Index(skinnable)]; }
     void SetSkins(Skinnable skinnable, std::vector<Skin> skins) { m_skins[Index(skinnable)] = std::move(skins); }
 
     // The skin at position id if it carries that id, else the first with that id, else none.

@@ -16,6 +16,7 @@
 #include "Platform/Engine/UI/UiImage.h"
 #include "Platform/GameServices/LeaderboardDatabase.h"
 #include "Platform/GameServices/LocalGameServices.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Net/PendingRequests.h"
 #include "Progression/Skin.h"
 #include "Scenes/Game/DailyRewardLayout.h"
@@ -173,6 +174,18 @@ TEST_F(DailyRewardPopupTest, DayThreeChecksTwoBurstsTheThirdThenOutlinesItAndCla
     EXPECT_EQ(presented, std::vector<int>{3});
     EXPECT_EQ(Marks(), "vvv..");
     EXPECT_FALSE(popup->IsVisible());
+}
+
+TEST_F(DailyRewardPopupTest, ReducedMotionOffersTheDayWithoutABurst)
+{
+    Preferences::SetReducedMotion(true);
+    Days(3);
+    popup->Show(true);
+    driver.RunFor(0.5);
+    EXPECT_EQ(Marks(), "vv...");
+    driver.RunFor(1.0);
+    EXPECT_EQ(Marks(), "vvO..") << "the outline still marks the offered day";
+    Preferences::SetReducedMotion(false);
 }
 
 TEST_F(DailyRewardPopupTest, DaysPastTheRowOfferTheLastTileAndLookingClaimsNothing)

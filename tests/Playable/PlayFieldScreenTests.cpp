@@ -216,19 +216,23 @@ TEST(PlayFieldScreens, TheBackKeyOpensAndClosesThePauseMenu)
     }
 }
 
-TEST(PlayFieldScreens, ThePauseMenuRestartsHasNoSettingsYetAndQuitsToTheMenu)
+TEST(PlayFieldScreens, ThePauseMenuOpensTheSettingsOverTheRunRestartsAndQuitsToTheMenu)
 {
     PlayField field(LevelLaunch(1));
     field.Game().Tap();
     field.RunFor(2.0);
     field.Key(Engine::KeyCode::Escape);
     field.RunFor(0.5);
-    std::vector<std::string> logged;
-    const int sink = Engine::Debug::AddSink([&logged](const Engine::LogEntry& entry) { logged.push_back(entry.message); });
+    Engine::SceneManager& scenes = field.Game().Driver().App().GetSceneManager();
     field.Press("PauseMenu", "Settings");
-    Engine::Debug::RemoveSink(sink);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "no Settings screen: nothing changes";
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "This build has no Settings screen yet"), logged.end());
+    field.RunFor(0.5);
+    EXPECT_NE(scenes.GetScene("Settings"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "the run waits under the settings";
+    field.Key(Engine::KeyCode::Escape);
+    field.RunFor(0.5);
+    EXPECT_EQ(scenes.GetScene("Settings"), nullptr);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause) << "the back key closes the settings, not the pause";
+    EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
     field.Press("PauseMenu", "Restart");
     field.Press("PauseMenu", "Restart"); // during the hide: nothing more
     field.RunFor(0.5);

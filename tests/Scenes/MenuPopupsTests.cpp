@@ -5,6 +5,9 @@
 #include "Flow/UnlockedSkinsShowHelper.h"
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/Audio/AudioSource.h"
+#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
+#include "Platform/Engine/Time.h"
 #include "Progression/Skin.h"
 #include "Progression/SkinsToShow.h"
 #include "DeveloperTools/ScreenDriver.h"
@@ -127,4 +130,33 @@ TEST(UnlockedSkins, ANewSkinIsCheeredWithTheSoundOn)
         ASSERT_TRUE(screens.Press("Continue"));
         screens.Settle();
     }
+}
+
+TEST(UnlockedSkins, TheBurstGreetsEachShowAfreshAndSwirlsWhileTheGamesTimeStandsStill)
+{
+    TestSupport::MenuScreens screens;
+    Engine::LogCapture log;
+    UnlockedSkinPopup& popup = *screens.GameScene().FindComponent<UnlockedSkinPopup>(true);
+    Engine::GameObject& burst = *screens.GameScene().Find("Burst");
+    const auto& particles = *burst.GetComponent<Engine::ParticleSystem>();
+    EXPECT_FALSE(burst.ActiveSelf());
+    popup.SetSkin(screens.Game().Resolve<SkinDatabase>().GetSkins(Skinnable::Eye)[2]);
+    Engine::Time::SetTimeScale(0.0f); // as the end of a run may leave it
+    for (int show = 0; show < 2; ++show)
+    {
+        popup.Show();
+        screens.Driver().Frame();
+        ASSERT_TRUE(burst.ActiveSelf()) << show;
+        const float start = particles.Time();
+        EXPECT_LT(start, 0.05f) << show; // from its beginning, whatever the last show left
+        EXPECT_GT(particles.ParticleCount(), 0) << show;
+        screens.Driver().Frames(10);
+        EXPECT_GT(particles.Time(), start) << show;
+        popup.Hide();
+        screens.Settle();
+        EXPECT_FALSE(burst.ActiveSelf()) << show;
+    }
+    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
 }

@@ -23,6 +23,9 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Progression/SkinDatabase.h"
 #include "Scenes/Game/MenuPopupsInstaller.h"
+#include "Scenes/Game/SkinPicturesInstaller.h"
+#include "TimeManagement/TimeInstaller.h"
+#include "TimeManagement/Times.h"
 #include "Support/FrameDriver.h"
 
 namespace TestSupport
@@ -51,6 +54,9 @@ public:
             auto services = std::make_unique<Services>(*settings);
             context.AddInstaller(std::move(settings));
             context.AddInstaller(std::move(services));
+            context.AddInstaller(std::make_unique<Zarnith::SkinPicturesInstaller>(scene));
+            if (Moltrask::TimeManagement::Times::Instance() == nullptr)
+                context.AddInstaller(std::make_unique<Moltrask::TimeManagement::TimeInstaller>());
             context.AddInstaller(std::make_unique<Zarnith::MenuPopupsInstaller>(scene));
         });
         scenes.LoadSceneAsync("Game");

@@ -18,6 +18,7 @@
 #include "Progression/Skinnable.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
+#include "Scenes/Common/UnlockBurst.h"
 
 namespace Zarnith
 {
@@ -27,7 +28,8 @@ constexpr int kColumns = 5;
 constexpr Engine::Vector2 kTile{160.0f, 250.0f};
 constexpr float kGap = 18.0f;
 
-DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int index, int count, const Skin* skin)
+DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, Engine::RectTransform& sparks, int index, int count,
+                     const Skin* skin)
 {
     const int columns = std::min(count, kColumns);
     const int column = index % kColumns;
@@ -39,11 +41,18 @@ DailyReward& AddTile(Engine::Scene& scene, Engine::RectTransform& panel, int ind
     Engine::RectTransform& root = Engine::UiFactory::CreateRect(scene, "Day " + std::to_string(index + 1), panel, kTile);
     root.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, kTile);
     DailyReward::Parts parts;
-    // The burst: a bright halo behind the tile while the day is offered.
-    Engine::UiImage& burst = ScreenLook::AddRoundedImage(scene, root, "Burst", kTile + Engine::Vector2{36, 36},
-                                                         ScreenLook::kGold.WithAlpha(0.45f));
-    burst.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTile + Engine::Vector2{36, 36});
-    parts.burst = &burst.GetGameObject();
+    // Sparks drawn in on the tile while the day is offered, under every tile (the layer comes
+    // first), so they show round it and vanish under its face, never over a neighbour's marks.
+    UnlockBurst::Shape swirl;
+    swirl.outerRadius = 200.0f;
+    swirl.innerRadius = 40.0f;
+    swirl.burstCount = 16;
+    swirl.rate = 30.0f;
+    swirl.emitSeconds = 1.0f;
+    swirl.looping = true;
+    swirl.maxParticles = 80;
+    parts.burst = &UnlockBurst::Build(scene, sparks, "Burst " + std::to_string(index + 1), swirl);
+    parts.burst->GetTransformAs<Engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {});
     Engine::UiImage& outline = ScreenLook::AddRoundedImage(scene, root, "Outline", kTile + Engine::Vector2{12, 12}, ScreenLook::kGold);
     outline.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, kTile + Engine::Vector2{12, 12});
     parts.outline = &outline.GetGameObject();
@@ -104,8 +113,10 @@ DailyRewardPopup& DailyRewardLayout::Build(Engine::Scene& scene, const std::vect
     parts.title->SetText("Daily reward");
     parts.message->SetText("");
     std::vector<DailyReward*> rewards;
+    Engine::RectTransform& sparks = Engine::UiFactory::CreateRect(scene, "Sparks", *parts.panel);
+    sparks.Stretch();
     for (int i = 0; i < count; ++i)
-        rewards.push_back(&AddTile(scene, *parts.panel, i, count, i < static_cast<int>(dailySkins.size()) ? dailySkins[i] : nullptr));
+        rewards.push_back(&AddTile(scene, *parts.panel, sparks, i, count, i < static_cast<int>(dailySkins.size()) ? dailySkins[i] : nullptr));
     Engine::Button& claim = PopupLayout::AddButton(parts, "Claim", DailyRewardPopup::kClaimLabel, true);
     claim.OnClick.Add([&popup] { popup.ButtonClicked(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });

@@ -25,6 +25,7 @@
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
+#include "Scenes/Game/SkinPicturesInstaller.h"
 #include "Scenes/Game/WindowPreferenceKeeper.h"
 #include "Scenes/Game/OnlineInstaller.h"
 #include "TimeManagement/TimeInstaller.h"
@@ -94,6 +95,8 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     context.AddInstaller(std::make_unique<Moltrask::Persistence::CryptographyInstaller>());
     context.AddInstaller(std::move(settings));
     context.AddInstaller(std::move(game));
+    // Before any screen or dialog takes a skin's picture.
+    context.AddInstaller(std::make_unique<SkinPicturesInstaller>(scene));
     // The named clocks the screens' particles and animations follow: one registry in a process,
     // whichever game made it first (tests run several games at once).
     if (Moltrask::TimeManagement::Times::Instance() == nullptr)

@@ -14,6 +14,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Progression/SkinDatabase.h"
+#include "Progression/SkinPictures.h"
 #include "Scenes/Common/MenuLayout.h"
 
 namespace Zarnith
@@ -24,7 +25,18 @@ void SkinSelectionInstaller::InstallBindings(Engine::Container& c)
     c.Bind<SkinButton::Pool>().FromFactory([makeButton = m_objects.makeButton](Engine::Container& c) {
         auto pool =
             std::make_shared<SkinButton::Pool>(c.Resolve<AnimationSettings>(), c.Resolve<SkinSelectionController>());
-        MenuLayout::SetUpButtonPool<SkinButton>(*pool, makeButton, c.TryResolve<CommonSfx>());
+        // The screen's pictures stay in use as long as the pool can make buttons with them.
+        auto pictures = c.TryResolve<SkinPictures>();
+        using Lease = std::shared_ptr<SkinPictures::Lease>;
+        const Lease ring = pictures ? pictures->UseScreenPicture("selection-ring") : nullptr;
+        const Lease padlock = pictures ? pictures->UseScreenPicture("padlock") : nullptr;
+        const auto sprite = [](const Lease& lease) { return lease ? lease->Sprite() : SkinPictures::Placeholder(); };
+        MenuLayout::SetUpButtonPool<SkinButton>(
+            *pool,
+            [makeButton, ring, padlock, ringSprite = sprite(ring), padlockSprite = sprite(padlock)]() -> SkinButton& {
+                return makeButton(ringSprite, padlockSprite);
+            },
+            c.TryResolve<CommonSfx>());
         return pool;
     });
     c.QueueForInject([objects = m_objects](Engine::Container& c) {

@@ -1,12 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "Platform/Engine/Injection/Installer.h"
 
 namespace Engine
 {
 class Scene;
-}
+class Sprite;
+} // namespace Engine
 
 namespace Zarnith
 {
@@ -24,8 +26,10 @@ public:
         Engine::Scene* scene = nullptr;
         SkinSelectionController* controller = nullptr;
         SkinPopup* popup = nullptr;
-        // Makes one skin button under the grid.
-        std::function<SkinButton&()> makeButton;
+        // Makes one skin button under the grid, with the selection ring and the padlock.
+        std::function<SkinButton&(const std::shared_ptr<const Engine::Sprite>& ring,
+                                  const std::shared_ptr<const Engine::Sprite>& padlock)>
+            makeButton;
     };
 
     explicit SkinSelectionInstaller(Objects objects) : m_objects(std::move(objects)) {}

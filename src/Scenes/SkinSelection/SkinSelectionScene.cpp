@@ -10,7 +10,6 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Rendering/Sprite.h"
-#include "Platform/Engine/Rendering/SpriteJson.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Button.h"
@@ -36,21 +35,6 @@ constexpr float kCell = 420.0f;
 // One accent per kind, in the order of the toggles.
 constexpr std::array<Color, 4> kKindAccents = {Color::FromHex(0x2F7DF6), Color::FromHex(0xF2B134),
                                                Color::FromHex(0x3DDC97), Color::FromHex(0xF2545B)};
-
-constexpr const char* kSelectionRing = R"({
-    "Shapes": [{"Shape": "Line", "Width": 12, "Color": "#F5B83D",
-                "Points": [[-170, -200], [170, -200], [200, -170], [200, 170], [170, 200], [-170, 200],
-                           [-200, 170], [-200, -170], [-170, -200]]}]
-})";
-
-constexpr const char* kPadlock = R"({
-    "Shapes": [
-        {"Shape": "Arc", "Radius": 34, "Width": 12, "StartAngle": 0, "Sweep": 180, "Offset": [0, 18], "Color": "#8A93A8"},
-        {"Shape": "Line", "Width": 12, "Points": [[-28, 18], [-28, 0]], "Color": "#8A93A8"},
-        {"Shape": "Line", "Width": 12, "Points": [[28, 18], [28, 0]], "Color": "#8A93A8"},
-        {"Shape": "RoundedRect", "Size": [100, 76], "CornerRadius": 14, "Offset": [0, -30], "Color": "#8A93A8"},
-        {"Shape": "Circle", "Radius": 10, "Offset": [0, -28], "Color": "#151B2B"}
-    ]})";
 
 SkinButton& MakeSkinButton(Scene& scene, RectTransform& grid, const std::shared_ptr<const Sprite>& ring,
                            const std::shared_ptr<const Sprite>& padlock)
@@ -152,9 +136,8 @@ void SkinSelectionScene::Build(Scene& scene)
     objects.scene = &scene;
     objects.controller = &controller;
     objects.popup = views.popup;
-    auto ring = std::make_shared<Sprite>(SpriteJson::Parse(kSelectionRing));
-    auto padlock = std::make_shared<Sprite>(SpriteJson::Parse(kPadlock));
-    objects.makeButton = [&scene, &content, ring, padlock]() -> SkinButton& {
+    objects.makeButton = [&scene, &content](const std::shared_ptr<const Sprite>& ring,
+                                            const std::shared_ptr<const Sprite>& padlock) -> SkinButton& {
         return MakeSkinButton(scene, content, ring, padlock);
     };
     auto& context = scene.CreateObject("SceneContext").AddComponent<SceneContext>();

@@ -33,13 +33,16 @@ public:
 
     void Draw(DrawContext& context) override;
 
+    // The default picture: a round dot one unit across.
+    static const Mesh& DotMesh();
+    // Room in the list for every particle of a full system, so drawing stops allocating once warm.
+    static void ReserveForFullSystem(RenderList& list, const Mesh& mesh, int maxParticles);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    static const Mesh& DotMesh();
-    static void ReserveForFullSystem(RenderList& list, const Mesh& mesh, int maxParticles);
     const ParticleSystem* FindSystem();
 
     std::shared_ptr<const Sprite> m_sprite;
