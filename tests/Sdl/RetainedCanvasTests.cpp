@@ -108,7 +108,7 @@ std::unique_ptr<Screen> Open(const char* renderer)
 // only when its content changes: a colour, or a text with glyphs the atlas had not met yet.
 TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
 {
-    for (const char* renderer : {"software", "opengl"})
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
     {
         SCOPED_TRACE(renderer);
         std::unique_ptr<Screen> screen = Open(renderer);
