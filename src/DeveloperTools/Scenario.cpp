@@ -273,7 +273,7 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
                              "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
-                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset", "ads"},
+                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset", "ads", "countInAfterPause"},
                   "");
 
     Scenario scenario;
@@ -375,6 +375,8 @@ Scenario Scenario::Parse(std::string_view text)
         scenario.inputOffset = NumberIn(*seconds, "inputOffset", offsets);
     if (const Json* seconds = Optional(document, "audioOffset", &Json::is_number, "a number of seconds"))
         scenario.audioOffset = NumberIn(*seconds, "audioOffset", offsets);
+    if (const Json* countIn = Optional(document, "countInAfterPause", &Json::is_boolean, "true or false"))
+        scenario.countInAfterPause = countIn->get<bool>();
     if (const Json* settings = Optional(document, "settings", &Json::is_object, "an object of records"))
     {
         for (const auto& [record, fields] : settings->items())

@@ -82,6 +82,8 @@ struct Scenario
     // The player's offsets for the run, in seconds; they stay in the run's memory.
     double inputOffset = 0.0;
     double audioOffset = 0.0;
+    // Whether the player's own pauses end with the count-in, as the preference says.
+    bool countInAfterPause = false;
     Json settings = Json::object(); // record -> field -> value
     // The online side.
     std::optional<std::string> leaderboardServer; // "http://host:port": runs go there with their replays

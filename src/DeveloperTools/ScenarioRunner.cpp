@@ -481,6 +481,7 @@ Json ScenarioRunner::Run()
         Preferences::SetAudio(false);
     Preferences::SetInputOffset(m_scenario.inputOffset);
     Preferences::SetAudioOffset(m_scenario.audioOffset);
+    Preferences::SetCountInAfterPause(m_scenario.countInAfterPause);
     Engine::Mixer& mixer = application.GetService<Engine::Mixer>();
     // Unless it is watched, nobody sees a scenario: the frames skip building their picture.
     if (m_watcher.attach)
@@ -618,7 +619,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
                m_scenario.actions[next].time <= recorder.Elapsed() + 1e-9;
              ++next)
             Perform(m_scenario.actions[next], application, driver, errors, recorder.Elapsed());
-        if (state != nullptr && state->Phase() == GameplayPhase::GameOver)
+        // A watched run goes on past its end, so its game-over dialog can be seen.
+        if (state != nullptr && state->Phase() == GameplayPhase::GameOver && !m_watcher.afterFrame)
             break;
         if (recorder.Started() ? recorder.Elapsed() >= m_scenario.maxSeconds : clock.Now() >= kStartTimeout)
             break;

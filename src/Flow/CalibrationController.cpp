@@ -41,6 +41,7 @@ void CalibrationController::Start()
     mixer.SetBusVolume(Engine::AudioBus::Music, 0.0f);
     m_started = true;
     Begin(Step::Listen);
+    ShowStored();
 }
 
 void CalibrationController::OnDestroy()
@@ -151,12 +152,15 @@ void CalibrationController::Finish()
             m_widgets.instruction->SetText("Both offsets are stored; play on, or start over");
         ShowCounter();
     }
+    ShowStored();
+}
+
+void CalibrationController::ShowStored()
+{
     if (m_widgets.result != nullptr)
-        m_widgets.result->SetText(
-            m_step == Step::Done
-                ? Engine::Debug::Format("Input {0}, visual {1}", SettingsController::DescribeOffset(Preferences::InputOffset()),
-                                        SettingsController::DescribeOffset(Preferences::VisualOffset()))
-                : Engine::Debug::Format("Input offset {0}", SettingsController::DescribeOffset(Preferences::InputOffset())));
+        m_widgets.result->SetText(Engine::Debug::Format("Stored: input {0}, visual {1}",
+                                                        SettingsController::DescribeOffset(Preferences::InputOffset()),
+                                                        SettingsController::DescribeOffset(Preferences::VisualOffset())));
 }
 
 void CalibrationController::OnKeyPressed(Engine::KeyCode key)

@@ -73,6 +73,7 @@ private:
     void ScheduleClicks(double now);
     void ShowFlash(double now);
     void ShowCounter();
+    void ShowStored();
     void OnKeyPressed(Engine::KeyCode key);
 
     Widgets m_widgets;

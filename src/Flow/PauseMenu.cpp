@@ -30,12 +30,15 @@ void PauseMenu::Initialize(GameplayState& state, InfoScreen& infoScreen,
     m_gameController = &gameController;
     m_scenes = &scenes;
     m_state->PhaseChanged.Add(this, &PauseMenu::OnPhaseChanged);
+    m_infoScreen->CountInChanged.Add(this, &PauseMenu::OnCountInChanged);
 }
 
 void PauseMenu::OnDestroy()
 {
     if (m_state != nullptr)
         m_state->PhaseChanged.RemoveAll(this);
+    if (m_infoScreen != nullptr)
+        m_infoScreen->CountInChanged.RemoveAll(this);
     PopupBase::OnDestroy();
 }
 
@@ -48,6 +51,15 @@ void PauseMenu::OnPhaseChanged(GameplayPhase phase)
     }
     else
         Hide();
+}
+
+void PauseMenu::OnCountInChanged(bool counting)
+{
+    // The count shows over the field; stopped, the run is paused again and the menu is back.
+    if (counting)
+        Hide();
+    else if (m_state->Phase() == GameplayPhase::Pause)
+        Show();
 }
 
 void PauseMenu::Resume()

@@ -39,6 +39,7 @@ protected:
 
 private:
     void OnPhaseChanged(GameplayPhase phase);
+    void OnCountInChanged(bool counting);
 
     GameplayState* m_state = nullptr;
     InfoScreen* m_infoScreen = nullptr;

@@ -78,16 +78,18 @@ TEST(CalibrationScenario, TapsAlongTheClickAndTheFlashStoreTheOffsets)
     }
 }
 
-// Back leaves the calibration for the settings, and the settings for the menu, which works again.
-TEST(CalibrationScenario, BackReturnsThroughTheSettingsToTheMenu)
+// A pad alone: B leaves the calibration for the settings, the d-pad reaches a value and changes
+// it, A presses the focused button, B leaves the settings for the menu, which works again.
+TEST(CalibrationScenario, APadReturnsThroughTheSettingsToTheMenu)
 {
     const double end = kSwitchAt + 32 * kBeat;
-    Json back = {{{"time", end + 0.5}, {"press", "Back"}},
-                 {{"time", end + 1.0}, {"press", "MusicVolumeDown"}},
-                 {{"time", end + 1.5}, {"press", "Back"}},
-                 {{"time", end + 2.0}, {"press", "Credits"}}};
-    const Json report = Calibrate(0.05, 0.05, back);
-    EXPECT_EQ(report["preferences"]["musicVolume"], 95);
+    Json pad = Json::array();
+    double at = end + 0.5;
+    for (const char* button : {"b", "dpdown", "dpdown", "dpleft", "a", "b"})
+        pad.push_back({{"time", at += 0.2}, {"gamepad", button}});
+    pad.push_back({{"time", at + 0.5}, {"press", "Credits"}});
+    const Json report = Calibrate(0.05, 0.05, pad);
+    EXPECT_EQ(report["preferences"]["musicVolume"], 90);
     EXPECT_EQ(report["screens"].back()["name"], "Credits");
 }
 

@@ -57,14 +57,16 @@ TEST(GameOverFlow, TheOfferTheVideoThenTheButtonsThenTheMainMenu)
     EXPECT_EQ(report["save"]["GamesPlayed"], 1);
 }
 
-// The back key opens the pause menu and closes it, and closes the settings opened from it; Quit to menu
-// (pressed by its label) leaves the run.
+// The back key opens the pause menu and closes it, and closes the settings opened from it (where a
+// press works as ever); Quit to menu (pressed by its label) leaves the run.
 TEST(GameOverFlow, TheBackKeyOpensAndClosesThePauseMenuWhichQuitsToTheMenu)
 {
     const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 14, "seed": 3,
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 5, "tap": true},
                     {"time": 6, "back": true}, {"time": 7, "back": true}, {"time": 8, "back": true},
-                    {"time": 9, "press": "Settings"}, {"time": 10, "back": true}, {"time": 11, "press": "Quit to menu"}]})");
+                    {"time": 9, "press": "Settings"}, {"time": 9.5, "press": "MusicVolumeDown"},
+                    {"time": 10, "back": true}, {"time": 11, "press": "Quit to menu"}]})");
+    EXPECT_EQ(report["preferences"]["musicVolume"], 95);
     EXPECT_EQ(Screens(report),
               (std::vector<std::string>{"ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
                                         "ActivityChanged SurvivalMode", "PopupShown PauseMenu", "PopupHidden PauseMenu",

@@ -46,6 +46,20 @@ protected:
         }
         game.Driver().RunFor(0.6);
     }
+    // Exit comes once the end of the run has shown what it had to (the skin it unlocked, an
+    // error of the daily login): those are closed on the way, as a player would.
+    void PressExitAfterTheRun(double withinSeconds)
+    {
+        const double end = game.Driver().Clock().Now() + withinSeconds;
+        while (!driver.Press("Exit"))
+        {
+            ASSERT_LT(game.Driver().Clock().Now(), end) << "no button \"Exit\"";
+            if (!driver.Press("OK"))
+                driver.Press("Nice!");
+            game.Driver().Frame();
+        }
+        game.Driver().RunFor(0.6);
+    }
     Engine::Scene* Scene(const char* name) { return game.Driver().App().GetSceneManager().GetScene(name); }
     GameController& Controller() { return game.Game()->Resolve<GameController>(); }
 
@@ -61,7 +75,7 @@ TEST_F(MenuFlowTest, ALevelChosenInTheSelectionIsPlayedAndTheSelectionShowsItsCr
     Press("Play");
     EXPECT_EQ(Controller().Activity(), GameActivity::LevelMode);
     ASSERT_EQ(Controller().CurrentLevel()->Id(), 1);
-    Press("Exit", 90.0); // once the bot has finished the level
+    PressExitAfterTheRun(90.0); // once the bot has finished the level
     ASSERT_EQ(Controller().Activity(), GameActivity::LevelSelection);
 
     Engine::Scene& selection = *Scene("LevelSelection");

@@ -51,12 +51,16 @@ TEST(ReducedMotion, EnemiesBreakWithoutABurstOfShards)
     EXPECT_EQ(MostShards(true), 0);
 }
 
-// With high contrast every bonus and enemy spawned wears the palette's sprite of its kind, and the
-// two kinds share no shape, so they differ even to an eye that cannot tell their colours apart.
+// With high contrast the field turns black and white, every bonus and enemy spawned wears the
+// palette's sprite of its kind, and the two kinds share no shape, so they differ even to an eye
+// that cannot tell their colours apart.
 TEST(HighContrast, BonusesAndEnemiesDifferByShape)
 {
     TestSupport::PlayableGame game = TestSupport::PlayableGame::FullField();
+    const auto* field = game.GameplayScene().Find("Field")->GetComponent<Engine::SpriteRenderer>();
+    const auto plainField = field->GetSprite();
     Preferences::SetHighContrast(true);
+    EXPECT_NE(field->GetSprite(), plainField) << "the field takes the palette at once";
     game.Driver().RunFor(4.0);
     std::set<EnemyType> seen;
     for (Enemy* enemy : game.Gameplay()->Resolve<EnemySystem>().SpawnedEnemies())
@@ -79,6 +83,7 @@ TEST(HighContrast, BonusesAndEnemiesDifferByShape)
     const Enemy& newest = *game.Gameplay()->Resolve<EnemySystem>().SpawnedEnemies().back();
     EXPECT_NE(newest.GetGameObject().GetComponentInChildren<Engine::SpriteRenderer>()->GetSprite(),
               HighContrastSkins::SpriteOf(newest.Type()));
+    EXPECT_EQ(field->GetSprite(), plainField);
 }
 
 // A visual offset draws each enemy further along its road than play has it, and play goes on

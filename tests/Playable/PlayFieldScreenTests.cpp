@@ -478,6 +478,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsOnlyFromHidden)
     field.RunUntil(GameplayPhase::GameOver, 120.0);
     auto& popup = field.Dialog<GameOverPopup>("GameOver");
     field.RunFor(1.5);
+    field.CloseTheRewards(popup);
     ASSERT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
     popup.Hide(); // not through its buttons: the phase stays
     field.RunFor(0.5);

@@ -32,18 +32,33 @@ class PlayableGame
 {
 public:
     // beforeLoad runs once the folders point at the fresh one (to leave a player's file there).
+    // The daily login asks no server unless the launch names some: a test reaches no public one,
+    // and the login's failure comes at once rather than whenever a lookup gives up.
     explicit PlayableGame(Zarnith::GameLaunch launch, bool audio = false, const std::function<void()>& beforeLoad = {})
-        : PlayableGame(launch, audio, beforeLoad,
-                       [&launch](Engine::SceneManager& scenes) { Zarnith::GameScenes::Register(scenes, launch); })
     {
+        std::random_device random;
+        m_folder = std::filesystem::temp_directory_path() / ("zarnith-playable-" + std::to_string(random()));
+        std::filesystem::create_directories(m_folder);
+        Engine::Paths::SetPersistentDataFolder(m_folder);
+        Zarnith::Preferences::SetAudio(audio);
+        // Not a new player: the menus open without the tutorial (beforeLoad may undo it).
+        Zarnith::Preferences::SetTutorialSeen(true);
+        if (beforeLoad)
+            beforeLoad();
+        if (!launch.timeServers)
+            launch.timeServers.emplace();
+        Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
+        Zarnith::GameScenes::Register(scenes, launch);
+        scenes.LoadSceneAsync(Zarnith::GameScene::kName);
+        for (int i = 0; i < 5 && Gameplay() == nullptr; ++i)
+            m_driver.Frame();
     }
     // Every scene of the game, opened on the launch's screen (the main menu, by default).
     static PlayableGame OnScreen(Zarnith::GameLaunch launch)
     {
         if (!launch.screen)
             launch.screen = Zarnith::GameActivity::MainMenu;
-        return PlayableGame(launch, false, {},
-                            [&launch](Engine::SceneManager& scenes) { Zarnith::GameScenes::Register(scenes, launch); });
+        return PlayableGame(launch);
     }
     // A level of the given text, played through the player's-file fallback of the level lookup.
     static PlayableGame WithLevel(const std::string& text, bool autoplay);
@@ -87,25 +102,6 @@ public:
     }
 
 private:
-    PlayableGame(const Zarnith::GameLaunch& launch, bool audio, const std::function<void()>& beforeLoad,
-                 const std::function<void(Engine::SceneManager&)>& registerScenes)
-    {
-        std::random_device random;
-        m_folder = std::filesystem::temp_directory_path() / ("zarnith-playable-" + std::to_string(random()));
-        std::filesystem::create_directories(m_folder);
-        Engine::Paths::SetPersistentDataFolder(m_folder);
-        Zarnith::Preferences::SetAudio(audio);
-        // Not a new player: the menus open without the tutorial (beforeLoad may undo it).
-        Zarnith::Preferences::SetTutorialSeen(true);
-        if (beforeLoad)
-            beforeLoad();
-        Engine::SceneManager& scenes = m_driver.App().GetSceneManager();
-        registerScenes(scenes);
-        scenes.LoadSceneAsync(Zarnith::GameScene::kName);
-        for (int i = 0; i < 5 && Gameplay() == nullptr; ++i)
-            m_driver.Frame();
-    }
-
     Engine::Container* ContainerOf(const char* name)
     {
         Engine::Scene* scene = m_driver.App().GetSceneManager().GetScene(name);

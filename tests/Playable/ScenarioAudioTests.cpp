@@ -291,3 +291,19 @@ TEST(ScenarioAudio, TheAudioOffsetMovesEveryStroke)
         EXPECT_GT(heard, 4);
     }
 }
+
+// Paused by the window's focus, the run is silent; when the focus returns the count-in clicks the
+// drum on each of its three beats (level 1: 0.6 s apart, from the frame that saw the focus).
+TEST(ScenarioAudio, TheCountInClicksOnItsBeats)
+{
+    TemporaryFolder folder;
+    Json scenario = {{"mode", "Level"}, {"levelId", 1}, {"seed", 7}, {"maxSeconds", 8}, {"taps", {0.5}},
+                     {"actions", {{{"time", 3.0}, {"window", "focusLost"}}, {{"time", 5.0}, {"window", "focusGained"}}}}};
+    const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav", scenario.dump());
+    EXPECT_FALSE(run.OnsetBetween(3.4, 4.95).has_value()) << "a sound while paused";
+    for (int beat = 0; beat < 3; ++beat)
+    {
+        const double at = 5.0 + beat * kBeat;
+        EXPECT_TRUE(run.OnsetBetween(at - 0.03, at + 0.03).has_value()) << "no click on count-in beat " << beat;
+    }
+}

@@ -75,6 +75,8 @@ TEST(Scenario, InvalidScenariosAreRejectedWithTheReason)
         {R"({"mode": "Survival", "settings": {"SurvivalTimeScaler": {"FinalSpeedMultiplier": 1e30}}})",
          "SurvivalTimeScaler.FinalSpeedMultiplier: must lie between 0.1 and 10"},
         {R"({"mode": "Survival", "ads": "Sometimes"})", "\"ads\" must be \"Ready\", \"Fail\", \"Unavailable\" or \"Off\""},
+        {R"({"mode": "Survival", "continue": [{"answer": "Cancel", "video": "Skipped"}]})",
+         "\"video\" is \"Finished\", \"Skipped\" or \"Failed\" on a \"Continue\""},
         {R"({"mode": "Survival", "settings": {"Ads": {"Placements": "Never"}}})", "Ads.Placements: expected one of"},
         {R"({"mode": "Survival", "seed": -1})", "\"seed\" must be a non-negative integer"},
         {R"({"mode": "Survival", "settings": {"Nothing": {"A": 1}}})", "not a tuning record"},

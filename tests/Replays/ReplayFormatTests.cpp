@@ -24,7 +24,7 @@ Replay Sample()
     replay.settingsValues = Json{{"ScoreSystem", {{"MaxCombo", 4}}}};
     replay.taps = {150000, 1750000, 1750000, 3483333};
     replay.pauses = {{2000000, 2500000}};
-    replay.answers = {{RestartAction::Continue, 3000000}};
+    replay.answers = {{RestartAction::Continue, 2900000, Ads::ShowResult::Skipped}, {RestartAction::Continue, 3000000}};
     replay.claim = {GameplayResult::LevelCompleted, 70, 23050000, "fedcba9876543210"};
     return replay;
 }
@@ -51,6 +51,12 @@ TEST(ReplayFormat, EncodesAndReadsBackEveryField)
     EXPECT_EQ(read.Board(), "level-3-spiral");
     // Taps travel as gaps from the one before: small numbers for a short file.
     EXPECT_EQ(Json::parse(text)["taps"], Json::parse("[150000, 1600000, 0, 1733333]"));
+    // A video is written only where it did not buy the continue, so a file without one reads as
+    // files did before videos were kept.
+    EXPECT_EQ(Json::parse(text)["continue"],
+              Json::parse(R"([{"answer": "Continue", "at": 2900000, "video": "Skipped"}, {"answer": "Continue", "at": 3000000}])"));
+    EXPECT_EQ(read.answers[0].video, Ads::ShowResult::Skipped);
+    EXPECT_EQ(read.answers[1].video, Ads::ShowResult::Finished);
 }
 
 TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
@@ -79,6 +85,10 @@ TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
         {With("runId", "xyz"), ReplayError::Kind::Damaged, "\"runId\""},
         {With("pauses", Json::parse("[[5, 1]]")), ReplayError::Kind::Damaged, "ascending intervals"},
         {With("continue", Json::parse("[{\"answer\": \"Maybe\", \"at\": 1}]")), ReplayError::Kind::Damaged, "\"Continue\" or \"Cancel\""},
+        {With("continue", Json::parse(R"([{"answer": "Continue", "at": 1, "video": "Paused"}])")), ReplayError::Kind::Damaged,
+         "\"continue.video\""},
+        {With("continue", Json::parse(R"([{"answer": "Cancel", "at": 1, "video": "Skipped"}])")), ReplayError::Kind::Damaged,
+         "on a \"Continue\" answer"},
         {With("claimed", Json{{"result", "Won"}, {"score", 1}, {"endTime", 1}, {"stateHash", "0000000000000000"}}),
          ReplayError::Kind::Damaged, "not a result"},
         {With("frameRate", 0), ReplayError::Kind::Damaged, "\"frameRate\""},

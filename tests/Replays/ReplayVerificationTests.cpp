@@ -95,6 +95,28 @@ TEST(ReplayVerification, PausesAndContinueAnswersReplay)
     EXPECT_FALSE(verifier.Verify(watched).matches);
 }
 
+// The window's focus lost mid-run and back: the pause ends when the count-in lets the run go on,
+// off the frame grid in survival (its beat shortens as it speeds up), and the replay plays again to
+// the same state at any frame rate.
+TEST(ReplayVerification, AFocusLossPauseWithItsCountInReplays)
+{
+    const Replay replay = Record(R"({"mode": "Survival", "seed": 5, "autoplay": true, "maxSeconds": 40,
+        "actions": [{"time": 6.0, "window": "focusLost"}, {"time": 7.5, "window": "focusGained"}]})");
+    ASSERT_EQ(replay.pauses.size(), 1u);
+    EXPECT_EQ(replay.pauses[0].from, 6000000);
+    // Three beats of survival's 0.55 s, shorter at the run's speed by then (at most 1.6 times).
+    const std::int64_t countIn = replay.pauses[0].to - 7500000;
+    EXPECT_GE(countIn, 1650000 / 1.6);
+    EXPECT_LT(countIn, 1650000);
+    EXPECT_NE(countIn % 16667, 0) << "not on a frame: the resume is the beat's own moment";
+    const ReplayVerifier verifier;
+    for (const double frameRate : {30.0, 60.0, 144.0})
+    {
+        const ReplayVerifier::Outcome outcome = verifier.Verify(Replay::Parse(replay.Encode()), frameRate);
+        EXPECT_TRUE(outcome.matches) << frameRate << ": " << outcome.mismatch;
+    }
+}
+
 TEST(ReplayVerification, ATamperedReplayDoesNotMatch)
 {
     const ReplayVerifier verifier;

@@ -110,28 +110,6 @@ TEST(UnlockedSkins, DismissedWhileItIsStillAppearingThePresentationGoesOn)
     EXPECT_EQ(screens.Game().Resolve<SkinsToShow>().Count(), 0);
 }
 
-// A new skin is cheered while the sound is on, and only then.
-TEST(UnlockedSkins, ANewSkinIsCheeredWithTheSoundOn)
-{
-    for (bool audio : {true, false})
-    {
-        SCOPED_TRACE(audio ? "sound on" : "sound off");
-        TestSupport::MenuScreens screens;
-        Preferences::SetAudio(audio);
-        UnlockedSkinPopup& popup = *screens.GameScene().FindComponent<UnlockedSkinPopup>(true);
-        screens.Save().UnlockSkin(Skinnable::Eye, 3);
-        auto present = [&]() -> Engine::Task<> {
-            co_await screens.Game().Resolve<IUnlockedSkinsShower>().ShowUnlockedSkins();
-        };
-        present();
-        screens.Settle();
-        ASSERT_TRUE(popup.IsVisible());
-        EXPECT_EQ(popup.GetGameObject().GetComponent<Engine::AudioSource>()->IsPlaying(), audio);
-        ASSERT_TRUE(screens.Press("Continue"));
-        screens.Settle();
-    }
-}
-
 TEST(UnlockedSkins, TheBurstGreetsEachShowAfreshAndSwirlsWhileTheGamesTimeStandsStill)
 {
     TestSupport::MenuScreens screens;
@@ -157,6 +135,32 @@ TEST(UnlockedSkins, TheBurstGreetsEachShowAfreshAndSwirlsWhileTheGamesTimeStands
         EXPECT_FALSE(burst.ActiveSelf()) << show;
     }
     Engine::Time::SetTimeScale(1.0f);
+    Preferences::SetReducedMotion(true);
+    popup.Show();
+    screens.Driver().Frame();
+    EXPECT_FALSE(burst.ActiveSelf()) << "reduced motion: no burst";
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+}
+
+// A new skin is cheered while the sound is on, and only then.
+TEST(UnlockedSkins, ANewSkinIsCheeredWithTheSoundOn)
+{
+    for (bool audio : {true, false})
+    {
+        SCOPED_TRACE(audio ? "sound on" : "sound off");
+        TestSupport::MenuScreens screens;
+        Preferences::SetAudio(audio);
+        UnlockedSkinPopup& popup = *screens.GameScene().FindComponent<UnlockedSkinPopup>(true);
+        screens.Save().UnlockSkin(Skinnable::Eye, 3);
+        auto present = [&]() -> Engine::Task<> {
+            co_await screens.Game().Resolve<IUnlockedSkinsShower>().ShowUnlockedSkins();
+        };
+        present();
+        screens.Settle();
+        ASSERT_TRUE(popup.IsVisible());
+        EXPECT_EQ(popup.GetGameObject().GetComponent<Engine::AudioSource>()->IsPlaying(), audio);
+        ASSERT_TRUE(screens.Press("Continue"));
+        screens.Settle();
+    }
 }

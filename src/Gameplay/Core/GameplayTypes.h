@@ -66,6 +66,14 @@ enum class RestartAction : std::int32_t
     Cancel = 1
 };
 
+// Who paused a run: the player (the back key, the pause button) or the desktop (the window lost
+// its focus, the pad went away), whose pause always counts back in.
+enum class PauseCause : std::int32_t
+{
+    Player = 0,
+    Interruption = 1
+};
+
 const char* ToString(GameplayPhase phase);
 const char* ToString(GameplayResult result);
 } // namespace Zarnith

@@ -16,7 +16,15 @@ SdlWindow::~SdlWindow() { m_service.SetBackend(nullptr); }
 bool SdlWindow::ApplyFullscreen(bool fullscreen)
 {
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
+    {
+        // Not every video driver gives the window its old size and place back by itself.
+        if (const WindowGeometry& windowed = m_service.Geometry(); !fullscreen && windowed.width > 0 && windowed.height > 0)
+        {
+            SDL_SetWindowSize(m_window, windowed.width, windowed.height);
+            SDL_SetWindowPosition(m_window, windowed.x, windowed.y);
+        }
         return true;
+    }
     Debug::LogWarning("Cannot switch fullscreen: {0}", SDL_GetError());
     return false;
 }

@@ -15,7 +15,7 @@ class CalibrationScene
 public:
     static constexpr const char* kName = "Calibration";
     // Over the settings that open it.
-    static constexpr int kSortingOrder = 160;
+    static constexpr int kSortingOrder = 860;
 
     static void Register(Engine::SceneManager& scenes);
     static void Build(Engine::Scene& scene);

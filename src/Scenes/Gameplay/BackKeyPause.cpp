@@ -10,14 +10,19 @@ void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
     m_state = &state;
     m_infoScreen = &infoScreen;
     m_state->PhaseChanged.Add(this, &BackKeyPause::OnPhaseChanged);
+    m_infoScreen->CountInChanged.Add(this, &BackKeyPause::OnCountInChanged);
     OnPhaseChanged(m_state->Phase());
 }
 
+void BackKeyPause::OnCountInChanged(bool) { OnPhaseChanged(m_state->Phase()); }
+
 void BackKeyPause::OnPhaseChanged(GameplayPhase phase)
 {
-    if (phase == GameplayPhase::Play && m_handler == 0)
+    // During a count-in the key stops it, back to the pause menu.
+    const bool wanted = phase == GameplayPhase::Play || m_infoScreen->IsCountingIn();
+    if (wanted && m_handler == 0)
         m_handler = Moltrask::BackButtonUtility::PushHandler([this] { m_infoScreen->Pause(); });
-    else if (phase != GameplayPhase::Play)
+    else if (!wanted)
     {
         Moltrask::BackButtonUtility::RemoveHandler(m_handler);
         m_handler = 0;
@@ -28,6 +33,8 @@ void BackKeyPause::OnDestroy()
 {
     if (m_state != nullptr)
         m_state->PhaseChanged.RemoveAll(this);
+    if (m_infoScreen != nullptr)
+        m_infoScreen->CountInChanged.RemoveAll(this);
     Moltrask::BackButtonUtility::RemoveHandler(m_handler);
     m_handler = 0;
 }

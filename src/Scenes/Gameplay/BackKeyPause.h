@@ -21,6 +21,7 @@ protected:
 
 private:
     void OnPhaseChanged(GameplayPhase phase);
+    void OnCountInChanged(bool counting);
 
     GameplayState* m_state = nullptr;
     InfoScreen* m_infoScreen = nullptr;

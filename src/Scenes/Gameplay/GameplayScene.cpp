@@ -7,6 +7,7 @@
 #include "Audio/AudioToggler.h"
 #include "Audio/EffectsSet.h"
 #include "Common/CameraFitter.h"
+#include "Effects/ContrastSprite.h"
 #include "Effects/EyeSkinChanger.h"
 #include "Flow/GameOverPopup.h"
 #include "Flow/InfoScreen.h"
@@ -55,6 +56,9 @@
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/InterruptionPause.h"
+#include "Gameplay/Core/ResumeCountIn.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
 #include "Scenes/Gameplay/RunSummary.h"
 #include "Scenes/Gameplay/RunTitle.h"
@@ -96,6 +100,20 @@ constexpr const char* kFieldSprite = R"({
         {"Shape": "Ring", "Radius": 2.1, "Width": 0.04, "Color": "#1E2740"},
         {"Shape": "Ring", "Radius": 3.4, "Width": 0.03, "Color": "#18203A"},
         {"Shape": "Line", "Width": 0.07, "Color": "#2A3556",
+         "Points": [[-4.9, -4.5], [-4.9, 4.5], [-4.5, 4.9], [4.5, 4.9], [4.9, 4.5], [4.9, -4.5], [4.5, -4.9], [-4.5, -4.9], [-4.9, -4.5]]}
+    ]})";
+
+// The same square for high contrast: black, its roads and rim in plain white.
+constexpr const char* kHighContrastFieldSprite = R"({
+    "Name": "FieldHighContrast",
+    "Shapes": [
+        {"Shape": "RoundedRect", "Size": [9.8, 9.8], "CornerRadius": 0.35, "Color": "#000000"},
+        {"Shape": "Line", "Width": 0.06, "Color": "#8C96AA",
+         "Points": [[-4.75, 4.75], [4.75, -4.75]]},
+        {"Shape": "Line", "Width": 0.06, "Color": "#8C96AA",
+         "Points": [[4.75, 4.75], [-4.75, -4.75]]},
+        {"Shape": "Ring", "Radius": 2.1, "Width": 0.05, "Color": "#5A6478"},
+        {"Shape": "Line", "Width": 0.09, "Color": "#FFFFFF",
          "Points": [[-4.9, -4.5], [-4.9, 4.5], [-4.5, 4.9], [4.5, 4.9], [4.9, 4.5], [4.9, -4.5], [4.5, -4.9], [-4.5, -4.9], [-4.9, -4.5]]}
     ]})";
 
@@ -356,7 +374,11 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     GameplaySceneInstaller::Components components;
 
     AddCamera(scene);
-    scene.CreateObject("Field").AddComponent<Engine::SpriteRenderer>(SpriteFrom(kFieldSprite)).SetSortingOrder(kFieldOrder);
+    Engine::GameObject& field = scene.CreateObject("Field");
+    auto& fieldRenderer = field.AddComponent<Engine::SpriteRenderer>();
+    fieldRenderer.SetSortingOrder(kFieldOrder);
+    field.AddComponent<ContrastSprite>().SetSprites(fieldRenderer, SpriteFrom(kFieldSprite),
+                                                    SpriteFrom(kHighContrastFieldSprite));
     Orbix& eye = AddEye(scene, components.skinChangers);
     Engine::GameObject& enemies = scene.CreateObject("Enemies");
     Engine::GameObject& explosions = scene.CreateObject("Explosions");
@@ -392,6 +414,16 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     AddText(scene, hintRect, "HintText", "Tap to start\nEach tap turns the eye\nlet the gold in, keep the red out", 44,
             kDimText);
     DependOnPhase(hintRect.GetGameObject(), GameplayPhase::Setup, components.phaseDependents);
+    // The count back in stands over the eye, where the player's gaze is when the run goes on.
+    Engine::RectTransform& countRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "CountIn", hud), 540, 1300, 400, 300);
+    Engine::Text& countText = AddText(scene, countRect, "CountInText", "3", 240, kText);
+    countText.SetBold(true);
+    components.countIn = &root.AddComponent<ResumeCountIn>();
+    components.countInView = &countRect.GetGameObject().AddComponent<CountInView>(countText);
+    // A watched replay pauses where its player paused, never where its watcher looks away.
+    if (!options.playback)
+        components.interruptionPause = &canvas.GetGameObject().AddComponent<InterruptionPause>();
+
     // The reward view waits for the game-over screen to show what was unlocked.
     Engine::UiImage& rewardImage = Engine::UiFactory::CreateImage(scene, "Reward", hud, {360, 360}, Color::White());
     PlaceAt(rewardImage.GetRectTransform(), 540, 1200, 360, 360);

@@ -22,6 +22,9 @@
 #include "Gameplay/Core/InputSystem.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Core/PauseController.h"
+#include "Gameplay/Core/ResumeCountIn.h"
+#include "Gameplay/Core/GameplayConfiguration.h"
+#include "Audio/EffectsSet.h"
 #include "Gameplay/Core/PhaseDependent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/RewardView.h"
@@ -33,6 +36,8 @@
 #include "Progression/SkinResolver.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/RunSummary.h"
 #include "Scenes/Gameplay/RunTitle.h"
 
@@ -53,7 +58,11 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
             changer->Initialize(c.Resolve<SkinResolver>(), c.Resolve<SaveController>());
         for (PhaseDependent* dependent : components.phaseDependents)
             dependent->Initialize(state);
-        components.infoScreen->Initialize(c.Resolve<PauseController>());
+        components.countIn->Initialize(state, c.Resolve<PauseController>(), c.Resolve<GameplayConfiguration>());
+        components.countInView->Initialize(*components.countIn, c.TryResolve<EffectsSet>());
+        components.infoScreen->Initialize(c.Resolve<PauseController>(), components.countIn);
+        if (components.interruptionPause != nullptr)
+            components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
         for (PhaseExecutor* executor : components.phaseExecutors)

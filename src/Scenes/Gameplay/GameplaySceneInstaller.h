@@ -19,6 +19,9 @@ class PauseMenu;
 class PhaseExecutor;
 class RunSummary;
 class BackKeyPause;
+class CountInView;
+class InterruptionPause;
+class ResumeCountIn;
 class InfoScreen;
 class InputSystem;
 class PhaseDependent;
@@ -47,6 +50,9 @@ public:
         Engine::Button* musicToggle = nullptr;
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
+        ResumeCountIn* countIn = nullptr;
+        CountInView* countInView = nullptr;
+        InterruptionPause* interruptionPause = nullptr; // none while a replay is watched
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
     };

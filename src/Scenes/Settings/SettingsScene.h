@@ -15,8 +15,9 @@ class SettingsScene
 {
 public:
     static constexpr const char* kName = "Settings";
-    // Over the dialogs of the screens under it, below the startup logo.
-    static constexpr int kSortingOrder = 150;
+    // Over the dialogs of the screens under it and the ad banner of play, below a video ad and the
+    // startup logo.
+    static constexpr int kSortingOrder = 850;
 
     static void Register(Engine::SceneManager& scenes);
     static void Build(Engine::Scene& scene);

@@ -181,3 +181,27 @@ TEST(DeviceIdTest, IsMadeOnceKeptAndRemadeWhenDamaged)
     EXPECT_EQ(Ads::DeviceId::LoadOrCreate(folder), remade);
     std::filesystem::remove_all(folder);
 }
+
+// A recorded outcome answers the next show within the request, with no card; the one after is
+// real again, and a placement that is not ready still fails as it would.
+TEST_F(VideoAdsTest, ARecordedOutcomeAnswersTheNextShowAtOnceWithoutACard)
+{
+    VideoAds& network = Network();
+    network.AnswerNextShowWith(ShowResult::Skipped);
+    network.Show(VideoAds::kRewarded, Recording());
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Skipped});
+    EXPECT_FALSE(network.IsShowing());
+
+    network.Show(VideoAds::kRewarded, Recording());
+    EXPECT_TRUE(network.IsShowing());
+    driver.RunFor(7.0);
+    EXPECT_EQ(results, (std::vector<ShowResult>{ShowResult::Skipped, ShowResult::Finished}));
+
+    results.clear();
+    VideoAds& empty = Network(PlacementAvailability::Unavailable);
+    empty.AnswerNextShowWith(ShowResult::Finished);
+    empty.Show(VideoAds::kRewarded, Recording());
+    EXPECT_TRUE(results.empty());
+    driver.Frame();
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
+}
