@@ -7,6 +7,7 @@
 #include "App/ScreenshotMode.h"
 #include "App/VerifyMode.h"
 #include "App/WindowMode.h"
+#include "DeveloperTools/ReplayTheatre.h"
 #include "DeveloperTools/ReplayVerifier.h"
 #include "Gameplay/Core/GameplayInstaller.h"
 #include "Persistence/CryptographyInstaller.h"
@@ -16,7 +17,6 @@
 #include "Platform/Engine/Paths.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Platform/Engine/TemporaryFolder.h"
-#include "Replays/InputScript.h"
 
 namespace Zarnith
 {
@@ -31,19 +31,13 @@ GameLaunch ReplayWatchMode::Prepare(const std::filesystem::path& file)
     if (!shipped)
         throw ScenarioError("cannot read the settings file of this build");
 
-    GameLaunch launch;
-    launch.levelId = scenario.PlayedLevelId();
-    launch.mode = scenario.gameplayMode;
-    launch.seed = scenario.seed;
-    launch.settingsText = scenario.SettingsText(*shipped);
-    launch.keepReplays = false;
+    GameLaunch launch = ReplayTheatre::LaunchOf(scenario, *shipped);
     if (scenario.level)
     {
         Moltrask::Persistence::CryptographyInstaller().Install();
         Moltrask::Persistence::JsonStateManager().SavePersistentText(GameplayInstaller::LevelResourceName(scenario.level->id),
                                                                       scenario.level->text);
     }
-    launch.playback = std::make_shared<InputScript>(scenario.taps, scenario.pauses, scenario.continueAnswers);
     return launch;
 }
 

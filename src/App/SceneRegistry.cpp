@@ -2,6 +2,7 @@
 
 #include "App/LaunchOptions.h"
 #include "App/ReplayWatchMode.h"
+#include "DeveloperTools/ReplayTheatre.h"
 #include "Flow/SceneNavigator.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"
@@ -21,7 +22,7 @@ void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOption
     LevelComposerScene::Register(scenes);
     RhythmComposerScene::Register(scenes);
     TrailerScene::Register(scenes);
-    GameScenes::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
+    ReplayTheatre::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
 
 GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)

@@ -36,6 +36,8 @@ public:
     void Settle(Engine::Application& application, Engine::ManualClock& clock, double frameSeconds);
     // Also stops following the error popup.
     void Report(Engine::Application& application, Json& report);
+    // The game it followed is gone (a watched replay rebuilds it): it follows the next one.
+    void Forget() { m_errors = nullptr; }
 
 private:
     void Attach(Engine::Application& application);

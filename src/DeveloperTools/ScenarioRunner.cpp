@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "DeveloperTools/ReplayTheatre.h"
 #include "DeveloperTools/ScreenDriver.h"
 #include "Flow/GameController.h"
 #include "Flow/PopupBase.h"
@@ -53,7 +54,6 @@
 #include "Platform/Engine/Window.h"
 #include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
-#include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 
 namespace Zarnith
@@ -250,6 +250,8 @@ public:
             m_controller->ActivityChanged.RemoveAll(this);
         m_controller = nullptr;
     }
+    // The game it followed is gone (a watched replay rebuilds it): it follows the next one.
+    void Forget() { m_controller = nullptr; }
     Json& Entries() { return m_entries; }
 
 private:
@@ -334,6 +336,9 @@ public:
             m_failures.push_back(*m_save->CurrentFailure());
         m_token = m_save->SaveFailed.Add([this](const std::string& reason) { m_failures.push_back(reason); });
     }
+
+    // The game it followed is gone with its save controller, whose writes are done.
+    void Forget() { m_save = nullptr; }
 
     // Waits for the writes, so the report tells whether the run's progress reached the disk.
     Json Finish()
@@ -512,7 +517,7 @@ Json ScenarioRunner::Run()
         launch.mode = m_scenario.gameplayMode;
     }
     Engine::SceneManager& scenes = application.GetSceneManager();
-    GameScenes::Register(scenes, launch);
+    ReplayTheatre::Register(scenes, launch);
     std::optional<std::string> buildFailure;
     scenes.SceneFailed.Add([&buildFailure, &application](const std::string& name, const std::string& what) {
         buildFailure = "cannot build the scene \"" + name + "\": " + what;
@@ -541,6 +546,13 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     ScreenRecorder screens(clock);
     ScreenDriver driver(application);
     SaveFailureWatch saves;
+    const Moltrask::EventToken unloaded = scenes.SceneUnloaded.Add([&](Engine::Scene& scene) {
+        if (scene.Name() != GameScene::kName)
+            return;
+        screens.Forget();
+        saves.Forget();
+        online.Forget();
+    });
     const double frameSeconds = 1.0 / m_scenario.frameRate;
     std::size_t next = 0;
     double endTime = 0.0;
@@ -562,6 +574,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
         saves.Watch(scenes);
     }
 
+    scenes.SceneUnloaded.Remove(unloaded);
     Json report;
     report["saveFailures"] = saves.Finish();
     report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));

@@ -57,6 +57,8 @@ std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
     return entries;
 }
 
+std::optional<std::string> ReplayLibrary::Read(const std::filesystem::path& file) const { return m_files.ReadAll(file); }
+
 std::vector<ReplayLibrary::Entry> ReplayLibrary::Board(const std::string& board) const
 {
     std::vector<Entry> entries = List();

@@ -34,6 +34,8 @@ public:
     // Every replay that reads, best first within a board, boards in name order.
     std::vector<Entry> List() const;
     const std::filesystem::path& Folder() const { return m_folder; }
+    // The bytes of a kept file as they are, or none when it cannot be read.
+    std::optional<std::string> Read(const std::filesystem::path& file) const;
 
 private:
     std::vector<Entry> Board(const std::string& board) const;

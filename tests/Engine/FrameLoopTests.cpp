@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/FixedStepComponent.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Support/AllocationCounter.h"
@@ -15,7 +17,7 @@ namespace
 {
 std::vector<std::string> s_trace;
 
-class Recorder : public Component
+class Recorder : public FixedStepComponent
 {
 public:
     explicit Recorder(std::string name) : m_name(std::move(name)) {}
@@ -81,6 +83,93 @@ TEST(FrameLoop, ActivationCascadesToChildren)
     EXPECT_EQ(s_trace.back(), "c.OnDisable");
     EXPECT_TRUE(child.ActiveSelf());
     EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+// Whether an object is active follows every change of its own state, its parent's, or its parent.
+TEST(FrameLoop, ActivityInTheHierarchyFollowsParentsAndDestruction)
+{
+    TestSupport::FrameDriver driver;
+    Scene& scene = driver.App().GetSceneManager().CreateScene("Test");
+    GameObject& hidden = scene.CreateObject("Hidden");
+    hidden.SetActive(false);
+    GameObject& child = scene.CreateObject("Child");
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    child.GetTransform().SetParent(&hidden.GetTransform());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    hidden.SetActive(true);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+    child.GetTransform().SetParent(nullptr);
+    hidden.SetActive(false);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+
+    GameObject& root = scene.CreateObject("Root");
+    GameObject& leaf = scene.CreateObject("Leaf", &scene.CreateObject("Middle", &root.GetTransform()).GetTransform());
+    EXPECT_TRUE(leaf.ActiveInHierarchy());
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+    root.SetActive(true);
+    GameObject::Destroy(&root);
+    EXPECT_FALSE(leaf.ActiveInHierarchy());
+}
+
+namespace
+{
+class Starter : public Component
+{
+public:
+    explicit Starter(std::string name) : m_name(std::move(name)) {}
+
+protected:
+    void Start() override { s_trace.push_back(m_name + ".Start"); }
+    void Update() override { s_trace.push_back(m_name + ".Update"); }
+
+private:
+    std::string m_name;
+};
+
+class Waker : public FixedStepComponent
+{
+public:
+    std::vector<GameObject*> targets;
+
+protected:
+    void FixedUpdate() override
+    {
+        if (targets.empty())
+            return;
+        s_trace.push_back("wake");
+        for (GameObject* target : std::exchange(targets, {}))
+            target->SetActive(true);
+    }
+};
+
+class StepRecorder : public IFrameListener
+{
+public:
+    void OnFrameStage(FrameStage) override { s_trace.push_back("step"); }
+};
+} // namespace
+
+// A fixed step starts what it meets as it goes through the components in their order: one woken
+// during the step is started in it when it comes later, and by the frame's update when earlier.
+TEST(FrameLoop, AFixedStepStartsWhatItWakesOnlyAheadOfIt)
+{
+    s_trace.clear();
+    TestSupport::FrameDriver driver(1.0 / 200.0);
+    StepRecorder steps;
+    driver.App().AddListener(FrameStage::FixedStep, steps);
+    Scene& scene = driver.App().GetSceneManager().CreateScene("Test");
+    GameObject& before = scene.CreateObject("Before");
+    before.SetActive(false);
+    before.AddComponent<Starter>("before");
+    Waker& waker = scene.CreateObject("Waker").AddComponent<Waker>();
+    GameObject& after = scene.CreateObject("After");
+    after.SetActive(false);
+    after.AddComponent<Starter>("after");
+    waker.targets = {&before, &after};
+    driver.Frame();
+    EXPECT_EQ(s_trace, (std::vector<std::string>{"wake", "after.Start", "step", "before.Start", "before.Update",
+                                                 "after.Update"}));
 }
 
 struct FixedCase
@@ -297,7 +386,7 @@ TEST(FrameLoop, SteadyFrameAllocatesNothing)
 namespace
 {
 // Notes, for every pointer press, the time the frame loop answered and the steps run before it.
-class PressRecorder : public Component
+class PressRecorder : public FixedStepComponent
 {
 public:
     struct Press

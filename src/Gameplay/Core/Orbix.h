@@ -2,7 +2,7 @@
 #include "Common/Event.h"
 #include "Gameplay/Core/Angle.h"
 #include "Gameplay/Core/IRestartable.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FixedStepComponent.h"
 
 namespace Zarnith
 {
@@ -12,7 +12,7 @@ namespace Zarnith
 // A turn is a function of the engine's scaled time from the moment it started (a tap's own time),
 // so the eye's angle is known at any instant: a frame shows it at the frame's time, an arrival is
 // judged at the arrival's time.
-class Orbix : public Engine::Component, public IRestartable
+class Orbix : public Engine::FixedStepComponent, public IRestartable
 {
 public:
     static constexpr float kTurnSeconds = 0.125f;

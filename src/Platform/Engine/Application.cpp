@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/FixedStepComponent.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 
@@ -64,7 +65,26 @@ void Application::RunListeners(FrameStage stage)
     std::erase(listeners, nullptr);
 }
 
-void Application::RegisterComponent(Component& component) { m_components.push_back(&component); }
+void Application::RegisterComponent(Component& component)
+{
+    component.m_order = m_nextOrder++;
+    component.m_fixedStep = dynamic_cast<FixedStepComponent*>(&component) != nullptr;
+    m_components.push_back(&component);
+    // Each component is stepped at most once: waking one later never allocates.
+    m_stepped.reserve(m_components.capacity());
+    if (component.m_fixedStep)
+        m_stepped.push_back({component.m_order, &component});
+}
+
+void Application::ComponentAwoke(Component& component)
+{
+    if (component.m_fixedStep || component.m_started || component.m_order == 0)
+        return;
+    const auto at = std::upper_bound(m_stepped.begin(), m_stepped.end(), component.m_order,
+                                     [](std::uint64_t order, const Stepped& stepped) { return order < stepped.order; });
+    m_stepped.insert(at, {component.m_order, &component});
+    m_steppedChanged = true;
+}
 
 void Application::UnregisterComponent(Component& component)
 {
@@ -74,6 +94,36 @@ void Application::UnregisterComponent(Component& component)
         *found = nullptr;
         m_componentsHaveGaps = true;
     }
+    for (Stepped& stepped : m_stepped)
+        if (stepped.component == &component)
+            stepped.component = nullptr;
+}
+
+void Application::RunFixedStepComponents()
+{
+    // As a pass over every component would: in their order, those added during the pass waiting
+    // for the next one, and one woken during the pass visited if the pass has not yet gone by it.
+    ++m_iterating;
+    const std::uint64_t end = m_nextOrder;
+    m_steppedChanged = false;
+    for (std::size_t i = 0; i < m_stepped.size() && m_stepped[i].order < end;)
+    {
+        const std::uint64_t order = m_stepped[i].order;
+        if (Component* c = m_stepped[i].component; c != nullptr && c->IsActiveAndEnabled())
+        {
+            c->RunStartIfNeeded();
+            if (c->m_fixedStep)
+                Guard([c] { static_cast<FixedStepComponent*>(c)->FixedUpdate(); });
+        }
+        if (std::exchange(m_steppedChanged, false))
+            i = static_cast<std::size_t>(
+                std::upper_bound(m_stepped.begin(), m_stepped.end(), order,
+                                 [](std::uint64_t value, const Stepped& stepped) { return value < stepped.order; }) -
+                m_stepped.begin());
+        else
+            ++i;
+    }
+    --m_iterating;
 }
 
 template <class Call>
@@ -93,11 +143,16 @@ void Application::ForEachComponent(Call&& call)
 
 void Application::CompactComponents()
 {
-    if (m_componentsHaveGaps && m_iterating == 0)
+    if (m_iterating != 0)
+        return;
+    if (m_componentsHaveGaps)
     {
         std::erase(m_components, nullptr);
         m_componentsHaveGaps = false;
     }
+    std::erase_if(m_stepped, [](const Stepped& stepped) {
+        return stepped.component == nullptr || (stepped.component->m_started && !stepped.component->m_fixedStep);
+    });
 }
 
 void Application::SetScreenSize(int width, int height)
@@ -130,10 +185,7 @@ void Application::Step()
     RunListeners(FrameStage::SceneLoads);
 
     m_time.RunFixedSteps([this](double boundary) { m_input.ApplyUntil(boundary, m_time); }, [this] {
-        ForEachComponent([](Component& c) {
-            c.RunStartIfNeeded();
-            Guard([&c] { c.FixedUpdate(); });
-        });
+        RunFixedStepComponents();
         RunListeners(FrameStage::FixedStep);
     });
     m_input.ApplyRest(m_time);

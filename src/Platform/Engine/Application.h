@@ -124,12 +124,15 @@ public:
     // For the object model.
     void RegisterComponent(Component& component);
     void UnregisterComponent(Component& component);
+    // Its object became active for the first time: fixed steps start it from now on.
+    void ComponentAwoke(Component& component);
     void ScheduleComponentPurge() { m_purgePending = true; }
 
 private:
     void RunListeners(FrameStage stage);
     template <class Call>
     void ForEachComponent(Call&& call);
+    void RunFixedStepComponents();
     void CompactComponents();
 
     IClock& m_clock;
@@ -138,7 +141,18 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<ApplicationService>>> m_services;
     SceneManager m_scenes;
     std::array<std::vector<IFrameListener*>, static_cast<std::size_t>(FrameStage::Count)> m_listeners;
-    std::vector<Component*> m_components;
+    std::vector<Component*> m_components; // in the order they came
+    // What a fixed step visits, in the same order: the fixed-step components, and the awake ones
+    // that are yet to start (a step starts what it meets). Every other component is either not
+    // active, so a step would pass it by, or would only be started and then have nothing to do.
+    struct Stepped
+    {
+        std::uint64_t order = 0;
+        Component* component = nullptr; // none once unregistered
+    };
+    std::vector<Stepped> m_stepped;
+    std::uint64_t m_nextOrder = 1;
+    bool m_steppedChanged = false;
     bool m_componentsHaveGaps = false;
     bool m_purgePending = false;
     int m_iterating = 0;

@@ -25,6 +25,7 @@ void Component::Destroy(Component* component)
     if (!component || component->m_destroyed)
         return;
     component->m_destroyed = true;
+    GameObject::HierarchyChanged();
     component->m_lifetime.End();
     component->RefreshActivation();
     Application::Current().ScheduleComponentPurge();
@@ -36,6 +37,8 @@ void Component::RefreshActivation()
     if (objectActive && !m_awake)
     {
         m_awake = true;
+        if (Application* application = Application::TryCurrent())
+            application->ComponentAwoke(*this);
         Application::Guard([this] { Awake(); });
     }
     const bool shouldBeEnabled = objectActive && m_enabled && m_awake && !m_destroyed;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Platform/Engine/Tasks/Lifetime.h"
 
 namespace Engine
@@ -8,7 +10,7 @@ class Transform;
 
 // Behaviour attached to a game object. The lifecycle is an engine's: Awake once when the object is
 // first active, OnEnable / OnDisable with the effective activation, Start before the first Update
-// or FixedUpdate, and OnDestroy when the component or its object is destroyed.
+// (or FixedUpdate, see FixedStepComponent), and OnDestroy when the component or its object is destroyed.
 class Component
 {
 public:
@@ -36,7 +38,6 @@ protected:
     virtual void OnEnable() {}
     virtual void Start() {}
     virtual void Update() {}
-    virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -56,5 +57,7 @@ private:
     bool m_enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool m_destroyed = false; // pending destruction
     bool m_finalized = false; // OnDestroy ran
+    bool m_fixedStep = false; // a FixedStepComponent
+    std::uint64_t m_order = 0; // of registration with the application; 0: none
 };
 } // namespace Engine

@@ -18,10 +18,18 @@ GameObject::~GameObject()
 
 bool GameObject::ActiveInHierarchy() const
 {
-    if (!m_activeSelf || m_destroyed)
-        return false;
-    const Transform* parent = m_transform->Parent();
-    return parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
+    const std::uint64_t epoch = StructureVersion();
+    if (m_activeEpoch == epoch)
+        return m_activeInHierarchy;
+    bool active = m_activeSelf && !m_destroyed;
+    if (active)
+    {
+        const Transform* parent = m_transform->Parent();
+        active = parent == nullptr || parent->GetGameObject().ActiveInHierarchy();
+    }
+    m_activeInHierarchy = active;
+    m_activeEpoch = epoch;
+    return active;
 }
 
 void GameObject::SetActive(bool active)
@@ -29,6 +37,7 @@ void GameObject::SetActive(bool active)
     if (m_activeSelf == active)
         return;
     m_activeSelf = active;
+    HierarchyChanged();
     RefreshActivation();
 }
 
@@ -46,6 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     Component& added = *component;
     added.m_gameObject = this;
     m_components.push_back(std::move(component));
+    HierarchyChanged();
     if (Application* application = Application::TryCurrent())
         application->RegisterComponent(added);
     added.RefreshActivation();
@@ -64,6 +74,7 @@ void GameObject::MarkDestroyed()
     if (m_destroyed)
         return;
     m_destroyed = true;
+    HierarchyChanged();
     m_lifetime.End();
     for (const auto& component : m_components)
     {
@@ -89,6 +100,7 @@ void GameObject::DestroyComponentNow(Component& component)
     if (component.m_finalized)
         return;
     component.m_destroyed = true;
+    HierarchyChanged();
     component.m_lifetime.End();
     component.m_finalized = true;
     if (component.m_enabledCalled)

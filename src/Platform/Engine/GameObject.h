@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -35,7 +37,14 @@ public:
     T& GetTransformAs() const { return static_cast<T&>(*m_transform); }
 
     bool ActiveSelf() const { return m_activeSelf; }
+    // Remembered until the structure changes (see StructureVersion).
     bool ActiveInHierarchy() const;
+    // Changes whenever an object is activated, deactivated or destroyed, gets another parent or
+    // another place among its siblings, or gains or loses a component: what a walk over the
+    // objects finds is the same while it stays.
+    static std::uint64_t StructureVersion() { return s_hierarchyEpoch.load(std::memory_order_relaxed); }
+    // Called by whatever makes such a change.
+    static void HierarchyChanged() { s_hierarchyEpoch.fetch_add(1, std::memory_order_relaxed); }
     void SetActive(bool active);
     bool IsDestroyed() const { return m_destroyed; }
     // Ends when the object is marked destroyed; tasks, tweens and waits tied to it stop then.
@@ -117,6 +126,11 @@ private:
     std::vector<std::unique_ptr<Component>> m_components;
     bool m_activeSelf = true;
     bool m_destroyed = false;
+    // Every frame asks each component's object; a walk up the hierarchy each time is most of a
+    // headless step's cost. Several games may run on threads of their own, hence the atomic.
+    static inline std::atomic<std::uint64_t> s_hierarchyEpoch{1};
+    mutable std::uint64_t m_activeEpoch = 0;
+    mutable bool m_activeInHierarchy = false;
     Lifetime m_lifetime;
 };
 } // namespace Engine

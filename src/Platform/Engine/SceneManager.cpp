@@ -101,16 +101,17 @@ void SceneManager::Load(const Request& request)
         request.operation->Finish("not registered");
         return;
     }
-    if (IsLoaded(request.name))
-    {
-        Debug::LogError("Scene '{0}' is already loaded", request.name);
-        request.operation->Finish("already loaded");
-        return;
-    }
+    // Single replaces whatever is loaded, a scene of the same name too (built afresh).
     if (request.mode == LoadSceneMode::Single)
     {
         while (!m_scenes.empty())
             Unload({false, m_scenes.back()->Name(), std::make_shared<AsyncOperation>()});
+    }
+    else if (IsLoaded(request.name))
+    {
+        Debug::LogError("Scene '{0}' is already loaded", request.name);
+        request.operation->Finish("already loaded");
+        return;
     }
     Scene& scene = CreateScene(request.name);
     try

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Engine/GameObject.h"
+
 namespace Engine
 {
 Affine2D Affine2D::Inverse() const
@@ -30,6 +32,7 @@ Transform::~Transform()
     Detach();
     for (Transform* child : m_children)
         child->m_parent = nullptr;
+    GameObject::HierarchyChanged();
 }
 
 void Transform::SetLocalEulerZ(float degrees)
@@ -114,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     m_parent = parent;
     if (parent)
         parent->m_children.push_back(this);
+    GameObject::HierarchyChanged();
     if (worldPositionStays)
     {
         SetPosition(worldPosition);
@@ -145,6 +149,7 @@ void Transform::SetAsLastSibling()
     auto& siblings = m_parent->m_children;
     std::erase(siblings, this);
     siblings.push_back(this);
+    GameObject::HierarchyChanged();
 }
 
 void Transform::Changed()
@@ -159,5 +164,6 @@ void Transform::Detach()
     if (m_parent)
         std::erase(m_parent->m_children, this);
     m_parent = nullptr;
+    GameObject::HierarchyChanged();
 }
 } // namespace Engine

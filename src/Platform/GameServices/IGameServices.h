@@ -21,6 +21,7 @@ public:
     using ReportCallback = std::function<void(bool success)>;
     using ScoresCallback = std::function<void(const Moltrask::Maybe<std::vector<LeaderboardEntry>>& rows)>;
     using NameCallback = std::function<void(const Moltrask::Maybe<PlayerProfile>& profile)>;
+    using ReplayCallback = std::function<void(const Moltrask::Maybe<std::string>& replay)>;
 
     struct ScoreReport
     {
@@ -39,6 +40,9 @@ public:
     virtual void ReportScore(const ScoreReport& report, ReportCallback callback) = 0;
     // The best `limit` rows, best first.
     virtual void LoadScores(const std::string& leaderboardId, int limit, ScoresCallback callback) = 0;
+
+    // The replay file of a row's run (LeaderboardEntry::runId), or an error saying why there is none.
+    virtual void LoadReplay(const std::string& runId, ReplayCallback callback) = 0;
 
     // Asks the platform's leaderboard screen to open; it loads its rows through LoadScores.
     void ShowLeaderboard(const std::string& leaderboardId) { LeaderboardScreenRequested.Raise(leaderboardId); }

@@ -14,5 +14,6 @@ struct LeaderboardEntry
     std::int64_t achievedAt = 0; // Unix seconds
     std::string mode;            // "Normal" or "Spiral"
     bool isLocalPlayer = false;
+    std::string runId;           // the server's run behind the row; empty for rows kept on this machine
 };
 } // namespace Zarnith

@@ -65,6 +65,11 @@ void LocalGameServices::LoadScores(const std::string& leaderboardId, int limit, 
     });
 }
 
+void LocalGameServices::LoadReplay(const std::string&, ReplayCallback callback)
+{
+    Deliver(0.0, [callback = std::move(callback)] { callback(Moltrask::Maybe<std::string>::FromError(kNoServerReplay)); });
+}
+
 void LocalGameServices::SetPlayerName(const std::string& name, NameCallback callback)
 {
     Moltrask::Maybe<PlayerProfile> renamed = m_profiles.Rename(name);

@@ -27,6 +27,7 @@ public:
     };
 
     static constexpr const char* kRefusedSignIn = "The local player could not be signed in";
+    static constexpr const char* kNoServerReplay = "This run's replay is kept on the leaderboard server, which is not set";
 
     LocalGameServices(const Settings& settings, const std::filesystem::path& folder);
 
@@ -34,6 +35,8 @@ public:
     void SignIn(SignInCallback callback) override;
     void ReportScore(const ScoreReport& report, ReportCallback callback) override;
     void LoadScores(const std::string& leaderboardId, int limit, ScoresCallback callback) override;
+    // The rows kept here have no server run behind them; their replays are the files of "replays/".
+    void LoadReplay(const std::string& runId, ReplayCallback callback) override;
     const PlayerProfile& LocalPlayer() const override { return m_profiles.Profile(); }
     void SetPlayerName(const std::string& name, NameCallback callback) override;
 

@@ -7,7 +7,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Tasks/MainThreadDispatcher.h"
+#include "Platform/Net/PendingRequests.h"
 
 namespace Zarnith
 {
@@ -73,6 +75,19 @@ void OnlineGameServices::Deliver(std::function<void()> action)
     });
 }
 
+OnlineGameServices::Answering OnlineGameServices::BeginAnswer()
+{
+    auto& pending = Engine::Application::Current().GetService<Moltrask::Net::PendingRequests>();
+    return Answering{std::make_shared<Moltrask::Net::PendingRequests::Scope>(pending.Begin()), pending.BeginOffThread()};
+}
+
+void OnlineGameServices::Deliver(std::function<void()> action, Answering answering)
+{
+    // The request counts until its answer has run on the main thread, where its count lives.
+    Deliver([action = std::move(action), scope = std::move(answering.scope)] { action(); });
+    --*answering.offThread;
+}
+
 void OnlineGameServices::ReportScore(const ScoreReport& report, ReportCallback callback)
 {
     // The server takes runs with their replays (SubmitRun); a bare score stays the player's own best.
@@ -115,7 +130,8 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
 {
     const std::string board = BoardOf(leaderboardId);
     const std::string localName = LocalPlayer().name;
-    auto request = [this, leaderboardId, board, limit, localName, callback = std::move(callback)]() mutable {
+    auto request = [this, leaderboardId, board, limit, localName, answering = BeginAnswer(),
+                    callback = std::move(callback)]() mutable {
         httplib::Client client = ClientFor(m_url);
         std::string body;
         const std::string path = "/v1/leaderboards/" + board + "?offset=0&limit=" + std::to_string(std::clamp(limit, 1, 100));
@@ -129,7 +145,7 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
             // The server cannot answer now: the rows kept on this machine.
             Deliver([this, leaderboardId, limit, callback = std::move(callback)]() mutable {
                 m_local->LoadScores(leaderboardId, limit, std::move(callback));
-            });
+            }, std::move(answering));
             return;
         }
         std::vector<LeaderboardEntry> rows;
@@ -145,9 +161,46 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
             row.achievedAt = UnixSeconds(entry.value("date", ""));
             row.mode = board.ends_with("-spiral") ? "Spiral" : "Normal";
             row.isLocalPlayer = row.playerName == localName;
+            row.runId = entry.value("runId", "");
             rows.push_back(std::move(row));
         }
-        Deliver([rows = std::move(rows), callback = std::move(callback)] { callback(Moltrask::Maybe<std::vector<LeaderboardEntry>>(rows)); });
+        Deliver([rows = std::move(rows), callback = std::move(callback)] { callback(Moltrask::Maybe<std::vector<LeaderboardEntry>>(rows)); },
+                std::move(answering));
+    };
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back(std::move(request));
+    m_wake.notify_all();
+}
+
+void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback callback)
+{
+    using Answer = Moltrask::Maybe<std::string>;
+    // The id goes into the request's path: only a run id of the server's own form is asked for.
+    if (!std::regex_match(runId, std::regex("[0-9a-f]{32}")))
+    {
+        Deliver([callback = std::move(callback)] { callback(Answer::FromError("This row has no replay")); });
+        return;
+    }
+    auto request = [this, runId, answering = BeginAnswer(), callback = std::move(callback)]() mutable {
+        httplib::Client client = ClientFor(m_url);
+        std::string body;
+        bool tooLong = false;
+        const httplib::Result result = client.Get("/v1/runs/" + runId + "/replay", [&](const char* data, std::size_t length) {
+            tooLong = body.size() + length > kLongestReplay;
+            if (!tooLong)
+                body.append(data, length);
+            return !tooLong;
+        });
+        Answer answer = body;
+        if (tooLong)
+            answer = Answer::FromError("The replay is larger than this game accepts");
+        else if (!result)
+            answer = Answer::FromError("The leaderboard server cannot be reached");
+        else if (result->status == 404)
+            answer = Answer::FromError("The leaderboard server no longer keeps this replay");
+        else if (result->status != 200)
+            answer = Answer::FromError("The leaderboard server did not send the replay (status {0})", result->status);
+        Deliver([answer = std::move(answer), callback = std::move(callback)] { callback(answer); }, std::move(answering));
     };
     std::lock_guard lock(m_mutex);
     m_requests.push_back(std::move(request));

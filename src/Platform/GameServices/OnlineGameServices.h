@@ -12,6 +12,7 @@
 
 #include "Platform/GameServices/IGameServices.h"
 #include "Platform/GameServices/RunOutbox.h"
+#include "Platform/Net/PendingRequests.h"
 
 namespace Engine
 {
@@ -28,6 +29,8 @@ namespace Zarnith
 class OnlineGameServices final : public IGameServices
 {
 public:
+    static constexpr std::size_t kLongestReplay = 1u << 20; // the server's own limit on a submitted replay
+
     OnlineGameServices(std::unique_ptr<IGameServices> local, std::string serverUrl, std::filesystem::path outboxFolder,
                        Engine::FileSystem& files, std::shared_ptr<Engine::MainThreadPoster> poster);
     ~OnlineGameServices() override;
@@ -38,6 +41,8 @@ public:
     void SignIn(SignInCallback callback) override { m_local->SignIn(std::move(callback)); }
     void ReportScore(const ScoreReport& report, ReportCallback callback) override;
     void LoadScores(const std::string& leaderboardId, int limit, ScoresCallback callback) override;
+    // Fetched from the server off the main thread; an answer over kLongestReplay is refused unread.
+    void LoadReplay(const std::string& runId, ReplayCallback callback) override;
     const PlayerProfile& LocalPlayer() const override { return m_local->LocalPlayer(); }
     void SetPlayerName(const std::string& name, NameCallback callback) override;
 
@@ -57,6 +62,14 @@ private:
     bool SendOutbox();
     // Runs on the main thread in a later frame, never once this is gone.
     void Deliver(std::function<void()> action);
+    // A request a headless run waits for, from the call (main thread) until its answer has run.
+    struct Answering
+    {
+        std::shared_ptr<Moltrask::Net::PendingRequests::Scope> scope;
+        std::shared_ptr<std::atomic<int>> offThread;
+    };
+    static Answering BeginAnswer();
+    void Deliver(std::function<void()> action, Answering answering);
 
     std::unique_ptr<IGameServices> m_local;
     std::string m_url;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 namespace Zarnith
 {
 class InputScript;
+class IReplayTheatre;
 
 // What the game opens into: a screen (the main menu for a plain start), or straight into play
 // (survival, or a level in a mode).
@@ -28,5 +30,8 @@ struct GameLaunch
     std::optional<std::vector<std::string>> timeServers; // "host[:port]" in the order tried; none: the settings' list
     bool developer = false;                  // the developer's shortcuts are bound
     std::optional<std::string> overlay;      // a scene opened over the first screen (the settings)
+    std::shared_ptr<IReplayTheatre> theatre;     // where a leaderboard row's replay is watched; none: nowhere
+    std::optional<std::filesystem::path> dataFolder; // made the data folder as the game is built; none: as it is
+    bool openLeaderboard = false;               // the leaderboard screen opens with the first screen
 };
 } // namespace Zarnith

@@ -13,6 +13,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Paths.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Canvas.h"
@@ -85,6 +86,9 @@ void GameScene::Register(Engine::SceneManager& scenes, const GameLaunch& launch)
 
 void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
 {
+    // The game before this one is gone with everything it had to write.
+    if (launch.dataFolder)
+        Engine::Paths::SetPersistentDataFolder(*launch.dataFolder);
     auto settings = std::make_unique<GameSettings>(
         launch.settingsText ? GameSettings::Parse(*launch.settingsText, GameSettings::kFileName)
                             : GameSettings::LoadFromResources());
@@ -101,7 +105,7 @@ void GameScene::Build(Engine::Scene& scene, const GameLaunch& launch)
     // whichever game made it first (tests run several games at once).
     if (Moltrask::TimeManagement::Times::Instance() == nullptr)
         context.AddInstaller(std::make_unique<Moltrask::TimeManagement::TimeInstaller>());
-    context.AddInstaller(std::make_unique<ReplayInstaller>(launch));
+    context.AddInstaller(std::make_unique<ReplayInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<AdsInstaller>(scene));
     context.AddInstaller(std::make_unique<OnlineInstaller>(scene, launch));
     context.AddInstaller(std::make_unique<GameSceneComponents>(scene, launch));

@@ -78,6 +78,7 @@ LeaderboardScreen& LeaderboardScreenLayout::Build(Engine::Scene& scene)
         slot.background = &Engine::UiFactory::CreateImage(scene, "Row", content, {}, ScreenLook::kPanel);
         slot.rect = &slot.background->GetRectTransform();
         slot.rect->Place({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, LeaderboardScreen::kRowHeight - 6});
+        slot.button = &slot.rect->GetGameObject().AddComponent<Engine::Button>();
         slot.rank = &AddCell(scene, *slot.rect, kColumns[0], ScreenLook::kDimText);
         slot.name = &AddCell(scene, *slot.rect, kColumns[1], ScreenLook::kText);
         slot.score = &AddCell(scene, *slot.rect, kColumns[2], ScreenLook::kGold);
@@ -89,8 +90,10 @@ LeaderboardScreen& LeaderboardScreenLayout::Build(Engine::Scene& scene)
     // "Loading...", an error or "No scores yet" shows over the empty table, not under it.
     parts.message->GetRectTransform().ParentRect()->SetAsLastSibling();
     screen.SetTable(content, std::move(slots), *parts.message,
-                    {ScreenLook::kPanel, ScreenLook::kButton, ScreenLook::kAccent.WithAlpha(0.55f)});
-    PopupLayout::AddButton(parts, "Back", "Back", true).OnClick.Add([&screen] { screen.Hide(); });
+                    {ScreenLook::kPanel, ScreenLook::kButton, ScreenLook::kAccent.WithAlpha(0.55f),
+                     ScreenLook::kGold.WithAlpha(0.35f)});
+    PopupLayout::AddButton(parts, "Back", "Back", false).OnClick.Add([&screen] { screen.Hide(); });
+    screen.SetWatchButton(PopupLayout::AddButton(parts, "Watch", "Watch", true));
     screen.BackButtonPressed.Add([&screen] { screen.Hide(); });
     return screen;
 }

@@ -10,7 +10,7 @@ namespace Zarnith
 class LeaderboardScreen;
 
 // The objects of the leaderboard screen: a tall dialog with the table's header, a clipped
-// scrolling view of recycled row slots, a status line and the Back button.
+// scrolling view of recycled row slots, a status line, the Back button and Watch.
 class LeaderboardScreenLayout
 {
 public:

@@ -17,6 +17,8 @@
 #include "Flow/QueuedActions.h"
 #include "Flow/LeaderboardScreen.h"
 #include "Progression/SkinDatabase.h"
+#include "Replays/IReplayTheatre.h"
+#include "Replays/LeaderboardReplays.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Game/DailyRewardLayout.h"
 #include "Scenes/Game/LeaderboardScreenLayout.h"
@@ -84,7 +86,11 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
         })
         .NonLazy();
     LeaderboardScreen& screen = LeaderboardScreenLayout::Build(m_scene);
-    c.QueueForInject([&screen](Engine::Container& c) { screen.Initialize(c.Resolve<IGameServices>()); });
+    c.QueueForInject([&screen, theatre = m_launch.theatre](Engine::Container& c) {
+        screen.Initialize(c.Resolve<IGameServices>());
+        if (theatre != nullptr)
+            screen.EnableWatching(c.Resolve<LeaderboardReplays>(), *theatre, c.Resolve<ErrorsToShow>());
+    });
     DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));
     c.BindInstance(daily);
     c.QueueForInject([&daily](Engine::Container& c) { daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>()); });

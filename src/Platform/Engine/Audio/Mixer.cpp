@@ -292,6 +292,16 @@ void Mixer::Render(std::span<float> interleaved)
         const std::uint64_t untilNext = next - frame;
         const int frames = static_cast<int>(std::min<std::uint64_t>(std::min<std::size_t>(kChunkFrames, totalFrames - done), untilNext));
         const std::size_t values = static_cast<std::size_t>(frames) * kChannels;
+        float* out = interleaved.data() + done * kChannels;
+        // Nothing sounds and no gain moves (a silent headless run, most of its time): the mix is zeros.
+        if (IsSilent())
+        {
+            std::fill(out, out + values, 0.0f);
+            frame += static_cast<std::uint64_t>(frames);
+            done += static_cast<std::size_t>(frames);
+            m_renderedFrames.store(frame, std::memory_order_release);
+            continue;
+        }
         std::fill(m_busBuffers.begin(), m_busBuffers.end(), 0.0f);
         for (int slot = 0; slot < kMaxVoices; ++slot)
         {
@@ -314,7 +324,6 @@ void Mixer::Render(std::span<float> interleaved)
             m_endedGeneration[slot].store(generation, std::memory_order_release);
         }
 
-        float* out = interleaved.data() + done * kChannels;
         std::fill(out, out + values, 0.0f);
         for (int bus = 0; bus < kBusCount; ++bus)
         {
@@ -339,6 +348,17 @@ void Mixer::Render(std::span<float> interleaved)
         done += static_cast<std::size_t>(frames);
         m_renderedFrames.store(frame, std::memory_order_release);
     }
+}
+
+bool Mixer::IsSilent() const
+{
+    for (int slot = 0; slot < kMaxVoices; ++slot)
+        if (m_voices[slot].IsActive())
+            return false;
+    for (int bus = 0; bus < kBusCount; ++bus)
+        if (m_busCurrent[bus] != m_busTarget[bus])
+            return false;
+    return true;
 }
 
 std::span<const float> Mixer::Render(int frames)

@@ -176,6 +176,8 @@ private:
     void UpdateNowFrame();
     bool IsCurrent(VoiceHandle voice) const;
     void ReleaseEndedSlots();
+    // No voice sounds and every bus gain is at its target.
+    bool IsSilent() const;
 
     Application& m_application;
     MixerCommandQueue m_queue;

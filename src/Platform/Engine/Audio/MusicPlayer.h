@@ -8,7 +8,7 @@
 #include "Platform/Engine/Audio/AudioClip.h"
 #include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Engine/Audio/SongCatalog.h"
-#include "Platform/Engine/Component.h"
+#include "Platform/Engine/FixedStepComponent.h"
 #include "Platform/Engine/Event.h"
 
 namespace Engine
@@ -19,7 +19,7 @@ class ClipLibrary;
 // start on the same output frame and stay sample-locked; playing "layer L" makes layers 0..L
 // audible while the others run silent, ready to be faded in. Fades are ramps inside the mixer, so
 // they are smooth and follow real time; the global volume is the mixer's Music bus.
-class MusicPlayer : public Component
+class MusicPlayer : public FixedStepComponent
 {
 public:
     static constexpr float kUseGlobalCrossFadeTime = std::numeric_limits<float>::infinity();

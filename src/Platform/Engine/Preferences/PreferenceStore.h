@@ -41,7 +41,8 @@ public:
 
     // From now on changes hold in memory only and the file is left as it is (a scenario's
     // overrides must never become the player's choices, whenever the run ends).
-    void KeepInMemory() { m_inMemory = true; }
+    void KeepInMemory(bool keep = true) { m_inMemory = keep; }
+    bool KeepsInMemory() const { return m_inMemory; }
 
     const std::filesystem::path& FilePath() const { return m_file; }
 

@@ -77,18 +77,28 @@ void Canvas::Refresh()
 
 void Canvas::RebuildLayout()
 {
-    auto layout = [](GameObject& object, RectTransform&, const CanvasWalkState&)
+    // Every frame walks the canvas for the few groups and scroll views on it; the walk finds the
+    // same ones until the structure changes (laying out and clamping only move rectangles).
+    if (m_layoutVersion != GameObject::StructureVersion())
     {
-        if (auto* group = object.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
+        m_layoutGroups.clear();
+        m_scrollRects.clear();
+        auto find = [this](GameObject& object, RectTransform&, const CanvasWalkState&)
+        {
+            if (auto* group = object.GetComponent<LayoutGroup>())
+                m_layoutGroups.push_back(group);
+            if (auto* scroll = object.GetComponent<ScrollRect>())
+                m_scrollRects.push_back(scroll);
+        };
+        WalkCanvas(Root(), {}, find);
+        m_layoutVersion = GameObject::StructureVersion();
+    }
+    for (LayoutGroup* group : m_layoutGroups)
+        if (group->IsActiveAndEnabled())
             group->Layout();
-    };
-    WalkCanvas(Root(), {}, layout);
-    auto clamp = [](GameObject& object, RectTransform&, const CanvasWalkState&)
-    {
-        if (auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->IsActiveAndEnabled())
+    for (ScrollRect* scroll : m_scrollRects)
+        if (scroll->IsActiveAndEnabled())
             scroll->ClampContent();
-    };
-    WalkCanvas(Root(), {}, clamp);
 }
 
 Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint) const

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
@@ -13,8 +15,10 @@ class Camera;
 class Graphic;
 class IDragHandler;
 class IPointerPressHandler;
+class LayoutGroup;
 class RectTransform;
 class RetainedLayer;
+class ScrollRect;
 class Transform;
 
 // The root of a screen-space UI. Its rectangle covers the camera's viewport in canvas units,
@@ -102,6 +106,10 @@ private:
     bool m_hasViewport = false;
     const Camera* m_camera = nullptr;
     float m_scaleFactor = 1.0f;
+    // What RebuildLayout found by walking the canvas, kept while the objects' structure stays.
+    std::vector<LayoutGroup*> m_layoutGroups;
+    std::vector<ScrollRect*> m_scrollRects;
+    std::uint64_t m_layoutVersion = 0;
     std::unique_ptr<RetainedLayer> m_layer;
     Color32 m_backdrop;
 
