@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Platform/Engine/Window.h"
@@ -56,6 +57,40 @@ TEST(Window, F11AndAltReturnToggleFullscreenAndPlainReturnDoesNot)
     EXPECT_EQ(changes, (std::vector<bool>{true, false, true}));
     EXPECT_EQ(backend.asked, changes);
     window.SetBackend(nullptr);
+}
+
+// Switching fullscreen in the middle of a run or over a focused button must not also tap or press.
+TEST(Window, ItsShortcutsAreNoPlainPressesForButtonsOrThePlayField)
+{
+    TestSupport::FrameDriver driver;
+    InputState& input = driver.App().GetInput();
+    std::vector<KeyCode> pressed;
+    input.KeyPressed.Add([&pressed](KeyCode key) { pressed.push_back(key); });
+    struct
+    {
+        std::vector<KeyCode> held;
+        KeyCode key;
+        bool plain;
+    } const cases[] = {{{}, KeyCode::F11, false},
+                       {{KeyCode::LeftAlt}, KeyCode::Return, false},
+                       {{KeyCode::RightAlt}, KeyCode::Space, false},
+                       {{}, KeyCode::Return, true},
+                       {{KeyCode::LeftShift}, KeyCode::Return, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        pressed.clear();
+        for (KeyCode modifier : c.held)
+            input.QueueKeyDown(modifier);
+        input.QueueKeyDown(c.key);
+        driver.Frame();
+        EXPECT_EQ(Input::GetKeyDown(c.key), c.plain);
+        EXPECT_EQ(std::find(pressed.begin(), pressed.end(), c.key) != pressed.end(), c.plain);
+        input.QueueKeyUp(c.key);
+        for (KeyCode modifier : c.held)
+            input.QueueKeyUp(modifier);
+        driver.Frame();
+    }
 }
 
 TEST(Window, ARefusingWindowKeepsItsStateAndFullscreenKeepsTheWindowedGeometry)

@@ -3,25 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "DeveloperTools/ScenarioRunner.h"
+#include "Support/GameScenarios.h"
 
 using Zarnith::Scenario;
-using Zarnith::ScenarioRunner;
 using Json = Scenario::Json;
+using TestSupport::ErrorsBesidesTheFreshSave;
+using TestSupport::RunScenario;
+using TestSupport::Screens;
 
 namespace
 {
-Json RunGame(const std::string& text) { return ScenarioRunner(Scenario::Parse(text), std::nullopt).Run(); }
-
-// "PopupShown GameOverPopup", "ActivityChanged MainMenu", ...
-std::vector<std::string> Screens(const Json& report)
-{
-    std::vector<std::string> screens;
-    for (const Json& entry : report["screens"])
-        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
-    return screens;
-}
-
 // A new player's survival run declined at the offer: the tutorial first, and at the end the skin
 // the run unlocked and the failed daily login (scenarios are offline) before the dialog's buttons.
 const std::vector<std::string> kDeclinedFirstRun{
@@ -30,15 +21,6 @@ const std::vector<std::string> kDeclinedFirstRun{
     "PopupShown GameOverPopup",  "PopupShown UnlockedSkinPopup", "PopupHidden UnlockedSkinPopup",
     "PopupShown Popup",          "PopupHidden Popup",         "PopupHidden GameOverPopup",
     "ActivityChanged MainMenu"};
-
-std::vector<std::string> ErrorsBesidesTheFreshSave(const Json& report)
-{
-    std::vector<std::string> errors;
-    for (const Json& error : report["errors"])
-        if (error.get<std::string>().find("non-existent file") == std::string::npos)
-            errors.push_back(error.get<std::string>());
-    return errors;
-}
 } // namespace
 
 // A survival run declined at the continue offer ends on the game-over dialog, whose buttons wait
@@ -46,7 +28,7 @@ std::vector<std::string> ErrorsBesidesTheFreshSave(const Json& report)
 // leads back to the main menu.
 TEST(GameOverFlow, TheOfferTheVideoThenTheButtonsThenTheMainMenu)
 {
-    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 40, "seed": 3,
+    const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 40, "seed": 3,
         "settings": {"CompulsoryAdSystem": {"TimeBetweenAds": 0}},
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
                     {"time": 12, "press": "Cancel"}, {"time": 14, "press": "Continue"}, {"time": 15, "press": "OK"},
@@ -61,7 +43,7 @@ TEST(GameOverFlow, TheOfferTheVideoThenTheButtonsThenTheMainMenu)
 // press works as ever); Quit to menu (pressed by its label) leaves the run.
 TEST(GameOverFlow, TheBackKeyOpensAndClosesThePauseMenuWhichQuitsToTheMenu)
 {
-    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 14, "seed": 3,
+    const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 14, "seed": 3,
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 5, "tap": true},
                     {"time": 6, "back": true}, {"time": 7, "back": true}, {"time": 8, "back": true},
                     {"time": 9, "press": "Settings"}, {"time": 9.5, "press": "MusicVolumeDown"},
@@ -77,7 +59,7 @@ TEST(GameOverFlow, TheBackKeyOpensAndClosesThePauseMenuWhichQuitsToTheMenu)
 // Keys alone: Tab and the arrows reach every dialog's buttons, Return presses them.
 TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
 {
-    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
+    const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
         "actions": [{"time": 3, "key": "Tab"}, {"time": 3.1, "key": "Return"}, {"time": 4, "press": "Survival"},
                     {"time": 6, "tap": true},
                     {"time": 11.5, "key": "Tab"}, {"time": 11.6, "key": "Right"}, {"time": 11.7, "key": "Return"},
@@ -92,7 +74,7 @@ TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
 // buttons are there, leaves as Exit does; pressed while they have not come, it does nothing.
 TEST(GameOverFlow, TheBackKeyDeclinesTheOfferAndLeavesTheGameOverDialog)
 {
-    const Json report = RunGame(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
+    const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
                     {"time": 11.5, "back": true}, {"time": 12.5, "back": true}, {"time": 14, "back": true},
                     {"time": 15, "back": true}, {"time": 17, "back": true}]})");

@@ -4,41 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "DeveloperTools/ScenarioRunner.h"
+#include "Support/GameScenarios.h"
 
 using Zarnith::Scenario;
-using Zarnith::ScenarioRunner;
 using Json = Scenario::Json;
-
-namespace
-{
-Json RunGame(const std::string& text) { return ScenarioRunner(Scenario::Parse(text), std::nullopt).Run(); }
-
-std::vector<std::string> Screens(const Json& report)
-{
-    std::vector<std::string> screens;
-    for (const Json& entry : report["screens"])
-        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
-    return screens;
-}
-
-// Besides the fresh save's notice.
-std::vector<std::string> Errors(const Json& report)
-{
-    std::vector<std::string> errors;
-    for (const Json& error : report["errors"])
-        if (error.get<std::string>().find("non-existent file") == std::string::npos)
-            errors.push_back(error.get<std::string>());
-    return errors;
-}
-} // namespace
+using TestSupport::ErrorsBesidesTheFreshSave;
+using TestSupport::RunScenario;
+using TestSupport::Screens;
 
 // A new player with the keyboard alone: the tutorial, the level selection, level 1 played (by the
 // bot) to its end, the failed daily login and the dialog's Exit back to the level selection, then
 // Escape to the main menu and Escape again to quit.
 TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOut)
 {
-    const Json report = RunGame(R"({"mode": "Game", "autoplay": true, "maxSeconds": 45, "actions": [
+    const Json report = RunScenario(R"({"mode": "Game", "autoplay": true, "maxSeconds": 45, "actions": [
         {"time": 3.0, "key": "Tab"}, {"time": 3.1, "key": "Return"},
         {"time": 3.5, "key": "Tab"}, {"time": 3.6, "key": "Down"}, {"time": 3.7, "key": "Return"},
         {"time": 4.5, "key": "Tab"}, {"time": 4.6, "key": "Down"}, {"time": 4.7, "key": "Right"}, {"time": 4.8, "key": "Down"},
@@ -53,7 +32,7 @@ TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOu
                                         "PopupShown GameOverPopup", "PopupShown Popup", "PopupHidden Popup",
                                         "PopupHidden GameOverPopup", "ActivityChanged LevelSelection",
                                         "ActivityChanged MainMenu"}));
-    EXPECT_TRUE(Errors(report).empty()) << report["errors"].dump();
+    EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
     EXPECT_EQ(report["save"]["LevelsCompleted"], 1);
     EXPECT_EQ(report["exitCode"], 0);
 }
@@ -62,7 +41,7 @@ TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOu
 // selects it, and the save keeps the choice.
 TEST(NewPlayerFlow, TheSkinASurvivalRunUnlockedIsShownThenSelected)
 {
-    const Json report = RunGame(R"({"mode": "Game", "seed": 3, "maxSeconds": 22, "actions": [
+    const Json report = RunScenario(R"({"mode": "Game", "seed": 3, "maxSeconds": 22, "actions": [
         {"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
         {"time": 12, "press": "Cancel"}, {"time": 14, "press": "Continue"}, {"time": 15, "press": "OK"},
         {"time": 17, "press": "Exit"}, {"time": 18.5, "press": "SkinSelection"}, {"time": 19, "press": "Thorn"},
@@ -70,7 +49,7 @@ TEST(NewPlayerFlow, TheSkinASurvivalRunUnlockedIsShownThenSelected)
     const std::vector<std::string> screens = Screens(report);
     EXPECT_NE(std::find(screens.begin(), screens.end(), "PopupShown UnlockedSkinPopup"), screens.end());
     EXPECT_EQ(screens.back(), "ActivityChanged SkinSelection");
-    EXPECT_TRUE(Errors(report).empty()) << report["errors"].dump();
+    EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
     EXPECT_EQ(report["save"]["SkinsUnlocked"], 5);
     EXPECT_EQ(report["save"]["ThornSkin"], 2);
 }

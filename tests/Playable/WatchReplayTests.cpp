@@ -15,25 +15,18 @@
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Platform/GameServices/LeaderboardDatabase.h"
 #include "Replays/ReplayLibrary.h"
+#include "Support/GameScenarios.h"
 #include "Support/ServerProcess.h"
 
 using namespace Zarnith;
 using Json = Scenario::Json;
+using TestSupport::RunScenario;
+using TestSupport::Screens;
 
 namespace
 {
 namespace fs = std::filesystem;
 
-Json RunScenario(const std::string& text, const fs::path& dataDir) { return ScenarioRunner(Scenario::Parse(text), dataDir).Run(); }
-
-// The screens a Game scenario went through, as "event name" in their order.
-std::vector<std::string> Screens(const Json& report)
-{
-    std::vector<std::string> screens;
-    for (const auto& entry : report["screens"])
-        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
-    return screens;
-}
 
 // True when these screens come in this order, others between them.
 bool InOrder(const std::vector<std::string>& screens, const std::vector<std::string>& wanted)

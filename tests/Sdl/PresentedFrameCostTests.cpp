@@ -110,7 +110,7 @@ TEST(PresentedFrameCost, TheMainMenuAllocatesNothingOutsidePresentAfterWarmUp)
 // draw it again; moving the keyboard focus draws it once more.
 TEST(PresentedFrameCost, TheLevelSelectionIsDrawnAgainOnlyWhenItChanges)
 {
-    for (const char* renderer : {"software", "opengl"})
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
     {
         SCOPED_TRACE(renderer);
         Zarnith::GameLaunch launch;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Renderer.h"
 #include "Platform/Engine/Rendering/RetainedLayer.h"
 #include "Platform/Engine/Rendering/SpriteJson.h"
 #include "Platform/Engine/Scene.h"
@@ -29,6 +30,7 @@ struct Screen
 {
     TestSupport::FrameDriver driver;
     std::optional<TestSupport::PresentedFrames> frames;
+    Camera* camera = nullptr;
     Canvas* canvas = nullptr;
     UiImage* tile = nullptr;
     Text* text = nullptr;
@@ -37,8 +39,8 @@ struct Screen
     {
         frames.emplace(driver, TestSupport::PresentedFrames::Offscreen(renderer, 270, 480));
         Scene& scene = driver.App().GetSceneManager().CreateScene("Menu");
-        Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
-        camera.SetBackgroundColor(kBackdrop);
+        camera = &scene.CreateObject("Camera").AddComponent<Camera>();
+        camera->SetBackgroundColor(kBackdrop);
         canvas = &UiFactory::CreateCanvas(scene, "Canvas");
         const auto rounded = std::make_shared<Sprite>(SpriteJson::Parse(
             R"({"Shapes": [{"Shape": "RoundedRect", "Size": [200, 200], "CornerRadius": 40, "Color": "#FFFFFF"}]})"));
@@ -102,11 +104,11 @@ std::unique_ptr<Screen> Open(const char* renderer)
 }
 } // namespace
 
-// A retained canvas shows exactly what drawing it directly shows, and draws its picture again
+// A retained canvas shows exactly what drawing it directly over its camera's background shows, and draws its picture again
 // only when its content changes: a colour, or a text with glyphs the atlas had not met yet.
 TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
 {
-    for (const char* renderer : {"software", "opengl"})
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
     {
         SCOPED_TRACE(renderer);
         std::unique_ptr<Screen> screen = Open(renderer);
@@ -115,7 +117,9 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
         screen->Picture();
         const Image direct = screen->Picture();
 
+        // The canvas's backdrop covers the viewport: the camera need not clear it first.
         screen->canvas->SetRetained(kBackdrop);
+        screen->camera->SetClearsBackground(false);
         const Image retained = screen->Picture();
         EXPECT_TRUE(SamePixels(direct, retained));
         ASSERT_NE(screen->canvas->Layer(), nullptr);
@@ -141,4 +145,25 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
         reference->Picture();
         EXPECT_TRUE(SamePixels(reference->Picture(), changed));
     }
+}
+
+// Where the backend keeps no pictures the canvas is drawn straight into the frame, over its
+// backdrop, so a camera that does not clear still shows the screen's background.
+TEST(RetainedCanvas, WithoutRenderTargetsItIsDrawnDirectlyOverItsBackdrop)
+{
+    TestSupport::FrameDriver driver;
+    Scene& scene = driver.App().GetSceneManager().CreateScene("Menu");
+    Camera& camera = scene.CreateObject("Camera").AddComponent<Camera>();
+    camera.SetClearsBackground(false);
+    Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
+    UiFactory::CreateImage(scene, "Tile", canvas.Root(), {200, 200}, Color::FromHex(0x3DDC97));
+    canvas.SetRetained(kBackdrop);
+    driver.Frame();
+    const RenderList& list = driver.App().GetService<Renderer>().LastList();
+    ASSERT_FALSE(list.Vertices().empty());
+    const Rect viewport = canvas.ViewportPixels();
+    const RenderVertex& first = list.Vertices().front();
+    EXPECT_EQ(first.color, Color32::From(kBackdrop));
+    EXPECT_EQ(first.position, (Vector2{viewport.x, viewport.y}));
+    EXPECT_EQ(canvas.Layer()->Redraws(), 0u);
 }

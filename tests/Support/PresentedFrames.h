@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstddef>
+#include <span>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Sdl/SdlPlatform.h"
@@ -33,6 +34,19 @@ public:
         options.vsync = false;
         options.renderDriver = renderDriver;
         return options;
+    }
+
+    // The renderers to present through: SDL's software one and its OpenGL one, but not OpenGL
+    // under the address sanitizer, where the GL driver's strings, kept until the process ends,
+    // read as leaks of the test.
+    static std::span<const char* const> Renderers()
+    {
+        static constexpr const char* kRenderers[] = {"software", "opengl"};
+#if defined(__SANITIZE_ADDRESS__)
+        return std::span(kRenderers).first(1);
+#else
+        return kRenderers;
+#endif
     }
 
     PresentedFrames(FrameDriver& driver, const Engine::SdlVideoOptions& options)

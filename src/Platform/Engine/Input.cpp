@@ -68,6 +68,14 @@ void InputState::ApplyRest(TimeState& time)
     m_next = 0;
 }
 
+bool InputState::IsShortcut(KeyCode key) const
+{
+    if (key >= KeyCode::F1 && key <= KeyCode::F12)
+        return true;
+    const bool alt = key == KeyCode::LeftAlt || key == KeyCode::RightAlt;
+    return !alt && (GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt));
+}
+
 void InputState::Apply(const Queued& event)
 {
     switch (event.kind)
@@ -75,9 +83,14 @@ void InputState::Apply(const Queued& event)
     case Kind::KeyDown:
         if (!m_held[Index(event.key)])
         {
+            m_held[Index(event.key)] = true;
+            if (IsShortcut(event.key))
+            {
+                ShortcutPressed.Raise(event.key);
+                break;
+            }
             m_down[Index(event.key)] = true;
             m_anyKeyDown = true;
-            m_held[Index(event.key)] = true;
             KeyPressed.Raise(event.key);
         }
         break;

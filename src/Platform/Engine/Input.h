@@ -99,8 +99,11 @@ public:
 
     // Every pointer press, after it was delivered to its target (or to none).
     Event<const PointerEventData&> PointerPressed;
-    // Every key press (not its repeats), at the moment it happened.
+    // Every key press (not its repeats), at the moment it happened; shortcuts excepted.
     Event<KeyCode> KeyPressed;
+    // A function key, or a key pressed while Alt is held: a command to the program (F11,
+    // Alt+Return), never a press that a button or the play field could also take.
+    Event<KeyCode> ShortcutPressed;
     // Raised just before an input is applied, at its moment (Time() answers it): what is timed
     // before it can catch up first.
     Event<> InputDue;
@@ -127,6 +130,7 @@ private:
     };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     void Apply(const Queued& event);
+    bool IsShortcut(KeyCode key) const;
 
     std::size_t m_next = 0;
     double m_lastApplied = 0.0;

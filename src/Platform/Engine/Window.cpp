@@ -7,12 +7,12 @@ namespace Engine
 {
 Window::Window(Application& application) : m_input(application.GetInput())
 {
-    m_keys = m_input.KeyPressed.Add([this](KeyCode key) { OnKeyPressed(key); });
+    m_keys = m_input.ShortcutPressed.Add([this](KeyCode key) { OnShortcut(key); });
 }
 
-Window::~Window() { m_input.KeyPressed.Remove(m_keys); }
+Window::~Window() { m_input.ShortcutPressed.Remove(m_keys); }
 
-void Window::OnKeyPressed(KeyCode key)
+void Window::OnShortcut(KeyCode key)
 {
     const bool alt = m_input.GetKey(KeyCode::LeftAlt) || m_input.GetKey(KeyCode::RightAlt);
     if (key == KeyCode::F11 || (key == KeyCode::Return && alt))

@@ -62,7 +62,7 @@ public:
     Event<const WindowGeometry&> GeometryChanged;
 
 private:
-    void OnKeyPressed(KeyCode key);
+    void OnShortcut(KeyCode key);
 
     InputState& m_input;
     EventToken m_keys;

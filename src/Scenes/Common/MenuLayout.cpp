@@ -22,14 +22,31 @@ namespace Zarnith
 {
 using namespace Engine;
 
-Canvas& MenuLayout::CreateScreen(Scene& scene, std::string name)
+namespace
+{
+Camera& CreateScreenCamera(Scene& scene)
 {
     GameObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.SetBackgroundColor(ScreenLook::kBackground);
     cameraObject.AddComponent<Moltrask::CameraFitter>().SetAspect(Moltrask::ScreenAspect::Aspect9x16);
+    return camera;
+}
+} // namespace
+
+Canvas& MenuLayout::CreateScreen(Scene& scene, std::string name)
+{
+    CreateScreenCamera(scene);
     return UiFactory::CreateCanvas(scene, std::move(name));
+}
+
+Canvas& MenuLayout::CreateRetainedScreen(Scene& scene, std::string name)
+{
+    CreateScreenCamera(scene).SetClearsBackground(false);
+    Canvas& canvas = UiFactory::CreateCanvas(scene, std::move(name));
+    canvas.SetRetained(ScreenLook::kBackground);
+    return canvas;
 }
 
 Button& MenuLayout::AddHeader(Scene& scene, RectTransform& root, std::string_view title)

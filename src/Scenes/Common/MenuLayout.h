@@ -30,6 +30,9 @@ class MenuLayout
 public:
     // A camera that keeps the portrait frame and a canvas over it.
     static Engine::Canvas& CreateScreen(Engine::Scene& scene, std::string name);
+    // The same for a screen that stands still nearly always: its canvas is kept as one picture,
+    // over the background colour, and drawn again only when something in it changes.
+    static Engine::Canvas& CreateRetainedScreen(Engine::Scene& scene, std::string name);
     // The title bar: a back button on the left, the title beside it. Returns the back button.
     static Engine::Button& AddHeader(Engine::Scene& scene, Engine::RectTransform& root, std::string_view title);
     static SkinCategoryButton& AddToggle(Engine::Scene& scene, Engine::RectTransform& parent, std::string name,

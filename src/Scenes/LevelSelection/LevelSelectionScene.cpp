@@ -84,9 +84,8 @@ void LevelSelectionScene::Register(SceneManager& scenes) { scenes.Register(kName
 
 void LevelSelectionScene::Build(Scene& scene)
 {
-    Canvas& canvas = MenuLayout::CreateScreen(scene, "LevelSelection");
     // Two dozen rounded tiles are costly to fill and stand still nearly always.
-    canvas.SetRetained(ScreenLook::kBackground);
+    Canvas& canvas = MenuLayout::CreateRetainedScreen(scene, "LevelSelection");
     RectTransform& root = canvas.Root();
     Button& back = MenuLayout::AddHeader(scene, root, "Levels");
 

@@ -26,6 +26,10 @@ public:
     void SetViewportRect(const Rect& viewport) { m_viewport = viewport; }
     Color BackgroundColor() const { return m_background; }
     void SetBackgroundColor(const Color& color) { m_background = color; }
+    // Off when something opaque covers the whole viewport anyway (a retained screen): filling it
+    // first would cost a full screen of pixels for nothing.
+    bool ClearsBackground() const { return m_clearsBackground; }
+    void SetClearsBackground(bool clears) { m_clearsBackground = clears; }
     // Cameras draw in increasing depth.
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { m_depth = depth; }
@@ -52,6 +56,7 @@ private:
     float m_aspect = 0.0f; // 0: from the viewport's pixels
     Rect m_viewport{0.0f, 0.0f, 1.0f, 1.0f};
     Color m_background = Color::FromHex(0x101018);
+    bool m_clearsBackground = true;
     float m_depth = 0.0f;
 };
 } // namespace Engine

@@ -102,7 +102,8 @@ void Renderer::Render()
     {
         const Rect pixels = camera->PixelRect();
         m_list.SetClip(ClipRect::FromRect(pixels));
-        m_list.AddRect(pixels, Color32::From(camera->BackgroundColor()));
+        if (camera->ClearsBackground())
+            m_list.AddRect(pixels, Color32::From(camera->BackgroundColor()));
         DrawContext context{m_list, *this, camera, width, height};
         DrawSorted(context, false);
     }

@@ -138,6 +138,8 @@ void Canvas::Draw(DrawContext& context)
             m_layer->End(context.list, ViewportPixels());
             return;
         }
+    if (m_layer) // drawn straight into the frame, it still covers its viewport
+        context.list.AddRect(ViewportPixels(), m_backdrop);
     DrawGraphics(context);
 }
 

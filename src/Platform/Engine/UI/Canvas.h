@@ -44,7 +44,8 @@ public:
     Rect ViewportPixels() const;
     float ScaleFactor() const { return m_scaleFactor; }
     // A screen that covers its viewport and changes seldom: drawn over an opaque backdrop into a
-    // kept picture, which is drawn again only when something in the canvas changed.
+    // kept picture, which is drawn again only when something in the canvas changed. The backdrop
+    // hides what is under the canvas, so its camera need not clear the viewport.
     void SetRetained(const Color& backdrop);
     // The kept picture, when the canvas is retained.
     const RetainedLayer* Layer() const { return m_layer.get(); }
