@@ -244,7 +244,8 @@ std::optional<Engine::KeyCode> Scenario::KeyOfName(std::string_view name)
     static const std::pair<std::string_view, KeyCode> kNamed[] = {
         {"Space", KeyCode::Space}, {"Return", KeyCode::Return}, {"Enter", KeyCode::Return},
         {"Escape", KeyCode::Escape}, {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},
-        {"Left", KeyCode::Left}, {"Right", KeyCode::Right}, {"Up", KeyCode::Up}, {"Down", KeyCode::Down}};
+        {"Left", KeyCode::Left}, {"Right", KeyCode::Right}, {"Up", KeyCode::Up}, {"Down", KeyCode::Down},
+        {"Pause", KeyCode::Pause}};
     for (const auto& [named, code] : kNamed)
         if (named == name)
             return code;

@@ -171,7 +171,7 @@ void CalibrationController::OnKeyPressed(Engine::KeyCode key)
     // The keys that move between or press the buttons, and the back key, are not taps; Space is
     // one while no button has the focus (a pad's face buttons play it).
     for (KeyCode ignored : {KeyCode::Escape, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down, KeyCode::Left,
-                            KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt})
+                            KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
         if (key == ignored)
             return;
     if (key == KeyCode::Space && Engine::KeyboardFocus::Focused() != nullptr)

@@ -18,7 +18,7 @@ TEST(Gamepad, ButtonsStandForTheGamesKeys)
         std::optional<KeyCode> key;
     } cases[] = {{"a", KeyCode::Space},         {"X", KeyCode::Space},         {"y", KeyCode::Space},
                  {"leftshoulder", KeyCode::Space}, {"RightShoulder", KeyCode::Space}, {"b", KeyCode::Escape},
-                 {"back", KeyCode::Escape},     {"start", KeyCode::Escape},    {"dpup", KeyCode::Up},
+                 {"back", KeyCode::Escape},     {"start", KeyCode::Pause},     {"dpup", KeyCode::Up},
                  {"dpdown", KeyCode::Down},     {"dpleft", KeyCode::Left},     {"DPRIGHT", KeyCode::Right},
                  {"guide", std::nullopt},       {"leftstick", std::nullopt},   {"touchpad", std::nullopt}};
     for (const auto& c : cases)
@@ -38,7 +38,7 @@ TEST(Gamepad, APressReachesTheGameInTheFrameOfAKeyPress)
     {
         const char* button;
         KeyCode key;
-    } cases[] = {{"a", KeyCode::Space}, {"start", KeyCode::Escape}, {"dpdown", KeyCode::Down}};
+    } cases[] = {{"a", KeyCode::Space}, {"start", KeyCode::Pause}, {"dpdown", KeyCode::Down}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.button);

@@ -41,8 +41,9 @@ std::optional<KeyCode> Gamepad::KeyOf(GamepadButton button)
         return KeyCode::Space;
     case GamepadButton::B:
     case GamepadButton::Back:
-    case GamepadButton::Start:
         return KeyCode::Escape;
+    case GamepadButton::Start:
+        return KeyCode::Pause;
     case GamepadButton::DpadUp:
         return KeyCode::Up;
     case GamepadButton::DpadDown:

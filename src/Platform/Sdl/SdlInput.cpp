@@ -213,6 +213,7 @@ KeyCode SdlInput::TranslateKey(int key)
     case SDLK_RCTRL: return KeyCode::RightControl;
     case SDLK_LALT: return KeyCode::LeftAlt;
     case SDLK_RALT: return KeyCode::RightAlt;
+    case SDLK_PAUSE: return KeyCode::Pause;
     default: return KeyCode::Other;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Gameplay/Core/GameplayState.h"
 #include "Flow/InfoScreen.h"
+#include "Platform/Engine/Application.h"
 
 namespace Zarnith
 {
@@ -11,7 +12,14 @@ void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
     m_infoScreen = &infoScreen;
     m_state->PhaseChanged.Add(this, &BackKeyPause::OnPhaseChanged);
     m_infoScreen->CountInChanged.Add(this, &BackKeyPause::OnCountInChanged);
+    Engine::Application::Current().GetInput().KeyPressed.Add(this, &BackKeyPause::OnKeyPressed);
     OnPhaseChanged(m_state->Phase());
+}
+
+void BackKeyPause::OnKeyPressed(Engine::KeyCode key)
+{
+    if (key == Engine::KeyCode::Pause && m_state->Phase() == GameplayPhase::Play && !m_infoScreen->IsCountingIn())
+        m_infoScreen->Pause();
 }
 
 void BackKeyPause::OnCountInChanged(bool) { OnPhaseChanged(m_state->Phase()); }
@@ -34,7 +42,10 @@ void BackKeyPause::OnDestroy()
     if (m_state != nullptr)
         m_state->PhaseChanged.RemoveAll(this);
     if (m_infoScreen != nullptr)
+    {
         m_infoScreen->CountInChanged.RemoveAll(this);
+        Engine::Application::Current().GetInput().KeyPressed.RemoveAll(this);
+    }
     Moltrask::BackButtonUtility::RemoveHandler(m_handler);
     m_handler = 0;
 }

@@ -2,6 +2,7 @@
 #include "Common/BackButtonUtility.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Input.h"
 
 namespace Zarnith
 {
@@ -10,7 +11,8 @@ class InfoScreen;
 
 // While a run is in play the back key pauses it: a handler on the back key's stack, so a dialog
 // over the field takes the key first and one press is handled once. Resuming is the pause
-// menu's own back key.
+// menu's own back key. The Pause key (a pad's Start) pauses a run in play too, and does nothing
+// elsewhere: unlike the back key it never leaves a screen or quits.
 class BackKeyPause final : public Engine::Component
 {
 public:
@@ -22,6 +24,7 @@ protected:
 private:
     void OnPhaseChanged(GameplayPhase phase);
     void OnCountInChanged(bool counting);
+    void OnKeyPressed(Engine::KeyCode key);
 
     GameplayState* m_state = nullptr;
     InfoScreen* m_infoScreen = nullptr;

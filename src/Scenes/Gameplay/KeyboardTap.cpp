@@ -16,7 +16,7 @@ void KeyboardTap::OnKeyPressed(Engine::KeyCode key)
         return;
     // The back key, the keys that press buttons and the keys that move between them are not taps.
     for (KeyCode ignored : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
-                            KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt})
+                            KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
         if (key == ignored)
             return;
     m_inputSystem->Click();
