@@ -16,17 +16,6 @@
 #define ZARNITH_COUNTS_MALLOC 1
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZARNITH_COUNTS_MALLOC 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZARNITH_COUNTS_MALLOC 0
-#endif
-#endif
-#ifndef ZARNITH_COUNTS_MALLOC
-#define ZARNITH_COUNTS_MALLOC 1
-#endif
-
 namespace
 {
 std::atomic<std::size_t> s_allocations{0};
