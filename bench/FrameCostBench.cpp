@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Engine/Rendering/Renderer.h"
-#include "Playable/PlayableGame.h"
+#include "Support/PlayableGame.h"
 #include "Support/PresentedFrames.h"
 
 namespace

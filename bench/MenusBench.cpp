@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Flow/GameController.h"
-#include "Playable/PlayableGame.h"
+#include "Support/PlayableGame.h"
 #include "Support/PresentedFrames.h"
 
 namespace

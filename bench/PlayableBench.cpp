@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "DeveloperTools/ScenarioRunner.h"
+#include "Harnesses/ScenarioRunner.h"
 #include "Gameplay/Enemies/EnemySystem.h"
-#include "Playable/PlayableGame.h"
+#include "Support/PlayableGame.h"
 
 namespace
 {

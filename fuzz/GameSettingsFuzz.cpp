@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Persistence/GameSettings.h"
+#include "Scenes/Game/GameSettings.h"
 #include "Persistence/SettingsReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

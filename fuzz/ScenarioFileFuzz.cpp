@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "DeveloperTools/Scenario.h"
+#include "Harnesses/Scenario.h"
 #include "Platform/Engine/Debug.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DeveloperTools/Scenario.h"
-#include "Persistence/GameSettings.h"
+#include "Harnesses/Scenario.h"
+#include "Scenes/Game/GameSettings.h"
 
 namespace Zarnith
 {

@@ -5,7 +5,7 @@
 
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
-#include "DeveloperTools/ScenarioRunner.h"
+#include "Harnesses/ScenarioRunner.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Rendering/PngFile.h"
 #include "Platform/Sdl/SdlPlatform.h"

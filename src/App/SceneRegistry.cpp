@@ -2,7 +2,7 @@
 
 #include "App/LaunchOptions.h"
 #include "App/ReplayWatchMode.h"
-#include "DeveloperTools/ReplayTheatre.h"
+#include "Harnesses/ReplayTheatre.h"
 #include "Flow/SceneNavigator.h"
 #include "Flow/StartupScreen.h"
 #include "Platform/Engine/SceneManager.h"

@@ -7,7 +7,7 @@
 #include "App/FrameStatistics.h"
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
-#include "DeveloperTools/ScreenDriver.h"
+#include "Harnesses/ScreenDriver.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Rendering/PngFile.h"
 #include "Platform/Sdl/SdlPlatform.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "App/LaunchOptions.h"
-#include "DeveloperTools/ReplayVerifier.h"
+#include "Harnesses/ReplayVerifier.h"
 #include "Platform/Engine/FileSystem.h"
 
 namespace Zarnith

@@ -1,22 +1,21 @@
 #include "Audio/BgmController.h"
 #include "Audio/IPlaylistPlayer.h"
-#include "Flow/GameController.h"
 #include "Persistence/Preferences.h"
 
 namespace Zarnith
 {
-BgmController::BgmController(GameController& gameController, Moltrask::IPlaylistPlayer& playlistPlayer,
+BgmController::BgmController(IActivitySource& activities, Moltrask::IPlaylistPlayer& playlistPlayer,
                              const Settings& settings)
-    : m_gameController(gameController), m_playlistPlayer(playlistPlayer), m_settings(settings)
+    : m_activities(activities), m_playlistPlayer(playlistPlayer), m_settings(settings)
 {
-    m_activityToken = m_gameController.ActivityChanged.Add(this, &BgmController::FadeTrack);
+    m_activityToken = m_activities.ActivityChanges().Add(this, &BgmController::FadeTrack);
     m_audioToken = Preferences::AudioToggled.Add(this, &BgmController::ToggleMusic);
     m_audioTypeToken = Preferences::AudioTypeToggled.Add(this, &BgmController::AudioTypeToggled);
 }
 
 BgmController::~BgmController()
 {
-    m_gameController.ActivityChanged.Remove(m_activityToken);
+    m_activities.ActivityChanges().Remove(m_activityToken);
     Preferences::AudioToggled.Remove(m_audioToken);
     Preferences::AudioTypeToggled.Remove(m_audioTypeToken);
 }
@@ -91,7 +90,7 @@ void BgmController::AudioTypeToggled()
     // Silence stays silence, and a level keeps its drum whatever the choice.
     if (!Preferences::Audio())
         return;
-    if (Preferences::AudioType() == AudioType::Music && m_gameController.Activity() != GameActivity::LevelMode)
+    if (Preferences::AudioType() == AudioType::Music && m_activities.Activity() != GameActivity::LevelMode)
         m_playlistPlayer.PlayNextTrack();
     else
         m_playlistPlayer.Stop();

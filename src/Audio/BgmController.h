@@ -1,7 +1,7 @@
 #pragma once
 #include "Audio/Playlist.h"
 #include "Common/Event.h"
-#include "Flow/GameActivity.h"
+#include "Common/IActivitySource.h"
 #include <string>
 
 namespace Moltrask
@@ -11,7 +11,6 @@ class IPlaylistPlayer;
 
 namespace Zarnith
 {
-class GameController;
 
 // Chooses the background playlist of each screen and follows the sound preferences.
 class BgmController final
@@ -26,7 +25,7 @@ public:
         Moltrask::Playlist GameplayPlaylist;
     };
 
-    BgmController(GameController& gameController, Moltrask::IPlaylistPlayer& playlistPlayer, const Settings& settings);
+    BgmController(IActivitySource& activities, Moltrask::IPlaylistPlayer& playlistPlayer, const Settings& settings);
     ~BgmController();
     BgmController(const BgmController&) = delete;
     BgmController& operator=(const BgmController&) = delete;
@@ -41,7 +40,7 @@ private:
     void ToggleMusic();
     void AudioTypeToggled();
 
-    GameController& m_gameController;
+    IActivitySource& m_activities;
     Moltrask::IPlaylistPlayer& m_playlistPlayer;
     Settings m_settings;
     Moltrask::EventToken m_activityToken;

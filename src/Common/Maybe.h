@@ -1,35 +1,9 @@
 #pragma once
-#include <string>
-#include <string_view>
-#include <utility>
-
-#include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Maybe.h"
 
 namespace Moltrask
 {
-// Either a value or an error text. Value is returned without a test: callers check HasError.
+// Either a value or an error text; the engine's own, so that the platform layer can answer with it.
 template <class T>
-class Maybe
-{
-public:
-    Maybe(T value) : m_value(std::move(value)) {} // NOLINT: a value converts implicitly
-
-    // The default value and an error formatted with "{0}"-style placeholders.
-    template <class... Args>
-    static Maybe FromError(std::string_view format, const Args&... args)
-    {
-        Maybe result{T{}};
-        result.m_error = Engine::Debug::Format(format, args...);
-        return result;
-    }
-
-    bool HasError() const { return !m_error.empty(); }
-    bool HasValue() const { return !HasError(); }
-    const std::string& Error() const { return m_error; }
-    const T& Value() const { return m_value; }
-
-private:
-    T m_value;
-    std::string m_error;
-};
+using Maybe = Engine::Maybe<T>;
 } // namespace Moltrask

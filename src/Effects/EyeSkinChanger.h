@@ -1,7 +1,7 @@
 #pragma once
 #include "Common/Event.h"
 #include "Platform/Engine/Component.h"
-#include "Progression/Skinnable.h"
+#include "Gameplay/Core/Skinnable.h"
 
 namespace Engine
 {

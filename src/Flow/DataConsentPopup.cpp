@@ -1,6 +1,5 @@
 #include "Flow/DataConsentPopup.h"
 
-#include "Persistence/GameSettings.h"
 #include "Platform/Browser/UrlOpener.h"
 #include "Platform/Engine/GameObject.h"
 
@@ -18,7 +17,11 @@ void DataConsentPopup::Answer(DataConsent consent)
     Hide();
 }
 
-void DataConsentPopup::Help() { Engine::UrlOpener::Open(GameSettings::PrivacyUrl()); }
+void DataConsentPopup::Help()
+{
+    if (m_privacyUrl)
+        Engine::UrlOpener::Open(m_privacyUrl());
+}
 
 void DataConsentPopup::BeforeShowing()
 {

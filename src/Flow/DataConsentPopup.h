@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "Flow/MenuPopup.h"
 #include "Persistence/Preferences.h"
 
@@ -23,6 +26,9 @@ public:
         m_declineCheckmark = &decline;
     }
 
+    // Where Help leads, asked when it is pressed: the settings that hold it are installed later.
+    void SetPrivacyUrl(std::function<std::string()> privacyUrl) { m_privacyUrl = std::move(privacyUrl); }
+
     // Bound to the popup's buttons.
     void Accept();
     void Decline();
@@ -40,6 +46,7 @@ private:
 
     Engine::GameObject* m_acceptCheckmark = nullptr;
     Engine::GameObject* m_declineCheckmark = nullptr;
+    std::function<std::string()> m_privacyUrl;
     bool m_choiceMade = false;
 };
 } // namespace Zarnith

@@ -1,16 +1,17 @@
 #pragma once
 #include "Common/Event.h"
-#include "Flow/GameActivity.h"
+#include "Common/IActivitySource.h"
 #include "Gameplay/Core/GameplayHost.h"
 
 namespace Zarnith
 {
 // The game-wide record of what the player is doing: the activity, the level being played and
 // the mode levels are played in. Every screen change goes through Activity.
-class GameController final : public IGameplayHost
+class GameController final : public IGameplayHost, public IActivitySource
 {
 public:
-    GameActivity Activity() const { return m_activity; }
+    GameActivity Activity() const override { return m_activity; }
+    Moltrask::Event<GameActivity, GameActivity>& ActivityChanges() override { return ActivityChanged; }
     // Ignored when unchanged; otherwise the old activity's Closed event, ActivityChanged, the new
     // one's Opened event.
     void SetActivity(GameActivity activity);

@@ -6,7 +6,7 @@
 #include "Common/SettledTask.h"
 #include "Flow/IErrorsShower.h"
 #include "Flow/IUnlockedSkinsShower.h"
-#include "Flow/QueuedActions.h"
+#include "Services/QueuedActions.h"
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Platform/Engine/GameObject.h"

@@ -3,7 +3,7 @@
 #include "Flow/MainMenuController.h"
 #include "Flow/Popup.h"
 #include "Platform/Net/NetworkReachability.h"
-#include "Services/ErrorsHelper.h"
+#include "Flow/ErrorsHelper.h"
 #include "Services/ErrorsToShow.h"
 #include "Services/ILeaderboardsController.h"
 

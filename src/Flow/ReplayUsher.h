@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "Flow/GameActivity.h"
+#include "Common/GameActivity.h"
 #include "Platform/Engine/Component.h"
 
 namespace Zarnith

@@ -5,7 +5,7 @@
 #include "Common/BackButtonUtility.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Injection/MemoryPool.h"
-#include "Progression/Skinnable.h"
+#include "Gameplay/Core/Skinnable.h"
 
 namespace Engine
 {

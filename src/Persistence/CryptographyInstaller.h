@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-#include "Platform/Crypto/AesCrypter.h"
+#include "Persistence/AesCrypter.h"
 #include "Platform/Engine/JsonLimits.h"
 #include "Platform/Engine/Injection/Installer.h"
 

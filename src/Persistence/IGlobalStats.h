@@ -1,6 +1,6 @@
 #pragma once
 #include "Common/Event.h"
-#include "Persistence/ICommonStats.h"
+#include "Gameplay/Scoring/ICommonStats.h"
 
 namespace Zarnith
 {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Gameplay/Core/GameplayTypes.h"
-#include "Persistence/IStats.h"
-#include "Progression/Skinnable.h"
+#include "Gameplay/Scoring/IStats.h"
+#include "Gameplay/Core/Skinnable.h"
 
 namespace Zarnith
 {

@@ -291,6 +291,8 @@ void SaveController::CompleteLevel(const Level* level, GameplayMode mode)
     LevelCompleted.Raise(*level, mode);
 }
 
+std::int64_t SaveController::BestScore() const { return m_state.BestScore(); }
+
 void SaveController::RegisterGameplayStats(const GameplayStats& stats)
 {
     BeforeRegisterStats.Raise(stats);

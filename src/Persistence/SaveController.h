@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Common/Event.h"
+#include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Scoring/GameplayStats.h"
 #include "Persistence/BackgroundWriter.h"
 #include "Persistence/IStateManager.h"
@@ -21,7 +22,7 @@ class Level;
 // A save that exists but cannot be read (a failing disk, a permission) is never written over:
 // the game plays on a fresh state, and every save reads the files again first; once they read,
 // what was played meanwhile is added to them.
-class SaveController final : public Engine::ITickable, public Engine::IDisposable
+class SaveController final : public IProgressRecord, public Engine::ITickable, public Engine::IDisposable
 {
 public:
     // Loads at once; a missing or damaged save starts fresh and is written immediately.
@@ -65,7 +66,8 @@ public:
     int GetCompletedLevelCount() const { return m_state.LevelsCompletedCount(); }
     int GetCompletedLevelCount(GameplayMode mode) const { return m_state.GetLevelsCompletedCount(mode); }
 
-    void RegisterGameplayStats(const GameplayStats& stats);
+    void RegisterGameplayStats(const GameplayStats& stats) override;
+    std::int64_t BestScore() const override;
 
     std::int64_t LastLoginTimestamp() const { return m_state.LastLoginTimestamp(); }
     // Counts a login day when the timestamp (seconds since 1970) lies a day or more after the last one.

@@ -1,6 +1,6 @@
 #pragma once
 #include "Progression/IQuest.h"
-#include "Progression/Skinnable.h"
+#include "Gameplay/Core/Skinnable.h"
 
 namespace Zarnith
 {

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Persistence/ICommonStats.h"
+#include "Gameplay/Scoring/ICommonStats.h"
 #include "Persistence/IGlobalStats.h"
 #include "Persistence/IPossessionStats.h"
 #include "Progression/ICompleteLevelQuest.h"

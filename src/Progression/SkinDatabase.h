@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Progression/Skin.h"
-#include "Progression/Skinnable.h"
+#include "Gameplay/Core/Skinnable.h"
 
 namespace Zarnith
 {

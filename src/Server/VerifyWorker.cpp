@@ -1,6 +1,6 @@
 #include "Server/VerifyWorker.h"
 
-#include "DeveloperTools/ReplayVerifier.h"
+#include "Harnesses/ReplayVerifier.h"
 #include "Platform/Engine/Debug.h"
 #include "Server/VerifierProcess.h"
 

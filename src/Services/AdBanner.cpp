@@ -1,6 +1,5 @@
 #include "Services/AdBanner.h"
 
-#include "Flow/GameController.h"
 #include "Platform/Ads/BannerAds.h"
 #include "Services/IAdRequestBuilder.h"
 
@@ -9,14 +8,14 @@ namespace Zarnith
 AdBanner::AdBanner() = default;
 AdBanner::~AdBanner() = default;
 
-void AdBanner::Initialize(std::string unitId, IAdRequestBuilder& requestBuilder, GameController& gameController,
+void AdBanner::Initialize(std::string unitId, IAdRequestBuilder& requestBuilder, IActivitySource& activities,
                           Ads::BannerAds& bannerAds)
 {
     m_unitId = std::move(unitId);
     m_requestBuilder = &requestBuilder;
-    m_gameController = &gameController;
+    m_activities = &activities;
     m_bannerAds = &bannerAds;
-    m_gameController->ActivityChanged.Add(this, &AdBanner::ManageBanner);
+    m_activities->ActivityChanges().Add(this, &AdBanner::ManageBanner);
 }
 
 void AdBanner::Start()
@@ -29,7 +28,7 @@ void AdBanner::Start()
     m_bannerView->Hide();
     m_bannerView->LoadAd(m_requestBuilder->BuildAdRequest());
     // A run already under way when the banner arrives gets it too.
-    ManageBanner(GameActivity::None, m_gameController->Activity());
+    ManageBanner(GameActivity::None, m_activities->Activity());
 }
 
 void AdBanner::ManageBanner(GameActivity, GameActivity newActivity)
@@ -44,8 +43,8 @@ void AdBanner::ManageBanner(GameActivity, GameActivity newActivity)
 
 void AdBanner::OnDestroy()
 {
-    if (m_gameController != nullptr)
-        m_gameController->ActivityChanged.RemoveAll(this);
+    if (m_activities != nullptr)
+        m_activities->ActivityChanges().RemoveAll(this);
     if (m_bannerView != nullptr)
         m_bannerView->Destroy();
     m_bannerView.reset();

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "Flow/GameActivity.h"
+#include "Common/IActivitySource.h"
 #include "Platform/Engine/Component.h"
 
 namespace Ads
@@ -13,7 +13,6 @@ class BannerView;
 
 namespace Zarnith
 {
-class GameController;
 class IAdRequestBuilder;
 
 // The banner at the top of the screen, shown exactly while a run is played (survival or level).
@@ -23,7 +22,7 @@ public:
     AdBanner();
     ~AdBanner() override;
 
-    void Initialize(std::string unitId, IAdRequestBuilder& requestBuilder, GameController& gameController,
+    void Initialize(std::string unitId, IAdRequestBuilder& requestBuilder, IActivitySource& activities,
                     Ads::BannerAds& bannerAds);
 
     // None before the component starts, after it is destroyed, or where banners are unsupported.
@@ -38,7 +37,7 @@ private:
 
     std::string m_unitId;
     IAdRequestBuilder* m_requestBuilder = nullptr;
-    GameController* m_gameController = nullptr;
+    IActivitySource* m_activities = nullptr;
     Ads::BannerAds* m_bannerAds = nullptr;
     std::unique_ptr<Ads::BannerView> m_bannerView;
 };

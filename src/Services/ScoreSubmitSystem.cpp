@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "Common/IPopup.h"
-#include "Flow/QueuedActions.h"
+#include "Services/QueuedActions.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/Tasks/EventWait.h"

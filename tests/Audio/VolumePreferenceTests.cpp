@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Audio/VolumePreference.h"
-#include "EngineAudio/AudioTestSupport.h"
+#include "Platform/Engine/Audio/AudioTestSupport.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/TemporaryDataFolder.h"
 #include "Platform/Engine/Audio/Mixer.h"

@@ -11,7 +11,7 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
-#include "UI/UiTestScene.h"
+#include "Platform/Engine/UI/UiTestScene.h"
 #include "Support/FrameDriver.h"
 
 using namespace Engine;

@@ -4,7 +4,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiImage.h"
-#include "UI/UiTestScene.h"
+#include "Platform/Engine/UI/UiTestScene.h"
 
 using namespace Zarnith;
 

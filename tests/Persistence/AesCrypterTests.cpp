@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Platform/Crypto/AesCrypter.h"
+#include "Persistence/AesCrypter.h"
 
 using Moltrask::AesCrypter;
 using Moltrask::Bytes;

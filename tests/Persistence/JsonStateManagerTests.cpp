@@ -5,7 +5,7 @@
 #include "Persistence/JsonStateManager.h"
 #include "Persistence/PersistenceErrors.h"
 #include "Persistence/StateManagerConfiguration.h"
-#include "Platform/Crypto/AesCrypter.h"
+#include "Persistence/AesCrypter.h"
 #include "Platform/Engine/Debug.h"
 #include "Persistence/TemporaryDataFolder.h"
 

@@ -7,7 +7,7 @@
 
 #include "AssetBundleManagement/AssetBundleManager.h"
 #include "Common/RoutineRunner.h"
-#include "Persistence/GameSettings.h"
+#include "Scenes/Game/GameSettings.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Paths.h"

@@ -8,7 +8,7 @@
 #include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
 #include "Persistence/CryptographyInstaller.h"
-#include "Persistence/GameSettings.h"
+#include "Scenes/Game/GameSettings.h"
 #include "Persistence/JsonSerializer.h"
 #include "Persistence/JsonStateManager.h"
 #include "Persistence/Preferences.h"

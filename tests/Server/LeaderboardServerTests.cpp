@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DeveloperTools/ScenarioRunner.h"
+#include "Harnesses/ScenarioRunner.h"
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Support/ServerProcess.h"
 

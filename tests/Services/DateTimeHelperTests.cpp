@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Net/LoopbackDaytimeServer.h"
+#include "Platform/Net/LoopbackDaytimeServer.h"
 #include "Platform/Engine/Tasks/Task.h"
 #include "Platform/Net/PendingRequests.h"
 #include "Services/DateTimeHelper.h"

@@ -12,7 +12,7 @@
 #include "Platform/Engine/UI/Text.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Services/ErrorSystem.h"
-#include "Services/ErrorsHelper.h"
+#include "Flow/ErrorsHelper.h"
 #include "Services/ErrorsToShow.h"
 #include "Services/LoginChecker.h"
 #include "Services/OnlineServicesFixture.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Net/LoopbackDaytimeServer.h"
+#include "Platform/Net/LoopbackDaytimeServer.h"
 #include "Platform/Net/NetworkReachability.h"
 #include "Platform/Net/PendingRequests.h"
 #include "Services/DateTimeHelper.h"

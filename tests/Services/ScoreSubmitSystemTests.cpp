@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Flow/Popup.h"
-#include "Flow/QueuedActions.h"
+#include "Services/QueuedActions.h"
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Preferences/PreferenceStore.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "DeveloperTools/ScenarioRunner.h"
+#include "Harnesses/ScenarioRunner.h"
 
 namespace TestSupport
 {

@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 #include "Gameplay/Core/GameplayTypes.h"
 
 namespace Zarnith
 {
 class GameplayState;
+class GameplayStats;
 class Level;
 
 // What the play field needs from the game around it; the game-wide services implement these.
@@ -27,6 +30,16 @@ class IGameplayStats
 public:
     virtual ~IGameplayStats() = default;
     virtual void Reset() = 0;
+};
+
+// The saved progress as a run sees it: the best score to beat, and where a finished run's
+// statistics go (the save controller).
+class IProgressRecord
+{
+public:
+    virtual ~IProgressRecord() = default;
+    virtual std::int64_t BestScore() const = 0;
+    virtual void RegisterGameplayStats(const GameplayStats& stats) = 0;
 };
 
 // Decides the result of a finished run and awards what it earned (the quest resolver).

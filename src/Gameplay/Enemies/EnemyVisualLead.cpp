@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Gameplay/Enemies/EnemyMovement.h"
-#include "Persistence/Preferences.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Transform.h"
 
@@ -11,8 +10,7 @@ namespace Zarnith
 {
 void EnemyVisualLead::LateUpdate()
 {
-    // Read each frame: a change made from the pause menu shows as the run resumes.
-    const auto lead = static_cast<float>(Preferences::VisualOffset());
+    const auto lead = m_lead ? static_cast<float>(m_lead()) : 0.0f;
     const Engine::Vector3 actual = m_movement != nullptr ? m_movement->GetTransform().Position() : Engine::Vector3{};
     const float radius = actual.XY().Magnitude();
     if (lead == 0.0f || radius <= 0.0f)

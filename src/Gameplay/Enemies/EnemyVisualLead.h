@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Platform/Engine/Component.h"
 
 namespace Zarnith
@@ -11,12 +13,19 @@ class EnemyMovement;
 class EnemyVisualLead final : public Engine::Component
 {
 public:
-    void SetMovement(EnemyMovement& movement) { m_movement = &movement; }
+    // The lead in seconds is asked each frame: a change made from the pause menu shows as the run
+    // resumes.
+    void SetMovement(EnemyMovement& movement, std::function<double()> lead)
+    {
+        m_movement = &movement;
+        m_lead = std::move(lead);
+    }
 
 protected:
     void LateUpdate() override;
 
 private:
     EnemyMovement* m_movement = nullptr;
+    std::function<double()> m_lead;
 };
 } // namespace Zarnith

@@ -1,7 +1,7 @@
 #pragma once
 #include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/GameplayTypes.h"
-#include "Persistence/ICommonStats.h"
+#include "Gameplay/Scoring/ICommonStats.h"
 
 namespace Zarnith
 {

@@ -7,14 +7,13 @@
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
-#include "Persistence/SaveController.h"
 
 namespace Zarnith
 {
 GameplayTracker::GameplayTracker(ScoreSystem& scoreSystem, EnemySystem& enemySystem, GameplayState& state, Orbix& eye,
-                                 SaveController& saveController)
+                                 IProgressRecord& progress)
     : m_scoreSystem(scoreSystem), m_enemySystem(enemySystem), m_state(state), m_eye(eye),
-      m_saveController(saveController)
+      m_progress(progress)
 {
     if (dynamic_cast<GameplayStats*>(m_state.Stats()) == nullptr)
         throw std::logic_error("GameplayTracker: the gameplay state carries no GameplayStats");
@@ -77,7 +76,7 @@ void GameplayTracker::UpdateKilled(Enemy& enemy)
 
 void GameplayTracker::AddDeaths() { Stats().SetDeaths(1); }
 
-void GameplayTracker::GameIsOver() { m_saveController.RegisterGameplayStats(Stats()); }
+void GameplayTracker::GameIsOver() { m_progress.RegisterGameplayStats(Stats()); }
 
 void GameplayTracker::UpdateRotations() { Stats().SetRotations(Stats().Rotations() + 1); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Scoring/GameplayStats.h"
 
@@ -8,7 +9,6 @@ class Enemy;
 class EnemySystem;
 class GameplayState;
 class Orbix;
-class SaveController;
 class ScoreSystem;
 
 // Fills the run's statistics from the play field's events and registers them with the save when
@@ -17,7 +17,7 @@ class GameplayTracker
 {
 public:
     GameplayTracker(ScoreSystem& scoreSystem, EnemySystem& enemySystem, GameplayState& state, Orbix& eye,
-                    SaveController& saveController);
+                    IProgressRecord& progress);
     ~GameplayTracker();
     GameplayTracker(const GameplayTracker&) = delete;
     GameplayTracker& operator=(const GameplayTracker&) = delete;
@@ -39,7 +39,7 @@ private:
     EnemySystem& m_enemySystem;
     GameplayState& m_state;
     Orbix& m_eye;
-    SaveController& m_saveController;
+    IProgressRecord& m_progress;
     int m_chainCollected = 0;
     int m_chainKilled = 0;
 };

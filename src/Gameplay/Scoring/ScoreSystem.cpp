@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "Gameplay/Enemies/EnemySystem.h"
-#include "Persistence/SaveController.h"
 
 namespace Zarnith
 {
-ScoreSystem::ScoreSystem(EnemySystem& enemySystem, const Settings& settings, SaveController& saveController,
+ScoreSystem::ScoreSystem(EnemySystem& enemySystem, const Settings& settings, IProgressRecord& progress,
                          const GameplayConfiguration& configuration)
-    : m_enemySystem(enemySystem), m_settings(settings), m_saveController(saveController), m_configuration(configuration)
+    : m_enemySystem(enemySystem), m_settings(settings), m_progress(progress), m_configuration(configuration)
 {
     m_enemySystem.EnemyKilled.Add(this, &ScoreSystem::EnemyKilled);
     m_enemySystem.EnemyCollected.Add(this, &ScoreSystem::EnemyCollected);
@@ -29,7 +28,7 @@ void ScoreSystem::SetScore(int value)
     const int old = m_score;
     m_score = score;
     bool newHighscore = false;
-    const int best = m_saveController.State().BestScore();
+    const int best = m_progress.BestScore();
     if (m_configuration.GameplayType() == GameplayType::Survival && m_firstTimeHighscore && best > 0 && best < score)
     {
         m_firstTimeHighscore = false;

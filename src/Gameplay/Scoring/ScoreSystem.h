@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Event.h"
 #include "Gameplay/Core/GameplayConfiguration.h"
+#include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/IRestartable.h"
 #include "Platform/Engine/Math.h"
 
@@ -8,7 +9,6 @@ namespace Zarnith
 {
 class Enemy;
 class EnemySystem;
-class SaveController;
 
 // The run's score and combo: the k-th bonus collected in a row gives min(k, MaxCombo) points, a
 // killed bonus breaks the combo and costs LostPointsOnComboBreak. Enemies never change the score.
@@ -25,7 +25,7 @@ public:
         static constexpr Engine::Range kComboRange{0, 1000}; // both ComboStart and MaxCombo
     };
 
-    ScoreSystem(EnemySystem& enemySystem, const Settings& settings, SaveController& saveController,
+    ScoreSystem(EnemySystem& enemySystem, const Settings& settings, IProgressRecord& progress,
                 const GameplayConfiguration& configuration);
     ~ScoreSystem() override;
     ScoreSystem(const ScoreSystem&) = delete;
@@ -55,7 +55,7 @@ private:
     bool m_firstTimeHighscore = true;
     EnemySystem& m_enemySystem;
     const Settings& m_settings;
-    SaveController& m_saveController;
+    IProgressRecord& m_progress;
     const GameplayConfiguration& m_configuration;
 };
 } // namespace Zarnith

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Common/Event.h"
-#include "Common/Maybe.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Maybe.h"
 #include "Platform/GameServices/LeaderboardEntry.h"
 #include "Platform/GameServices/PlayerProfile.h"
 
@@ -19,9 +19,9 @@ class IGameServices
 public:
     using SignInCallback = std::function<void(bool success, const std::string& error)>;
     using ReportCallback = std::function<void(bool success)>;
-    using ScoresCallback = std::function<void(const Moltrask::Maybe<std::vector<LeaderboardEntry>>& rows)>;
-    using NameCallback = std::function<void(const Moltrask::Maybe<PlayerProfile>& profile)>;
-    using ReplayCallback = std::function<void(const Moltrask::Maybe<std::string>& replay)>;
+    using ScoresCallback = std::function<void(const Engine::Maybe<std::vector<LeaderboardEntry>>& rows)>;
+    using NameCallback = std::function<void(const Engine::Maybe<PlayerProfile>& profile)>;
+    using ReplayCallback = std::function<void(const Engine::Maybe<std::string>& replay)>;
 
     struct ScoreReport
     {
@@ -46,7 +46,7 @@ public:
 
     // Asks the platform's leaderboard screen to open; it loads its rows through LoadScores.
     void ShowLeaderboard(const std::string& leaderboardId) { LeaderboardScreenRequested.Raise(leaderboardId); }
-    Moltrask::Event<const std::string&> LeaderboardScreenRequested;
+    Engine::Event<const std::string&> LeaderboardScreenRequested;
 
     virtual const PlayerProfile& LocalPlayer() const = 0;
     // The player's new name, or an error saying why it was refused (the old name stays).

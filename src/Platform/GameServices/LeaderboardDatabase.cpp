@@ -88,21 +88,21 @@ std::string LeaderboardDatabase::LastError() const { return m_db ? sqlite3_errms
 
 bool LeaderboardDatabase::Execute(const char* sql) { return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-Moltrask::Maybe<bool> LeaderboardDatabase::Rename(const PlayerProfile& player)
+Engine::Maybe<bool> LeaderboardDatabase::Rename(const PlayerProfile& player)
 {
     if (!m_db)
-        return Moltrask::Maybe<bool>::FromError("The leaderboards are not available: {0}", m_openError);
+        return Engine::Maybe<bool>::FromError("The leaderboards are not available: {0}", m_openError);
     Statement upsert(m_db, "INSERT INTO players (id, name) VALUES (?1, ?2) "
                            "ON CONFLICT (id) DO UPDATE SET name = excluded.name;");
     if (upsert.Bind(1, player.id).Bind(2, player.name).Step() != SQLITE_DONE)
-        return Moltrask::Maybe<bool>::FromError("The player could not be recorded: {0}", LastError());
+        return Engine::Maybe<bool>::FromError("The player could not be recorded: {0}", LastError());
     return true;
 }
 
-Moltrask::Maybe<bool> LeaderboardDatabase::Report(const std::string& leaderboardId, const PlayerProfile& player,
+Engine::Maybe<bool> LeaderboardDatabase::Report(const std::string& leaderboardId, const PlayerProfile& player,
                                                   std::int64_t score, std::int64_t achievedAt, const std::string& mode)
 {
-    if (const Moltrask::Maybe<bool> recorded = Rename(player); recorded.HasError())
+    if (const Engine::Maybe<bool> recorded = Rename(player); recorded.HasError())
         return recorded;
     Statement upsert(m_db, "INSERT INTO best_scores (leaderboard, player_id, score, achieved_at, mode) "
                            "VALUES (?1, ?2, ?3, ?4, ?5) "
@@ -111,14 +111,14 @@ Moltrask::Maybe<bool> LeaderboardDatabase::Report(const std::string& leaderboard
                            "WHERE excluded.score > best_scores.score;");
     upsert.Bind(1, leaderboardId).Bind(2, player.id).Bind(3, score).Bind(4, achievedAt).Bind(5, mode);
     if (upsert.Step() != SQLITE_DONE)
-        return Moltrask::Maybe<bool>::FromError("The score could not be recorded: {0}", LastError());
+        return Engine::Maybe<bool>::FromError("The score could not be recorded: {0}", LastError());
     return sqlite3_changes(m_db) > 0;
 }
 
-Moltrask::Maybe<std::vector<LeaderboardEntry>> LeaderboardDatabase::Top(const std::string& leaderboardId, int limit,
+Engine::Maybe<std::vector<LeaderboardEntry>> LeaderboardDatabase::Top(const std::string& leaderboardId, int limit,
                                                                         const std::string& localPlayerId) const
 {
-    using Rows = Moltrask::Maybe<std::vector<LeaderboardEntry>>;
+    using Rows = Engine::Maybe<std::vector<LeaderboardEntry>>;
     if (!m_db)
         return Rows::FromError("The leaderboards are not available: {0}", m_openError);
     Statement query(m_db, "SELECT RANK() OVER (ORDER BY s.score DESC), s.player_id, p.name, s.score, s.achieved_at, s.mode "

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Common/Maybe.h"
+#include "Platform/Engine/Maybe.h"
 #include "Platform/GameServices/LeaderboardEntry.h"
 #include "Platform/GameServices/PlayerProfile.h"
 
@@ -29,11 +29,11 @@ public:
 
     // Records the player (and their current name) and keeps the better of the two scores. True
     // when the new score became the player's best.
-    Moltrask::Maybe<bool> Report(const std::string& leaderboardId, const PlayerProfile& player, std::int64_t score,
+    Engine::Maybe<bool> Report(const std::string& leaderboardId, const PlayerProfile& player, std::int64_t score,
                                  std::int64_t achievedAt, const std::string& mode);
-    Moltrask::Maybe<bool> Rename(const PlayerProfile& player);
+    Engine::Maybe<bool> Rename(const PlayerProfile& player);
     // The best `limit` rows, best first; ties keep the earlier score first.
-    Moltrask::Maybe<std::vector<LeaderboardEntry>> Top(const std::string& leaderboardId, int limit,
+    Engine::Maybe<std::vector<LeaderboardEntry>> Top(const std::string& leaderboardId, int limit,
                                                        const std::string& localPlayerId) const;
 
 private:

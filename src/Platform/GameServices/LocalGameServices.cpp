@@ -49,7 +49,7 @@ void LocalGameServices::ReportScore(const ScoreReport& report, ReportCallback ca
     bool recorded = false;
     if (m_signedIn)
     {
-        const Moltrask::Maybe<bool> result = m_database.Report(report.leaderboardId, m_profiles.Profile(), report.score,
+        const Engine::Maybe<bool> result = m_database.Report(report.leaderboardId, m_profiles.Profile(), report.score,
                                                                Engine::WallClock::NowUnixMillis() / 1000, report.mode);
         if (result.HasError())
             Engine::Debug::LogWarning("{0}", result.Error());
@@ -67,14 +67,14 @@ void LocalGameServices::LoadScores(const std::string& leaderboardId, int limit, 
 
 void LocalGameServices::LoadReplay(const std::string&, ReplayCallback callback)
 {
-    Deliver(0.0, [callback = std::move(callback)] { callback(Moltrask::Maybe<std::string>::FromError(kNoServerReplay)); });
+    Deliver(0.0, [callback = std::move(callback)] { callback(Engine::Maybe<std::string>::FromError(kNoServerReplay)); });
 }
 
 void LocalGameServices::SetPlayerName(const std::string& name, NameCallback callback)
 {
-    Moltrask::Maybe<PlayerProfile> renamed = m_profiles.Rename(name);
+    Engine::Maybe<PlayerProfile> renamed = m_profiles.Rename(name);
     if (renamed.HasValue())
-        if (const Moltrask::Maybe<bool> recorded = m_database.Rename(renamed.Value()); recorded.HasError())
+        if (const Engine::Maybe<bool> recorded = m_database.Rename(renamed.Value()); recorded.HasError())
             Engine::Debug::LogWarning("{0}", recorded.Error());
     Deliver(0.0, [callback = std::move(callback), renamed = std::move(renamed)] { callback(renamed); });
 }

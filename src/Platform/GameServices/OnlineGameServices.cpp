@@ -164,7 +164,7 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
             row.runId = entry.value("runId", "");
             rows.push_back(std::move(row));
         }
-        Deliver([rows = std::move(rows), callback = std::move(callback)] { callback(Moltrask::Maybe<std::vector<LeaderboardEntry>>(rows)); },
+        Deliver([rows = std::move(rows), callback = std::move(callback)] { callback(Engine::Maybe<std::vector<LeaderboardEntry>>(rows)); },
                 std::move(answering));
     };
     std::lock_guard lock(m_mutex);
@@ -174,7 +174,7 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
 
 void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback callback)
 {
-    using Answer = Moltrask::Maybe<std::string>;
+    using Answer = Engine::Maybe<std::string>;
     // The id goes into the request's path: only a run id of the server's own form is asked for.
     if (!std::regex_match(runId, std::regex("[0-9a-f]{32}")))
     {

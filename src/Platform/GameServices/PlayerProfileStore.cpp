@@ -56,7 +56,7 @@ bool PlayerProfileStore::LoadFrom(const std::string& text)
         !document["Id"].is_string() || !document["Name"].is_string())
         return false;
     const std::string id = document["Id"].get<std::string>();
-    const Moltrask::Maybe<std::string> name = ValidateName(document["Name"].get<std::string>());
+    const Engine::Maybe<std::string> name = ValidateName(document["Name"].get<std::string>());
     if (id.empty() || name.HasError())
         return false;
     m_profile = PlayerProfile{id, name.Value()};
@@ -72,40 +72,40 @@ bool PlayerProfileStore::Write()
     return written.ok;
 }
 
-Moltrask::Maybe<std::string> PlayerProfileStore::ValidateName(std::string_view name)
+Engine::Maybe<std::string> PlayerProfileStore::ValidateName(std::string_view name)
 {
     const auto first = name.find_first_not_of(" \t");
     const auto last = name.find_last_not_of(" \t");
     const std::string_view trimmed = first == std::string_view::npos ? std::string_view() : name.substr(first, last - first + 1);
     if (trimmed.empty())
-        return Moltrask::Maybe<std::string>::FromError("A player name cannot be empty");
+        return Engine::Maybe<std::string>::FromError("A player name cannot be empty");
     for (const char c : trimmed)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return Moltrask::Maybe<std::string>::FromError("A player name cannot hold control characters");
+            return Engine::Maybe<std::string>::FromError("A player name cannot hold control characters");
     try
     {
         (void)nlohmann::json(std::string(trimmed)).dump();
     }
     catch (const nlohmann::json::type_error&)
     {
-        return Moltrask::Maybe<std::string>::FromError("A player name must be UTF-8 text");
+        return Engine::Maybe<std::string>::FromError("A player name must be UTF-8 text");
     }
     if (CharacterCount(trimmed) > kMaxNameLength)
-        return Moltrask::Maybe<std::string>::FromError("A player name has at most {0} characters", kMaxNameLength);
+        return Engine::Maybe<std::string>::FromError("A player name has at most {0} characters", kMaxNameLength);
     return std::string(trimmed);
 }
 
-Moltrask::Maybe<PlayerProfile> PlayerProfileStore::Rename(std::string_view name)
+Engine::Maybe<PlayerProfile> PlayerProfileStore::Rename(std::string_view name)
 {
-    const Moltrask::Maybe<std::string> valid = ValidateName(name);
+    const Engine::Maybe<std::string> valid = ValidateName(name);
     if (valid.HasError())
-        return Moltrask::Maybe<PlayerProfile>::FromError("{0}", valid.Error());
+        return Engine::Maybe<PlayerProfile>::FromError("{0}", valid.Error());
     const std::string previous = m_profile.name;
     m_profile.name = valid.Value();
     if (!Write())
     {
         m_profile.name = previous;
-        return Moltrask::Maybe<PlayerProfile>::FromError("The new name could not be saved");
+        return Engine::Maybe<PlayerProfile>::FromError("The new name could not be saved");
     }
     return m_profile;
 }

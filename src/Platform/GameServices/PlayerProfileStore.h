@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Maybe.h"
+#include "Platform/Engine/Maybe.h"
 #include "Platform/GameServices/PlayerProfile.h"
 
 namespace Zarnith
@@ -21,9 +21,9 @@ public:
 
     const PlayerProfile& Profile() const { return m_profile; }
     // The name trimmed of surrounding blanks, or why it cannot be a player's name.
-    static Moltrask::Maybe<std::string> ValidateName(std::string_view name);
+    static Engine::Maybe<std::string> ValidateName(std::string_view name);
     // Renames the player and saves; on an error the old name stays.
-    Moltrask::Maybe<PlayerProfile> Rename(std::string_view name);
+    Engine::Maybe<PlayerProfile> Rename(std::string_view name);
 
 private:
     bool LoadFrom(const std::string& text);

@@ -4,10 +4,10 @@
 
 namespace Moltrask::Net
 {
-Maybe<Endpoint> Endpoint::Parse(std::string_view text, std::uint16_t defaultPort)
+Engine::Maybe<Endpoint> Endpoint::Parse(std::string_view text, std::uint16_t defaultPort)
 {
     const auto invalid = [text](std::string_view why) {
-        return Maybe<Endpoint>::FromError("Invalid server \"{0}\": {1}", text, why);
+        return Engine::Maybe<Endpoint>::FromError("Invalid server \"{0}\": {1}", text, why);
     };
     std::string_view host = text;
     std::string_view port;

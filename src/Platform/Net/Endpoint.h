@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Common/Maybe.h"
+#include "Platform/Engine/Maybe.h"
 
 namespace Moltrask::Net
 {
@@ -14,7 +14,7 @@ struct Endpoint
     std::uint16_t port = 0;
 
     // "HOST", "HOST:PORT" or "[IPv6]:PORT"; the port defaults to defaultPort.
-    static Maybe<Endpoint> Parse(std::string_view text, std::uint16_t defaultPort);
+    static Engine::Maybe<Endpoint> Parse(std::string_view text, std::uint16_t defaultPort);
     std::string ToString() const;
     bool operator==(const Endpoint&) const = default;
 };

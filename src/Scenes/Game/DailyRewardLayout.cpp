@@ -15,7 +15,7 @@
 #include "Progression/IQuantityQuest.h"
 #include "Progression/Quest.h"
 #include "Progression/SkinDatabase.h"
-#include "Progression/Skinnable.h"
+#include "Gameplay/Core/Skinnable.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Common/UnlockBurst.h"

@@ -2,11 +2,11 @@
 
 #include "Effects/AnimationSettings.h"
 #include "Flow/GameController.h"
-#include "Flow/QueuedActions.h"
+#include "Services/QueuedActions.h"
 #include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayHost.h"
 #include "Persistence/AudioTypePreference.h"
-#include "Persistence/GameSettings.h"
+#include "Scenes/Game/GameSettings.h"
 #include "Persistence/JsonSerializer.h"
 #include "Persistence/JsonStateManager.h"
 #include "Persistence/SaveController.h"
@@ -37,7 +37,7 @@ void GameInstaller::InstallBindings(Engine::Container& c)
     c.Bind<IStateManager>().FromFactory([](Engine::Container& c) {
         return std::make_shared<JsonStateManager>(c.Resolve<JsonSerializer>());
     });
-    c.Bind<SaveController, Engine::ITickable, Engine::IDisposable>().To<SaveController>().NonLazy();
+    c.Bind<SaveController, IProgressRecord, Engine::ITickable, Engine::IDisposable>().To<SaveController>().NonLazy();
     const std::optional<std::uint32_t> seed = m_launch.seed;
     c.Bind<Engine::XorShiftRandom>().FromFactory([seed](Engine::Container&) {
         return seed ? std::make_shared<Engine::XorShiftRandom>(*seed) : std::make_shared<Engine::XorShiftRandom>();
@@ -57,7 +57,7 @@ void GameInstaller::InstallSkins(Engine::Container& c)
     c.Bind<Enemy::ISkinApplier>().FromFactory(
         [](Engine::Container& c) { return std::make_shared<HighContrastSkins>(c.Resolve<SkinResolver>()); });
     c.BindInstance(std::make_shared<std::vector<Level>>(m_settings.Levels()));
-    c.Bind<GameController, IGameplayHost>().To<GameController>().NonLazy();
+    c.Bind<GameController, IGameplayHost, IActivitySource>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
 }

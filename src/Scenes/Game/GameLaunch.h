@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Flow/GameActivity.h"
+#include "Common/GameActivity.h"
 #include "Gameplay/Core/GameplayTypes.h"
 
 namespace Zarnith

@@ -8,7 +8,7 @@
 #include "Flow/GameController.h"
 #include "Gameplay/Levels/Level.h"
 #include "Persistence/CryptographyInstaller.h"
-#include "Persistence/GameSettings.h"
+#include "Scenes/Game/GameSettings.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/Container.h"

@@ -4,7 +4,7 @@
 #include "Audio/BgmController.h"
 #include "Audio/CommonSfx.h"
 #include "Audio/DrumSystem.h"
-#include "Audio/GameAudioInstaller.h"
+#include "Scenes/Game/GameAudioInstaller.h"
 #include "Audio/VolumePreference.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/ClipLibrary.h"

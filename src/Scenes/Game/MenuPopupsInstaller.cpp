@@ -25,6 +25,7 @@
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Common/UnlockBurst.h"
+#include "Scenes/Game/GameSettings.h"
 
 namespace Zarnith
 {
@@ -52,6 +53,7 @@ DataConsentPopup& BuildDataConsent(Scene& scene)
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 390}, {60, 200});
     Button& help = ScreenLook::AddButton(scene, *parts.panel, "Help", "Privacy policy", {560, 130}, ScreenLook::kButton);
     help.GetGameObject().GetTransformAs<RectTransform>().Place({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {560, 130});
+    popup.SetPrivacyUrl([] { return GameSettings::PrivacyUrl(); });
     help.OnClick.Add([&popup] { popup.Help(); });
     Button& decline = PopupLayout::AddButton(parts, "Decline", "Decline", false);
     Button& accept = PopupLayout::AddButton(parts, "Accept", "Accept", true);

@@ -1,5 +1,5 @@
 #pragma once
-#include "Flow/GameActivity.h"
+#include "Common/GameActivity.h"
 #include "Platform/Engine/Component.h"
 
 namespace Engine

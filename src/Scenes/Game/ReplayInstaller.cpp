@@ -3,7 +3,7 @@
 #include "Flow/GameController.h"
 #include "Flow/ReplayUsher.h"
 #include "Gameplay/Core/RunSeed.h"
-#include "Persistence/GameSettings.h"
+#include "Scenes/Game/GameSettings.h"
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"

@@ -3,7 +3,7 @@
 #include "Flow/GameController.h"
 #include "Gameplay/Core/GameplayConfiguration.h"
 #include "Gameplay/Core/IContinueOffer.h"
-#include "Gameplay/Core/GameplayInstaller.h"
+#include "Scenes/Gameplay/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/InputSystem.h"

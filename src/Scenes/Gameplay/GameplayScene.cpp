@@ -15,7 +15,7 @@
 #include "Flow/PauseMenu.h"
 #include "Gameplay/Core/PhaseExecutor.h"
 #include "Gameplay/Core/ClickableArea.h"
-#include "Gameplay/Core/GameplayInstaller.h"
+#include "Scenes/Gameplay/GameplayInstaller.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/InputSystem.h"
 #include "Gameplay/Core/Orbix.h"
@@ -24,11 +24,12 @@
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemyRotator.h"
 #include "Gameplay/Enemies/EnemyVisualLead.h"
+#include "Persistence/Preferences.h"
 #include "Gameplay/Enemies/LinearMovement.h"
 #include "Gameplay/Enemies/SpiralMovement.h"
 #include "Gameplay/Scoring/ComboView.h"
 #include "Gameplay/Scoring/ComboViewSettings.h"
-#include "Gameplay/Scoring/RewardView.h"
+#include "Progression/RewardView.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/ClipLibrary.h"
@@ -258,7 +259,7 @@ Engine::ObjectTemplate EnemyTemplate(Engine::SceneContext& context, bool spiral)
         // The picture is a child of its own, which the visual offset moves along the road.
         Engine::GameObject& look = object.GetScene().CreateObject("Look", &object.GetTransform());
         look.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(kEnemyOrder);
-        look.AddComponent<EnemyVisualLead>().SetMovement(*movement);
+        look.AddComponent<EnemyVisualLead>().SetMovement(*movement, [] { return Preferences::VisualOffset(); });
     });
 }
 

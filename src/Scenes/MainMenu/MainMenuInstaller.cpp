@@ -4,7 +4,7 @@
 #include "Flow/MainMenuController.h"
 #include "Flow/MainMenuOnline.h"
 #include "Persistence/SaveController.h"
-#include "Services/ErrorsHelper.h"
+#include "Flow/ErrorsHelper.h"
 #include "Services/ErrorsToShow.h"
 #include "Services/ILeaderboardsController.h"
 #include "Platform/Engine/Injection/Container.h"

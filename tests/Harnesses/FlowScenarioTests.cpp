@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Harnesses/Scenario.h"
+#include "Harnesses/ScenarioRunner.h"
+#include "Support/ChildProcess.h"
+
+using namespace Zarnith;
+using Json = Scenario::Json;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Runs the scenario through the real program, as a tester would.
+nlohmann::json RunThroughTheProgram(const std::string& name, const std::string& text)
+{
+    const fs::path path = fs::temp_directory_path() / ("zarnith-flow-" + name + "-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << text;
+    const TestSupport::ProcessResult run = TestSupport::RunGame("--headless --scenario " + path.string());
+    fs::remove(path);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return nlohmann::json::parse(run.out);
+}
+
+Json RunInProcess(const std::string& text) { return ScenarioRunner(Scenario::Parse(text), std::nullopt).Run(); }
+
+std::vector<std::string> Names(const nlohmann::json& report, const char* event)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : report["screens"])
+        if (entry["event"] == event)
+            names.push_back(entry["name"]);
+    return names;
+}
+
+std::vector<std::string> ErrorsBut(const nlohmann::json& report, const std::string& ignoredPrefix)
+{
+    std::vector<std::string> errors;
+    for (const auto& error : report["errors"])
+        if (error.get<std::string>().rfind(ignoredPrefix, 0) != 0)
+            errors.push_back(error);
+    return errors;
+}
+
+// A fresh save is written on the first run: not a fault of the flow.
+constexpr const char* kFreshSave = "Trying to load State from non-existent file";
+} // namespace
+
+TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
+{
+    const nlohmann::json report = RunThroughTheProgram("survival", R"({"mode": "Game", "seed": 7, "actions": [
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.5, "press": "Survival"},
+        {"time": 4.0, "tap": true},
+        {"time": 12.0, "press": "Cancel"},
+        {"time": 14.0, "press": "OK"},
+        {"time": 15.0, "press": "Exit"}
+    ]})");
+    // The game-over dialog's buttons come a second after it has appeared.
+    EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode", "MainMenu"}));
+    // The menu opens under the startup logo, once the long-lived scene has loaded.
+    EXPECT_GT(report["screens"][0]["time"].get<double>(), 0.45);
+    EXPECT_EQ(report["screens"][3]["name"], "SurvivalMode"); // after the new player's tutorial
+    EXPECT_EQ(report["screens"][3]["time"], 3.5);
+    EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();
+    EXPECT_TRUE(report["exitCode"].is_null()); // exiting play goes back to the menu, it does not quit
+    EXPECT_EQ(report["save"]["GamesPlayed"], 1);
+    EXPECT_GT(report["save"]["BestScore"].get<int>(), 0);
+    EXPECT_EQ(report["endTime"], 15.0 + Scenario::kGameTail);
+}
+
+TEST(FlowScenario, EscapeFromTheMainMenuQuitsWithExitCodeZero)
+{
+    const nlohmann::json report =
+        RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [{"time": 3.0, "press": "Continue"}, {"time": 3.5, "back": true}]})");
+    EXPECT_EQ(report["exitCode"], 0);
+    EXPECT_NEAR(report["endTime"].get<double>(), 3.5, 0.02);
+    EXPECT_EQ(Names(report, "ActivityChanged"), std::vector<std::string>{"MainMenu"});
+}
+
+TEST(FlowScenario, AButtonThatIsNotOnScreenIsAnErrorAndTheRunGoesOn)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "actions": [
+        {"time": 0.5, "press": "Survival"},
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.2, "press": "Nowhere"},
+        {"time": 3.5, "key": "Tab"},
+        {"time": 3.6, "key": "Return"}
+    ]})");
+    // Under the startup logo the menu cannot be pressed yet; a name nobody has, never.
+    EXPECT_EQ(ErrorsBut(report, kFreshSave), (std::vector<std::string>{"No button \"Survival\" on screen at 0.50 s",
+                                                                      "No button \"Nowhere\" on screen at 3.20 s"}));
+    // Keys alone go on from there.
+    EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SurvivalMode"}));
+}
+
+TEST(FlowScenario, PopupsAreReportedByClassNameAndTheBackKeyClosesTheTopOneFirst)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "actions": [
+        {"time": 3.0, "press": "Continue"},
+        {"time": 3.5, "press": "Leaderboards"},
+        {"time": 6.0, "back": true},
+        {"time": 7.0, "back": true}
+    ]})");
+    const std::vector<std::string> shown = Names(report, "PopupShown");
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "TutorialPopup"); // a new player's first dialog
+    EXPECT_EQ(shown[1], "Popup");         // the menu's "Loading..." message
+    const auto loading = std::find_if(report["screens"].begin(), report["screens"].end(), [](const Json& entry) {
+        return entry["event"] == "PopupShown" && entry["name"] == "Popup";
+    });
+    ASSERT_NE(loading, report["screens"].end());
+    EXPECT_EQ((*loading)["time"], 3.5);
+    // Every dialog that came up went away again, and only the second back key left the game.
+    std::vector<std::string> hidden = Names(report, "PopupHidden");
+    std::vector<std::string> sortedShown = shown;
+    std::sort(sortedShown.begin(), sortedShown.end());
+    std::sort(hidden.begin(), hidden.end());
+    EXPECT_EQ(hidden, sortedShown);
+    EXPECT_EQ(report["exitCode"], 0);
+    EXPECT_NEAR(report["endTime"].get<double>(), 7.0, 0.02);
+}
