@@ -26,6 +26,15 @@ struct StoredRun
     std::string replay; // the file as it was submitted
 };
 
+// An account: who may submit runs under a player id.
+struct StoredPlayer
+{
+    std::string id;
+    std::string name;
+    std::string tokenHash; // SHA-256 of the token, hexadecimal
+    std::string date;
+};
+
 struct BoardEntry
 {
     std::int64_t rank = 0;
@@ -52,5 +61,12 @@ public:
     virtual std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
     virtual std::int64_t Total(const std::string& board) = 0;
     virtual std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) = 0;
+
+    // Creates the account; false when its id is taken (by an account, or by runs stored before
+    // accounts existed, which nobody may claim).
+    virtual bool AddPlayer(const StoredPlayer& player) = 0;
+    virtual std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) = 0;
+    // Renames the account and its entries on every board.
+    virtual void RenamePlayer(const std::string& playerId, const std::string& name) = 0;
 };
 } // namespace Zarnith::Server

@@ -146,4 +146,35 @@ std::optional<BoardEntry> PostgresRunStorage::PlayerEntry(const std::string& pla
 {
     return Run([&](pqxx::work& work) { return EntryOf(work, playerId, board); });
 }
+
+bool PostgresRunStorage::AddPlayer(const StoredPlayer& player)
+{
+    return Run([&player](pqxx::work& work) {
+        if (!work.exec_params(RunStorageSql::kRunsOfPlayer, player.id).empty())
+            return false;
+        return work.exec_params(RunStorageSql::kInsertPlayer, player.id, player.name, player.tokenHash, player.date)
+                   .affected_rows() == 1;
+    });
+}
+
+std::optional<StoredPlayer> PostgresRunStorage::PlayerByToken(const std::string& tokenHash)
+{
+    return Run([&tokenHash](pqxx::work& work) -> std::optional<StoredPlayer> {
+        const pqxx::result found = work.exec_params(RunStorageSql::kPlayerByToken, tokenHash);
+        if (found.empty())
+            return std::nullopt;
+        const pqxx::row row = found[0];
+        return StoredPlayer{row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::string>(),
+                            row[3].as<std::string>()};
+    });
+}
+
+void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    Run([&](pqxx::work& work) {
+        work.exec_params(RunStorageSql::kRenamePlayer, playerId, name);
+        work.exec_params(RunStorageSql::kRenameBest, playerId, name);
+        return 0;
+    });
+}
 } // namespace Zarnith::Server

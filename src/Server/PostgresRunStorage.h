@@ -22,6 +22,9 @@ public:
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
+    bool AddPlayer(const StoredPlayer& player) override;
+    std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override;
+    void RenamePlayer(const std::string& playerId, const std::string& name) override;
 
 private:
     struct Session; // the open connection

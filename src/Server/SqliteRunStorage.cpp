@@ -192,4 +192,52 @@ std::optional<BoardEntry> SqliteRunStorage::Entry(const std::string& playerId, c
     entry.rank = total.Integer(0) - atOrBelow.Integer(0) + tied.Integer(0) + 1;
     return entry;
 }
+
+bool SqliteRunStorage::AddPlayer(const StoredPlayer& player)
+{
+    std::lock_guard lock(m_mutex);
+    Execute("BEGIN IMMEDIATE");
+    try
+    {
+        bool added = false;
+        if (!Statement(m_db, RunStorageSql::kRunsOfPlayer, {player.id}).Step())
+        {
+            Statement(m_db, RunStorageSql::kInsertPlayer, {player.id, player.name, player.tokenHash, player.date}).Step();
+            added = sqlite3_changes(m_db) == 1;
+        }
+        Execute("COMMIT");
+        return added;
+    }
+    catch (...)
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<StoredPlayer> SqliteRunStorage::PlayerByToken(const std::string& tokenHash)
+{
+    std::lock_guard lock(m_mutex);
+    Statement find(m_db, RunStorageSql::kPlayerByToken, {tokenHash});
+    if (!find.Step())
+        return std::nullopt;
+    return StoredPlayer{find.Text(0), find.Text(1), find.Text(2), find.Text(3)};
+}
+
+void SqliteRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    std::lock_guard lock(m_mutex);
+    Execute("BEGIN IMMEDIATE");
+    try
+    {
+        Statement(m_db, RunStorageSql::kRenamePlayer, {playerId, name}).Step();
+        Statement(m_db, RunStorageSql::kRenameBest, {playerId, name}).Step();
+        Execute("COMMIT");
+    }
+    catch (...)
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
 } // namespace Zarnith::Server
