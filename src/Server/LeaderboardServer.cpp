@@ -10,6 +10,7 @@
 #include "Platform/GameServices/PlayerProfileStore.h"
 #include "Replays/Replay.h"
 #include "Server/IRunStorage.h"
+#include "Server/PlayKey.h"
 #include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
 #include "Server/VerificationPool.h"
@@ -292,9 +293,20 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     case Verdict::Status::Failed: return Refuse(response, 500, "the replay could not be verified: " + verdict.message);
     }
     // The board shows the account's name, which its player may change; the replay keeps the one it recorded.
-    const StoredRun run{replay.runId, replay.playerId, player->name, replay.Board(), replay.claim.score, UtcNow(), request.body};
-    const BoardEntry entry = m_storage->Insert(run);
-    Answer(response, 201, Json{{"id", run.runId}, {"board", run.board}, {"rank", entry.rank}, {"score", run.score}});
+    const StoredRun run{replay.runId, replay.playerId, player->name, replay.Board(), replay.claim.score, UtcNow(), request.body,
+                        PlayKey::Of(replay)};
+    const IRunStorage::Insertion stored = m_storage->Insert(run);
+    using Outcome = IRunStorage::Insertion::Outcome;
+    switch (stored.outcome)
+    {
+    case Outcome::OtherRunUnderId: return Refuse(response, 409, "another run was stored under this run id");
+    case Outcome::PlayStoredElsewhere:
+        return Refuse(response, 409, "this play is stored already, under another run id or player");
+    case Outcome::Stored:
+    case Outcome::AlreadyStored: break;
+    }
+    Answer(response, stored.outcome == Outcome::Stored ? 201 : 200,
+           Json{{"id", run.runId}, {"board", run.board}, {"rank", stored.entry.rank}, {"score", run.score}});
 }
 
 void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Response& response)

@@ -17,7 +17,7 @@ public:
     ~PostgresRunStorage() override;
 
     const char* EngineName() const override { return "postgresql"; }
-    BoardEntry Insert(const StoredRun& run) override;
+    Insertion Insert(const StoredRun& run) override;
     std::optional<StoredRun> FindRun(const std::string& runId) override;
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;

@@ -11,6 +11,8 @@ inline constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS runs (run_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, name TEXT NOT NULL, "
     "board TEXT NOT NULL, score BIGINT NOT NULL, date TEXT NOT NULL, replay TEXT NOT NULL)",
     "CREATE INDEX IF NOT EXISTS runs_player ON runs (player_id)",
+    // What each run played, so one play is stored once, whatever run id or player it names.
+    "CREATE TABLE IF NOT EXISTS plays (play_key TEXT PRIMARY KEY, run_id TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS best (board TEXT NOT NULL, player_id TEXT NOT NULL, run_id TEXT NOT NULL, "
     "name TEXT NOT NULL, score BIGINT NOT NULL, date TEXT NOT NULL, PRIMARY KEY (board, player_id))",
     "CREATE INDEX IF NOT EXISTS best_rank ON best (board, score DESC, date, player_id)",
@@ -28,6 +30,8 @@ inline constexpr const char* kInsertRun =
     "INSERT INTO runs (run_id, player_id, name, board, score, date, replay) VALUES ($1, $2, $3, $4, $5, $6, $7)";
 inline constexpr const char* kFindRun =
     "SELECT run_id, player_id, name, board, score, date, replay FROM runs WHERE run_id = $1";
+inline constexpr const char* kFindPlay = "SELECT run_id FROM plays WHERE play_key = $1";
+inline constexpr const char* kInsertPlay = "INSERT INTO plays (play_key, run_id) VALUES ($1, $2)";
 inline constexpr const char* kRunsOfPlayer = "SELECT 1 FROM runs WHERE player_id = $1 LIMIT 1";
 inline constexpr const char* kInsertPlayer =
     "INSERT INTO players (player_id, name, token_hash, date) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING";

@@ -96,21 +96,28 @@ void SqliteRunStorage::Execute(const char* sql)
     }
 }
 
-BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
+IRunStorage::Insertion SqliteRunStorage::Insert(const StoredRun& run)
 {
+    using Outcome = Insertion::Outcome;
     std::lock_guard lock(m_mutex);
+    // IMMEDIATE: the checks and the writes are one step for every connection to the file.
     Execute("BEGIN IMMEDIATE");
     try
     {
-        bool known = false;
+        std::optional<Outcome> refused;
         {
             Statement find(m_db, RunStorageSql::kFindRun, {run.runId});
-            known = find.Step();
+            Statement play(m_db, RunStorageSql::kFindPlay, {run.playKey});
+            if (find.Step())
+                refused = find.Text(6) == run.replay ? Outcome::AlreadyStored : Outcome::OtherRunUnderId;
+            else if (play.Step())
+                refused = Outcome::PlayStoredElsewhere;
         }
-        if (!known)
+        if (!refused)
         {
             Statement(m_db, RunStorageSql::kInsertRun, {run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay})
                 .Step();
+            Statement(m_db, RunStorageSql::kInsertPlay, {run.playKey, run.runId}).Step();
             Statement best(m_db, RunStorageSql::kBestOf, {run.board, run.playerId});
             if (!best.Step())
             {
@@ -126,13 +133,16 @@ BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
             }
         }
         Execute("COMMIT");
+        const Outcome outcome = refused.value_or(Outcome::Stored);
+        if (outcome == Outcome::OtherRunUnderId || outcome == Outcome::PlayStoredElsewhere)
+            return Insertion{outcome, {}};
+        return Insertion{outcome, Entry(run.playerId, run.board).value_or(BoardEntry{})};
     }
     catch (...)
     {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    return Entry(run.playerId, run.board).value_or(BoardEntry{});
 }
 
 void SqliteRunStorage::CountScore(const std::string& board, std::int64_t score, std::int64_t change)

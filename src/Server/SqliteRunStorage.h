@@ -19,7 +19,7 @@ public:
     SqliteRunStorage& operator=(const SqliteRunStorage&) = delete;
 
     const char* EngineName() const override { return "sqlite"; }
-    BoardEntry Insert(const StoredRun& run) override;
+    Insertion Insert(const StoredRun& run) override;
     std::optional<StoredRun> FindRun(const std::string& runId) override;
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;

@@ -6,6 +6,8 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <thread>
+#include <algorithm>
 #include <vector>
 
 #include "Harnesses/ScenarioRunner.h"
@@ -273,6 +275,71 @@ std::vector<std::string> CheckAccounts(const std::string& storage)
         handedOut.push_back(token);
     return handedOut;
 }
+
+// Short survival runs of one player, each its own play.
+const std::vector<Replay>& DistinctRuns()
+{
+    static const std::vector<Replay> runs = [] {
+        std::vector<Replay> made;
+        for (int seed = 100; seed < 116; ++seed)
+            made.push_back(Record(R"({"mode": "Survival", "autoplay": true, "maxSeconds": 2, "seed": )" + std::to_string(seed) + "}",
+                                  "ada"));
+        return made;
+    }();
+    return runs;
+}
+
+// A copy of a stored play is no one's new run; of two runs sent at once under one run id, the
+// database's unique key stores one and the other hears so (200 for the same run, 409 for another).
+void CheckCopiesAndRaces(const std::string& storage)
+{
+    TestSupport::ServerProcess server({"--storage", storage, "--workers", "4", "--submission-burst", "200"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    const std::string ada = Register(client, "ada", "Ada");
+    const std::string mallory = Register(client, "mallory", "Mallory");
+
+    const Replay& original = BotRuns().levels[0];
+    ASSERT_EQ(Status(Submit(client, original.Encode(), ada)), 201);
+    Replay stolen = original;
+    stolen.runId = std::string(32, '7');
+    stolen.playerId = "mallory";
+    stolen.playerName = "Mallory";
+    Replay again = original;
+    again.runId = std::string(32, '8');
+    for (const auto& [copy, token] : {std::pair(stolen, mallory), std::pair(again, ada)})
+    {
+        const httplib::Result refused = Submit(client, copy.Encode(), token);
+        EXPECT_EQ(Status(refused), 409) << (refused ? refused->body : "no answer");
+        EXPECT_NE(Body(refused).value("error", "").find("this play is stored already"), std::string::npos);
+    }
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + original.Board()))["total"], 1);
+
+    const std::vector<Replay>& runs = DistinctRuns();
+    for (std::size_t i = 0; i + 1 < runs.size(); i += 2)
+    {
+        // Even pairs send one run twice, odd pairs two runs under the first one's id.
+        const bool same = i % 4 == 0;
+        Replay second = same ? runs[i] : runs[i + 1];
+        second.runId = runs[i].runId;
+        const std::string bodies[2] = {runs[i].Encode(), second.Encode()};
+        int statuses[2] = {0, 0};
+        std::thread racers[2];
+        for (int k = 0; k < 2; ++k)
+            racers[k] = std::thread([&, k] {
+                httplib::Client own = server.Client();
+                statuses[k] = Status(Submit(own, bodies[k], ada));
+            });
+        for (std::thread& racer : racers)
+            racer.join();
+        EXPECT_EQ(std::count(statuses, statuses + 2, 201), 1) << statuses[0] << " " << statuses[1];
+        EXPECT_EQ(std::count(statuses, statuses + 2, same ? 200 : 409), 1) << statuses[0] << " " << statuses[1];
+        // What was acknowledged with 201 is what is stored.
+        const httplib::Result kept = client.Get("/v1/runs/" + runs[i].runId + "/replay");
+        ASSERT_EQ(Status(kept), 200);
+        EXPECT_EQ(kept->body, bodies[statuses[0] == 201 ? 0 : 1]);
+    }
+}
 } // namespace
 
 TEST(LeaderboardServer, SqliteStoresOnlyVerifiedRunsAndRanksThem)
@@ -307,4 +374,17 @@ TEST(LeaderboardServer, PostgresqlAccountsSignRuns)
     TestSupport::TemporaryPostgres postgres;
     ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
     CheckAccounts(postgres.Url());
+}
+
+TEST(LeaderboardServer, SqliteStoresEachPlayOnceAndOneRunPerId)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    CheckCopiesAndRaces("sqlite:" + (folder.Path() / "runs.sqlite").string());
+}
+
+TEST(LeaderboardServer, PostgresqlStoresEachPlayOnceAndOneRunPerId)
+{
+    TestSupport::TemporaryPostgres postgres;
+    ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
+    CheckCopiesAndRaces(postgres.Url());
 }
