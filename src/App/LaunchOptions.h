@@ -31,6 +31,7 @@ struct LaunchOptions
     bool listLevels = false;
     std::filesystem::path verify;   // with --headless: re-simulate this replay and check its claims
     std::filesystem::path replay;   // watch this replay
+    std::string link;               // a zarnith:// link: watch the run it names, fetched from its server
     double frameRate = 0.0;         // --verify at this frame rate (0: the recording's)
     bool listReplays = false;
     std::string leaderboardServer; // "http://host:port" of zarnith-server (empty: the setting's)

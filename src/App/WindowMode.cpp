@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -11,6 +12,8 @@
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
 #include "Platform/Browser/UrlOpener.h"
+#include "Platform/Desktop/SessionLog.h"
+#include "Platform/Desktop/StderrRedirect.h"
 #include "Platform/Engine/Application.h"
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/Audio/Mixer.h"
@@ -38,11 +41,14 @@ int WindowMode::Run(const LaunchOptions& options)
     video.x = stored.x;
     video.y = stored.y;
     video.keepOnDisplay = true;
+    // The drivers and the sound device describe their probing on stderr: that goes to the log.
+    std::optional<Engine::StderrRedirect> toLog(std::in_place, Engine::SessionLog::ActiveDescriptor());
     Engine::SdlPlatform platform(application, video);
     application.GetService<Engine::Window>().SetFullscreen(Preferences::Fullscreen());
     // Closed before the application (and its mixer) goes; without a device the game runs silent.
     Engine::SdlAudioDevice audio(application.GetService<Engine::Mixer>());
     audio.Open();
+    toLog.reset();
     // Links open in the browser only when someone can see it.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy")

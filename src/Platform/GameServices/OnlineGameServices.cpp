@@ -10,6 +10,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Tasks/MainThreadDispatcher.h"
+#include "Platform/GameServices/ReplayDownload.h"
 #include "Platform/Net/PendingRequests.h"
 
 namespace Zarnith
@@ -186,32 +187,8 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
 
 void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback callback)
 {
-    using Answer = Engine::Maybe<std::string>;
-    // The id goes into the request's path: only a run id of the server's own form is asked for.
-    if (!std::regex_match(runId, std::regex("[0-9a-f]{32}")))
-    {
-        Deliver([callback = std::move(callback)] { callback(Answer::FromError("This row has no replay")); });
-        return;
-    }
     auto request = [this, runId, answering = BeginAnswer(), callback = std::move(callback)]() mutable {
-        httplib::Client client = ClientFor(m_url);
-        std::string body;
-        bool tooLong = false;
-        const httplib::Result result = client.Get("/v1/runs/" + runId + "/replay", [&](const char* data, std::size_t length) {
-            tooLong = body.size() + length > kLongestReplay;
-            if (!tooLong)
-                body.append(data, length);
-            return !tooLong;
-        });
-        Answer answer = body;
-        if (tooLong)
-            answer = Answer::FromError("The replay is larger than this game accepts");
-        else if (!result)
-            answer = Answer::FromError("The leaderboard server cannot be reached");
-        else if (result->status == 404)
-            answer = Answer::FromError("The leaderboard server no longer keeps this replay");
-        else if (result->status != 200)
-            answer = Answer::FromError("The leaderboard server did not send the replay (status {0})", result->status);
+        Engine::Maybe<std::string> answer = ReplayDownload::Fetch(m_url, runId);
         Deliver([answer = std::move(answer), callback = std::move(callback)] { callback(answer); }, std::move(answering));
     };
     std::lock_guard lock(m_mutex);

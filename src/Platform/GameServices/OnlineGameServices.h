@@ -37,8 +37,6 @@ namespace Zarnith
 class OnlineGameServices final : public IGameServices
 {
 public:
-    static constexpr std::size_t kLongestReplay = 1u << 20; // the server's own limit on a submitted replay
-
     OnlineGameServices(std::unique_ptr<IGameServices> local, std::string serverUrl, std::filesystem::path outboxFolder,
                        std::filesystem::path accountFile, Engine::FileSystem& files,
                        std::shared_ptr<Engine::MainThreadPoster> poster);
@@ -50,7 +48,7 @@ public:
     void SignIn(SignInCallback callback) override { m_local->SignIn(std::move(callback)); }
     void ReportScore(const ScoreReport& report, ReportCallback callback) override;
     void LoadScores(const std::string& leaderboardId, int limit, ScoresCallback callback) override;
-    // Fetched from the server off the main thread; an answer over kLongestReplay is refused unread.
+    // Fetched from the server off the main thread (see ReplayDownload).
     void LoadReplay(const std::string& runId, ReplayCallback callback) override;
     const PlayerProfile& LocalPlayer() const override { return m_local->LocalPlayer(); }
     void SetPlayerName(const std::string& name, NameCallback callback) override;
