@@ -68,13 +68,6 @@ int Status(const httplib::Result& result) { return result ? result->status : -1;
 
 httplib::Headers Bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
 
-// Registers the player under the id their replays name; answers the token.
-std::string Register(httplib::Client& client, const std::string& id, const std::string& name)
-{
-    const httplib::Result made = client.Post("/v1/players", Json{{"id", id}, {"name", name}}.dump(), "application/json");
-    EXPECT_EQ(Status(made), 201) << (made ? made->body : "no answer");
-    return Body(made).value("token", "");
-}
 
 httplib::Result Submit(httplib::Client& client, const std::string& body, const std::string& token)
 {
@@ -94,7 +87,7 @@ void ServeAndCheck(const std::string& storage)
     const Runs& runs = BotRuns();
     std::map<std::string, std::string> tokens;
     for (const char* player : {"ada", "bob", "cyd", "dee", "eve"})
-        tokens[player] = Register(client, player, std::string("Player ") + player);
+        tokens[player] = TestSupport::RegisterPlayer(client, player, std::string("Player ") + player);
     const auto submit = [&](const Replay& run) { return Submit(client, run.Encode(), tokens[run.playerId]); };
     for (const Replay& run : runs.levels)
     {
@@ -296,8 +289,8 @@ void CheckCopiesAndRaces(const std::string& storage)
     TestSupport::ServerProcess server({"--storage", storage, "--workers", "4", "--submission-burst", "200"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
-    const std::string ada = Register(client, "ada", "Ada");
-    const std::string mallory = Register(client, "mallory", "Mallory");
+    const std::string ada = TestSupport::RegisterPlayer(client, "ada", "Ada");
+    const std::string mallory = TestSupport::RegisterPlayer(client, "mallory", "Mallory");
 
     const Replay& original = BotRuns().levels[0];
     ASSERT_EQ(Status(Submit(client, original.Encode(), ada)), 201);
