@@ -54,6 +54,7 @@
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
+#include "Scenes/Gameplay/TapPulse.h"
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
@@ -431,6 +432,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.input = &surface.AddComponent<InputSystem>();
     components.clickableArea = &surface.AddComponent<ClickableArea>();
     surface.AddComponent<KeyboardTap>().SetInputSystem(components.input);
+    eye.GetGameObject().AddComponent<TapPulse>().Listen(*components.input);
 
     // The top row sits below the banner strip that play shows.
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "Hud", 10);
