@@ -1,7 +1,11 @@
 #include "Server/LeaderboardServer.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <sys/socket.h>
+#include <thread>
 #include <regex>
 
 #include <httplib.h>
@@ -15,6 +19,7 @@
 #include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
 #include "Server/ReplayBudget.h"
+#include "Server/RequestGate.h"
 #include "Server/TrustedProxies.h"
 #include "Server/VerificationPool.h"
 #include "Server/VerificationSlots.h"
@@ -125,15 +130,30 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
       m_http(std::make_unique<httplib::Server>())
 {
+    char folder[] = "/tmp/zarnith-server-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        throw std::runtime_error(std::string("cannot make a folder for the server's socket: ") + std::strerror(errno));
+    m_socketFolder = folder;
+    RequestGate::Limits limits;
+    limits.bodyBytes = options.maxReplayBytes;
+    m_gate = std::make_unique<RequestGate>(limits, m_socketFolder / "http.sock");
+    // Behind the gate: whole requests from a socket only the gate reaches.
+    m_http->set_address_family(AF_UNIX);
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
     m_http->set_payload_max_length(options.maxReplayBytes);
-    m_http->set_tcp_nodelay(true);
+    m_http->set_keep_alive_max_count(1000000);
+    m_http->set_keep_alive_timeout(60);
     m_http->set_read_timeout(10, 0);
     m_http->set_write_timeout(10, 0);
     Routes();
 }
 
-LeaderboardServer::~LeaderboardServer() = default;
+LeaderboardServer::~LeaderboardServer()
+{
+    m_gate.reset();
+    std::error_code error;
+    std::filesystem::remove_all(m_socketFolder, error);
+}
 
 bool LeaderboardServer::IsBoardName(const std::string& board)
 {
@@ -142,13 +162,26 @@ bool LeaderboardServer::IsBoardName(const std::string& board)
 
 int LeaderboardServer::Bind()
 {
-    if (m_options.port == 0)
-        return m_http->bind_to_any_port(m_options.host);
-    return m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1;
+    if (!m_http->bind_to_port((m_socketFolder / "http.sock").string(), 80))
+        return -1;
+    return m_gate->Bind(m_options.host, m_options.port);
 }
 
-bool LeaderboardServer::Serve() { return m_http->listen_after_bind(); }
-void LeaderboardServer::Stop() { m_http->stop(); }
+bool LeaderboardServer::Serve()
+{
+    bool served = true;
+    std::thread http([this, &served] { served = m_http->listen_after_bind(); });
+    m_gate->Serve();
+    m_http->stop();
+    http.join();
+    return served;
+}
+
+void LeaderboardServer::Stop()
+{
+    m_gate->Stop();
+    m_http->stop();
+}
 
 void LeaderboardServer::Routes()
 {
@@ -222,7 +255,7 @@ std::optional<StoredPlayer> LeaderboardServer::Authenticated(const httplib::Requ
 
 std::string LeaderboardServer::ClientOf(const httplib::Request& request) const
 {
-    return m_proxies->ClientOf(request.remote_addr, request.get_header_value("X-Forwarded-For"));
+    return m_proxies->ClientOf(request.get_header_value(RequestGate::kClientHeader), request.get_header_value("X-Forwarded-For"));
 }
 
 bool LeaderboardServer::SpendSubmission(const httplib::Request& request, httplib::Response& response)

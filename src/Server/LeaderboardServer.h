@@ -26,6 +26,7 @@ class RateLimiter;
 class VerificationPool;
 class VerificationSlots;
 class TrustedProxies;
+class RequestGate;
 
 // The HTTP interface of the leaderboards (JSON bodies; see the README):
 //   GET  /health
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<ReplayVerifier> m_levels; // which levels are this build's
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
+    std::filesystem::path m_socketFolder; // the HTTP server's socket, behind the gate
     std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<RequestGate> m_gate;
 };
 } // namespace Zarnith::Server
