@@ -22,7 +22,8 @@ struct Verdict
         Mismatch,
         Damaged,
         OtherVersion,
-        Failed // the verifier crashed or took too long
+        Failed, // the verifier crashed or took too long
+        Busy    // it waited in the queue for longer than it may
     };
     Status status = Status::Failed;
     std::string message;
@@ -34,19 +35,24 @@ struct Verdict
 class VerificationPool
 {
 public:
+    // A replay waits at most `longestWait` for a worker.
     VerificationPool(std::filesystem::path executable, int workers, std::size_t longestQueue,
-                     std::chrono::milliseconds timeout);
+                     std::chrono::milliseconds longestWait);
     ~VerificationPool();
     VerificationPool(const VerificationPool&) = delete;
     VerificationPool& operator=(const VerificationPool&) = delete;
 
-    // None when the queue is full: the caller answers "busy".
-    std::optional<std::future<Verdict>> Submit(std::string replay);
+    // None when the queue is full: the caller answers "busy". The verifier gets `timeout` for it.
+    std::optional<std::future<Verdict>> Submit(std::string replay, std::chrono::milliseconds timeout);
+    // How long a caller may wait for the verdict of a replay given `timeout`.
+    std::chrono::milliseconds LongestAnswer(std::chrono::milliseconds timeout) const;
 
 private:
     struct Job
     {
         std::string replay;
+        std::chrono::milliseconds timeout{0};
+        std::chrono::steady_clock::time_point startBy;
         std::promise<Verdict> verdict;
     };
     void Work();
@@ -54,7 +60,7 @@ private:
 
     std::filesystem::path m_executable;
     std::size_t m_longestQueue;
-    std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_longestWait;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Job> m_jobs;
