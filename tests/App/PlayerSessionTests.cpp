@@ -60,7 +60,7 @@ TEST(PlayerSession, AFirstStartSaysWelcomeAndLogsTheRest)
 
     const std::vector<fs::path> logs = FilesStartingWith(player.Logs(), "zarnith-");
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_NE(first.out.find(logs[0].string()), std::string::npos) << "the console says where the log is";
+    EXPECT_NE(first.out.find(player.Logs().string()), std::string::npos) << "the welcome says where logs are";
     const std::string log = ReadText(logs[0]);
     EXPECT_NE(log.find("zarnith 0."), std::string::npos) << log;
     EXPECT_NE(log.find("[warning] Trying to load State from non-existent file"), std::string::npos) << log;
@@ -68,6 +68,7 @@ TEST(PlayerSession, AFirstStartSaysWelcomeAndLogsTheRest)
     const TestSupport::ProcessResult second = player.Start({"--screenshot", (player.home.Path() / "a.png").string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(FilesStartingWith(player.Logs(), "zarnith-").size(), 2u);
+    EXPECT_EQ(second.err, "");
 }
 
 // A game that crashes leaves a report with a backtrace and its log's end beside the logs; the
