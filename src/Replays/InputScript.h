@@ -69,8 +69,9 @@ private:
     {
         double at = 0.0; // unscaled
         std::optional<Answer> answer; // none: the back key
+        bool resumes = false;         // the back key at a pause's end (else at its start)
     };
-    void Schedule(double at, std::optional<Answer> answer);
+    void Schedule(double at, std::optional<Answer> answer, bool resumes = false);
     void OnInputDue();
     void OnPhaseChanged(GameplayPhase phase);
     void Press(const Answer& answer);

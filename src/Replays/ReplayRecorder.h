@@ -25,6 +25,8 @@ class ScoreSystem;
 class ReplayRecorder
 {
 public:
+    // The moment on the recording's grid (whole microseconds from its start) nearest this one.
+    double OnGrid(double unscaled) const { return m_start + Replay::Seconds(Replay::Microseconds(unscaled - m_start)); }
     // The level the field plays, when it plays one.
     struct LevelSource
     {

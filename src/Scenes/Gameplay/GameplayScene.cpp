@@ -302,11 +302,13 @@ Engine::ObjectTemplate ComboTemplate(Engine::SceneContext& context)
 // The enemy that got in: a ring where it entered the eye.
 constexpr const char* kDeathMarkSprite = R"({
     "Name": "DeathMark",
-    "Shapes": [{"Shape": "Ring", "Radius": 0.95, "Width": 0.16, "Color": "#FF3B4E"}]})";
+    "Shapes": [{"Shape": "Ring", "Radius": 0.7, "Width": 0.14, "Color": "#FF3B4E"},
+               {"Shape": "Ring", "Radius": 0.95, "Width": 0.05, "Color": "#FF3B4E"}]})";
 // The corner it came from, lit over the field's corner mark.
 constexpr const char* kDeathCornerSprite = R"({
     "Name": "DeathCorner",
-    "Shapes": [{"Shape": "Circle", "Radius": 1.1, "Color": [1, 0.23, 0.3, 0.55]}]})";
+    "Shapes": [{"Shape": "Circle", "Radius": 0.75, "Color": [1, 0.23, 0.3, 0.6]},
+               {"Shape": "Ring", "Radius": 0.95, "Width": 0.08, "Color": [1, 0.23, 0.3, 0.9]}]})";
 
 DeathHold& AddDeathHold(Engine::Scene& scene, Engine::RectTransform& hud)
 {
