@@ -33,12 +33,21 @@ void GameController::SetActivity(GameActivity activity)
 
 void GameController::PlayLevel(const Level& level)
 {
+    m_practice.reset();
+    m_currentLevel = &level;
+    SetActivity(GameActivity::LevelMode);
+}
+
+void GameController::PracticeLevel(const Level& level, const PracticeRequest& request)
+{
+    m_practice = request;
     m_currentLevel = &level;
     SetActivity(GameActivity::LevelMode);
 }
 
 void GameController::PlaySurvival()
 {
+    m_practice.reset();
     m_currentLevel = nullptr;
     SetActivity(GameActivity::SurvivalMode);
 }

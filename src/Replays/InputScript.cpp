@@ -94,6 +94,11 @@ void InputScript::OnFrameStage(Engine::FrameStage)
             break;
         Schedule(*m_start + edge, std::nullopt);
     }
+    if (m_abandonAt && !m_abandonScheduled && *m_abandonAt <= *elapsed + kSlack)
+    {
+        m_abandonScheduled = true;
+        Schedule(*m_start + *m_abandonAt, std::nullopt, true);
+    }
     if (m_answered && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
     {
         m_answered = false;
@@ -115,13 +120,13 @@ void InputScript::OnFrameStage(Engine::FrameStage)
     }
 }
 
-void InputScript::Schedule(double at, std::optional<Answer> answer)
+void InputScript::Schedule(double at, std::optional<Answer> answer, bool abandon)
 {
     // A time within the slack past this frame's is this frame's: the input system brings no input
     // later than the frame's own time, and the moment must still find its entry due.
     at = std::min(at, Now());
     const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
-    m_scheduled.insert(later, Timed{at, answer});
+    m_scheduled.insert(later, Timed{at, answer, abandon});
     m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);
 }
 
@@ -132,7 +137,9 @@ void InputScript::OnInputDue()
     {
         const Timed timed = m_scheduled.front();
         m_scheduled.erase(m_scheduled.begin());
-        if (timed.answer)
+        if (timed.abandon)
+            m_state->Abandon();
+        else if (timed.answer)
             Press(*timed.answer);
         else if (m_state->Phase() == GameplayPhase::Play)
             m_pause->Pause();

@@ -36,6 +36,7 @@
 #include "Progression/SkinResolver.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/RunSummary.h"
@@ -70,6 +71,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
+        components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
