@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/TemporaryFolder.h"
@@ -69,4 +70,29 @@ TEST(PracticeScenario, FailingEndsItAndALoopGoesOnUntilStopped)
     EXPECT_EQ(looped["result"], "InProgress");
     EXPECT_EQ(looped["phase"], "Play");
     EXPECT_GE(looped["practice"]["entered"].get<int>(), 12);
+}
+
+// The level's popup leads to the practice's terms; Start plays them and the dialog at the end of
+// the practice leads back to the levels, with no game counted.
+TEST(PracticeScenario, TheLevelsPopupOpensThePracticeWhoseRunCountsForNothing)
+{
+    const Json report = RunScenario(R"({"mode": "Game", "seed": 3, "maxSeconds": 31, "actions": [
+        {"time": 3, "press": "Continue"}, {"time": 3.5, "press": "LevelSelection"}, {"time": 4.5, "press": "Level 3"},
+        {"time": 5.5, "press": "Practice"},
+        {"time": 6.5, "press": "PracticeFromUp"}, {"time": 6.7, "press": "PracticeFromUp"},
+        {"time": 6.9, "press": "PracticeFromUp"}, {"time": 7.1, "press": "PracticeFromUp"},
+        {"time": 7.3, "press": "PracticeSpeedDown"}, {"time": 7.5, "press": "PracticeSpeedDown"},
+        {"time": 7.7, "press": "PracticeSpeedDown"}, {"time": 7.9, "press": "PracticeSpeedDown"},
+        {"time": 8.1, "press": "PracticeSpeedDown"},
+        {"time": 8.5, "press": "StartPractice"}, {"time": 9.5, "tap": true}, {"time": 30, "press": "Exit"}]})");
+    EXPECT_EQ(TestSupport::Screens(report),
+              (std::vector<std::string>{"ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
+                                        "ActivityChanged LevelSelection", "PopupShown LevelPopup", "PopupHidden LevelPopup",
+                                        "PopupShown PracticePopup", "ActivityChanged LevelMode", "PopupShown GameOverPopup",
+                                        "PopupHidden GameOverPopup", "ActivityChanged LevelSelection"}));
+    EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+    EXPECT_EQ(report["save"]["GamesPlayed"], 0);
+    // Bars 5 to 8 of level 3 (18.56 s less 9.28 s, and the wait for the last arrivals) at 75%.
+    const double played = report["phases"][1]["time"].get<double>() - report["phases"][0]["time"].get<double>();
+    EXPECT_NEAR(played, 18.35, 0.05);
 }
