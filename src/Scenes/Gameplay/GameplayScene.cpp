@@ -58,6 +58,7 @@
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
@@ -442,6 +443,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.infoScreen = &canvas.GetGameObject().AddComponent<InfoScreen>();
     InfoScreen* info = components.infoScreen;
     components.backKeyPause = &canvas.GetGameObject().AddComponent<BackKeyPause>();
+    components.restartKey = &canvas.GetGameObject().AddComponent<RestartKey>();
 
     Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1675, 600, 120);
     Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);
