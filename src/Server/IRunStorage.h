@@ -26,6 +26,12 @@ struct StoredRun
     std::string replay; // the file as it was submitted
 };
 
+struct BoardTotal
+{
+    std::string board;
+    std::int64_t total = 0; // players with a run there
+};
+
 struct BoardEntry
 {
     std::int64_t rank = 0;
@@ -52,5 +58,11 @@ public:
     virtual std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
     virtual std::int64_t Total(const std::string& board) = 0;
     virtual std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) = 0;
+    // Every player's best run on the board, in no order and with no rank: what a rank index is built from.
+    virtual std::vector<BoardEntry> BoardBest(const std::string& board) = 0;
+    // The boards with a run, by name.
+    virtual std::vector<BoardTotal> Boards() = 0;
+    // The boards the player has a run on, by name.
+    virtual std::vector<std::string> PlayerBoards(const std::string& playerId) = 0;
 };
 } // namespace Zarnith::Server

@@ -13,6 +13,7 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
     options.workers = std::max(1u, std::thread::hardware_concurrency() / 2);
     app.add_option("--listen", listen, "HOST:PORT to serve on (port 0: any free port)")->capture_default_str();
     app.add_option("--storage", options.storage, "sqlite:FILE or postgresql://user@host:port/database")->capture_default_str();
+    app.add_option("--rank-index", options.rankIndex, "redis://HOST:PORT: ranks, pages and totals from Redis");
     app.add_option("--workers", options.workers, "Replays verified at once")->check(CLI::Range(1, 256))->capture_default_str();
     app.add_option("--max-replay-bytes", options.maxReplayBytes, "Largest replay accepted")
         ->check(CLI::Range(std::size_t{256}, std::size_t{64} << 20))

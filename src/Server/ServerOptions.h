@@ -11,6 +11,7 @@ struct ServerOptions
     std::string host = "127.0.0.1";
     int port = 8080; // 0: any free port (the one taken is printed)
     std::string storage = "sqlite:zarnith-server.sqlite";
+    std::string rankIndex; // "redis://HOST:PORT", or empty for none
     int workers = 2;
     std::size_t maxReplayBytes = 1u << 20;
     double submissionsPerMinute = 30.0;

@@ -35,7 +35,7 @@ int main(int argc, char** argv)
     std::unique_ptr<IRunStorage> storage;
     try
     {
-        storage = StorageFactory::Open(options.storage);
+        storage = StorageFactory::Open(options.storage, options.rankIndex);
     }
     catch (const StorageError& error)
     {
