@@ -11,6 +11,7 @@
 #include "Server/IRunStorage.h"
 #include "Server/RateLimiter.h"
 #include "Server/VerificationPool.h"
+#include "Server/WebPages.h"
 
 namespace Zarnith::Server
 {
@@ -75,7 +76,7 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
                                                 std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout))),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
-      m_http(std::make_unique<httplib::Server>())
+      m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))
 {
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
     m_http->set_payload_max_length(options.maxReplayBytes);
@@ -138,6 +139,7 @@ void LeaderboardServer::Routes()
     m_http->Get(R"(/v1/leaderboards/([^/]+))", [this](const auto& request, auto& response) { Leaderboard(request, response); });
     m_http->Get(R"(/v1/runs/([^/]+)/replay)", [this](const auto& request, auto& response) { RunReplay(request, response); });
     m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
+    m_pages->Route(*m_http);
 }
 
 void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)

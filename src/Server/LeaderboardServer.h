@@ -17,6 +17,7 @@ namespace Zarnith::Server
 class IRunStorage;
 class RateLimiter;
 class VerificationPool;
+class WebPages;
 
 // The HTTP interface of the leaderboards (JSON bodies; see the README):
 //   GET  /health
@@ -24,6 +25,7 @@ class VerificationPool;
 //   GET  /v1/leaderboards/BOARD?offset=0&limit=50
 //   GET  /v1/runs/ID/replay
 //   GET  /v1/players/ID/rank?board=BOARD
+// and the pages of WebPages.
 class LeaderboardServer
 {
 public:
@@ -53,5 +55,6 @@ private:
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
     std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<WebPages> m_pages;
 };
 } // namespace Zarnith::Server
