@@ -9,20 +9,40 @@ IndexedRunStorage::IndexedRunStorage(std::unique_ptr<IRunStorage> database, std:
 {
 }
 
-BoardEntry IndexedRunStorage::Insert(const StoredRun& run)
+IRunStorage::Insertion IndexedRunStorage::Insert(const StoredRun& run)
 {
-    const BoardEntry entry = m_database->Insert(run);
-    try
-    {
-        m_index->Put(run.board, entry);
-    }
-    catch (const RedisError& error)
-    {
-        Warn(run.board, error);
-        std::lock_guard lock(m_mutex);
-        m_stale.insert(run.board);
-    }
-    return entry;
+    const Insertion insertion = m_database->Insert(run);
+    if (insertion.outcome == Insertion::Outcome::Stored || insertion.outcome == Insertion::Outcome::AlreadyStored)
+        try
+        {
+            m_index->Put(run.board, insertion.entry);
+        }
+        catch (const RedisError& error)
+        {
+            MarkStale(run.board, error);
+        }
+    return insertion;
+}
+
+void IndexedRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    m_database->RenamePlayer(playerId, name);
+    for (const std::string& board : m_database->PlayerBoards(playerId))
+        try
+        {
+            m_index->Rename(board, playerId, name);
+        }
+        catch (const RedisError& error)
+        {
+            MarkStale(board, error);
+        }
+}
+
+void IndexedRunStorage::MarkStale(const std::string& board, const std::exception& error)
+{
+    Warn(board, error);
+    std::lock_guard lock(m_mutex);
+    m_stale.insert(board);
 }
 
 template <class FromIndex, class FromDatabase>

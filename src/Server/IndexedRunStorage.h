@@ -21,7 +21,7 @@ public:
     IndexedRunStorage(std::unique_ptr<IRunStorage> database, std::unique_ptr<RedisRankIndex> index);
 
     const char* EngineName() const override { return m_database->EngineName(); }
-    BoardEntry Insert(const StoredRun& run) override;
+    Insertion Insert(const StoredRun& run) override;
     std::optional<StoredRun> FindRun(const std::string& runId) override { return m_database->FindRun(runId); }
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
@@ -29,6 +29,9 @@ public:
     std::vector<BoardEntry> BoardBest(const std::string& board) override { return m_database->BoardBest(board); }
     std::vector<BoardTotal> Boards() override { return m_database->Boards(); }
     std::vector<std::string> PlayerBoards(const std::string& playerId) override { return m_database->PlayerBoards(playerId); }
+    bool AddPlayer(const StoredPlayer& player) override { return m_database->AddPlayer(player); }
+    std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override { return m_database->PlayerByToken(tokenHash); }
+    void RenamePlayer(const std::string& playerId, const std::string& name) override;
 
 private:
     // The index's answer, after building the board if it must; the database's when the index
@@ -39,6 +42,7 @@ private:
     bool Build(const std::string& board);
     // Said once each time the index stops answering, not on every request.
     void Warn(const std::string& board, const std::exception& error);
+    void MarkStale(const std::string& board, const std::exception& error);
 
     std::unique_ptr<IRunStorage> m_database;
     std::unique_ptr<RedisRankIndex> m_index;

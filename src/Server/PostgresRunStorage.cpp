@@ -21,6 +21,10 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
     {"locate", RunStorageSql::kLocate},          {"page_from", RunStorageSql::kPageFrom},
     {"board_best", RunStorageSql::kBoardBest},   {"tree_add", RunStorageSql::kTreeAdd},
     {"boards", RunStorageSql::kBoards},          {"player_boards", RunStorageSql::kPlayerBoards},
+    {"find_play", RunStorageSql::kFindPlay},     {"insert_play", RunStorageSql::kInsertPlay},
+    {"runs_of_player", RunStorageSql::kRunsOfPlayer}, {"insert_player", RunStorageSql::kInsertPlayer},
+    {"player_by_token", RunStorageSql::kPlayerByToken}, {"rename_player", RunStorageSql::kRenamePlayer},
+    {"rename_best", RunStorageSql::kRenameBest},
 };
 
 BoardEntry EntryAt(const pqxx::row& row, std::int64_t rank)
@@ -109,27 +113,36 @@ PostgresRunStorage::PostgresRunStorage(std::string url)
 
 PostgresRunStorage::~PostgresRunStorage() = default;
 
-BoardEntry PostgresRunStorage::Insert(const StoredRun& run)
+IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
 {
+    using Outcome = Insertion::Outcome;
+    // Two servers storing one run id or one play at once: the later INSERT meets the unique key,
+    // and Run tries the whole transaction again, which then finds what the other stored.
     return Run<pqxx::work>([&run](pqxx::work& work) {
-        if (work.exec_prepared("find_run", run.runId).empty())
+        if (const pqxx::result found = work.exec_prepared("find_run", run.runId); !found.empty())
         {
-            work.exec_prepared("insert_run", run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay);
-            const pqxx::result best = work.exec_prepared("best_of", run.board, run.playerId);
-            if (best.empty())
-            {
-                work.exec_prepared("insert_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
-                work.exec_prepared("count_player", run.board);
-                CountScore(work, run.board, run.score, 1);
-            }
-            else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
-            {
-                work.exec_prepared("update_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
-                CountScore(work, run.board, previous, -1);
-                CountScore(work, run.board, run.score, 1);
-            }
+            if (found[0][6].as<std::string>() != run.replay)
+                return Insertion{Outcome::OtherRunUnderId, {}};
+            return Insertion{Outcome::AlreadyStored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
         }
-        return EntryOf(work, run.playerId, run.board).value_or(BoardEntry{});
+        if (!work.exec_prepared("find_play", run.playKey).empty())
+            return Insertion{Outcome::PlayStoredElsewhere, {}};
+        work.exec_prepared("insert_run", run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay);
+        work.exec_prepared("insert_play", run.playKey, run.runId);
+        const pqxx::result best = work.exec_prepared("best_of", run.board, run.playerId);
+        if (best.empty())
+        {
+            work.exec_prepared("insert_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
+            work.exec_prepared("count_player", run.board);
+            CountScore(work, run.board, run.score, 1);
+        }
+        else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
+        {
+            work.exec_prepared("update_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
+            CountScore(work, run.board, previous, -1);
+            CountScore(work, run.board, run.score, 1);
+        }
+        return Insertion{Outcome::Stored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
     });
 }
 
@@ -200,6 +213,36 @@ std::vector<std::string> PostgresRunStorage::PlayerBoards(const std::string& pla
         for (const pqxx::row& row : work.exec_prepared("player_boards", playerId))
             boards.push_back(row[0].as<std::string>());
         return boards;
+    });
+}
+
+bool PostgresRunStorage::AddPlayer(const StoredPlayer& player)
+{
+    return Run<pqxx::work>([&player](pqxx::work& work) {
+        if (!work.exec_prepared("runs_of_player", player.id).empty())
+            return false;
+        return work.exec_prepared("insert_player", player.id, player.name, player.tokenHash, player.date).affected_rows() == 1;
+    });
+}
+
+std::optional<StoredPlayer> PostgresRunStorage::PlayerByToken(const std::string& tokenHash)
+{
+    return Run<pqxx::nontransaction>([&tokenHash](pqxx::transaction_base& work) -> std::optional<StoredPlayer> {
+        const pqxx::result found = work.exec_prepared("player_by_token", tokenHash);
+        if (found.empty())
+            return std::nullopt;
+        const pqxx::row row = found[0];
+        return StoredPlayer{row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::string>(),
+                            row[3].as<std::string>()};
+    });
+}
+
+void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    Run<pqxx::work>([&](pqxx::work& work) {
+        work.exec_prepared("rename_player", playerId, name);
+        work.exec_prepared("rename_best", playerId, name);
+        return 0;
     });
 }
 } // namespace Zarnith::Server

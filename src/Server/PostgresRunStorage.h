@@ -17,7 +17,7 @@ public:
     ~PostgresRunStorage() override;
 
     const char* EngineName() const override { return "postgresql"; }
-    BoardEntry Insert(const StoredRun& run) override;
+    Insertion Insert(const StoredRun& run) override;
     std::optional<StoredRun> FindRun(const std::string& runId) override;
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
@@ -25,6 +25,9 @@ public:
     std::vector<BoardEntry> BoardBest(const std::string& board) override;
     std::vector<BoardTotal> Boards() override;
     std::vector<std::string> PlayerBoards(const std::string& playerId) override;
+    bool AddPlayer(const StoredPlayer& player) override;
+    std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override;
+    void RenamePlayer(const std::string& playerId, const std::string& name) override;
 
 private:
     struct Session; // an open connection with its prepared statements

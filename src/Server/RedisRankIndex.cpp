@@ -24,11 +24,19 @@ constexpr const char* kPut = R"(
 local old = redis.call('HGET', KEYS[2], ARGV[1])
 if old then
   local entry = cjson.decode(old)
-  if entry.score >= tonumber(ARGV[2]) then return 0 end
+  if entry.score > tonumber(ARGV[2]) then return 0 end
   redis.call('ZREM', KEYS[1], entry.date .. ' ' .. ARGV[1])
 end
 redis.call('ZADD', KEYS[1], -tonumber(ARGV[2]), ARGV[3] .. ' ' .. ARGV[1])
 redis.call('HSET', KEYS[2], ARGV[1], ARGV[4])
+return 1
+)";
+constexpr const char* kRename = R"(
+local found = redis.call('HGET', KEYS[2], ARGV[1])
+if not found then return 0 end
+local entry = cjson.decode(found)
+entry.name = ARGV[2]
+redis.call('HSET', KEYS[2], ARGV[1], cjson.encode(entry))
 return 1
 )";
 constexpr const char* kEntry = R"(
@@ -89,6 +97,7 @@ RedisRankIndex::RedisRankIndex(const std::string& address)
         m_host = m_host.substr(1, m_host.size() - 2);
     m_port = std::stoi(parts[2]);
     m_put = Load(kPut);
+    m_rename = Load(kRename);
     m_entry = Load(kEntry);
     m_page = Load(kPage);
     m_total = Load(kTotal);
@@ -132,6 +141,11 @@ RedisConnection::Reply RedisRankIndex::Run(const Script& script, const std::stri
 }
 
 void RedisRankIndex::Put(const std::string& board, const BoardEntry& best) { Run(m_put, board, PutArguments(best)); }
+
+void RedisRankIndex::Rename(const std::string& board, const std::string& playerId, const std::string& name)
+{
+    Run(m_rename, board, {playerId, name});
+}
 
 void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntry>& bests)
 {

@@ -24,6 +24,7 @@ public:
     // The player's best on the board as the database has it now; an older best that comes late
     // (from another server) never replaces a better one.
     void Put(const std::string& board, const BoardEntry& best);
+    void Rename(const std::string& board, const std::string& playerId, const std::string& name);
     // Every best of the board, then the board is complete (unless it has none).
     void Build(const std::string& board, const std::vector<BoardEntry>& bests);
 
@@ -45,6 +46,7 @@ private:
     int m_port = 0;
     ConnectionPool<RedisConnection> m_connections;
     Script m_put;
+    Script m_rename;
     Script m_entry;
     Script m_page;
     Script m_total;

@@ -25,16 +25,24 @@ SqliteRunStorage::SqliteRunStorage(const std::filesystem::path& file)
         connection->Execute(statement);
 }
 
-BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
+IRunStorage::Insertion SqliteRunStorage::Insert(const StoredRun& run)
 {
+    using Outcome = Insertion::Outcome;
     std::lock_guard lock(m_writing);
     const auto connection = m_connections.Acquire();
     SqliteConnection& db = *connection;
-    db.Transaction([&] {
-        if (SqliteConnection::Query(db, RunStorageSql::kFindRun, {run.runId}).Step())
-            return 0;
+    // IMMEDIATE: the checks and the writes are one step for every connection to the file.
+    const Outcome outcome = db.Transaction([&] {
+        {
+            SqliteConnection::Query find(db, RunStorageSql::kFindRun, {run.runId});
+            if (find.Step())
+                return find.Text(6) == run.replay ? Outcome::AlreadyStored : Outcome::OtherRunUnderId;
+        }
+        if (SqliteConnection::Query(db, RunStorageSql::kFindPlay, {run.playKey}).Step())
+            return Outcome::PlayStoredElsewhere;
         SqliteConnection::Query(db, RunStorageSql::kInsertRun, {run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay})
             .Step();
+        SqliteConnection::Query(db, RunStorageSql::kInsertPlay, {run.playKey, run.runId}).Step();
         std::optional<std::int64_t> previous;
         {
             SqliteConnection::Query best(db, RunStorageSql::kBestOf, {run.board, run.playerId});
@@ -55,9 +63,11 @@ BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
             CountScore(db, run.board, *previous, -1);
             CountScore(db, run.board, run.score, 1);
         }
-        return 0;
+        return Outcome::Stored;
     });
-    return Entry(db, run.playerId, run.board).value_or(BoardEntry{});
+    if (outcome == Outcome::OtherRunUnderId || outcome == Outcome::PlayStoredElsewhere)
+        return Insertion{outcome, {}};
+    return Insertion{outcome, Entry(db, run.playerId, run.board).value_or(BoardEntry{})};
 }
 
 void SqliteRunStorage::CountScore(SqliteConnection& connection, const std::string& board, std::int64_t score, std::int64_t change)
@@ -143,5 +153,39 @@ std::optional<BoardEntry> SqliteRunStorage::Entry(SqliteConnection& connection, 
     if (!rank.Step())
         return std::nullopt;
     return EntryAt(rank, rank.Integer(5));
+}
+
+bool SqliteRunStorage::AddPlayer(const StoredPlayer& player)
+{
+    std::lock_guard lock(m_writing);
+    const auto connection = m_connections.Acquire();
+    SqliteConnection& db = *connection;
+    return db.Transaction([&] {
+        if (SqliteConnection::Query(db, RunStorageSql::kRunsOfPlayer, {player.id}).Step())
+            return false;
+        SqliteConnection::Query(db, RunStorageSql::kInsertPlayer, {player.id, player.name, player.tokenHash, player.date}).Step();
+        return db.Changes() == 1;
+    });
+}
+
+std::optional<StoredPlayer> SqliteRunStorage::PlayerByToken(const std::string& tokenHash)
+{
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query find(*connection, RunStorageSql::kPlayerByToken, {tokenHash});
+    if (!find.Step())
+        return std::nullopt;
+    return StoredPlayer{find.Text(0), find.Text(1), find.Text(2), find.Text(3)};
+}
+
+void SqliteRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    std::lock_guard lock(m_writing);
+    const auto connection = m_connections.Acquire();
+    SqliteConnection& db = *connection;
+    db.Transaction([&] {
+        SqliteConnection::Query(db, RunStorageSql::kRenamePlayer, {playerId, name}).Step();
+        SqliteConnection::Query(db, RunStorageSql::kRenameBest, {playerId, name}).Step();
+        return 0;
+    });
 }
 } // namespace Zarnith::Server

@@ -17,8 +17,8 @@ namespace
 {
 StoredRun RunOf(int number, const std::string& player, std::int64_t score)
 {
-    return StoredRun{std::string(30, '0') + std::to_string(10 + number), player, "Name " + player, "survival", score,
-                     "2030-01-01T00:00:" + std::to_string(10 + number) + "Z", "{}"};
+    const std::string id = std::string(30, '0') + std::to_string(10 + number);
+    return StoredRun{id, player, "Name " + player, "survival", score, "2030-01-01T00:00:" + std::to_string(10 + number) + "Z", "{}", id};
 }
 
 long long Integer(RedisConnection& redis, const RedisConnection::Command& command) { return redis.Run(command)->integer; }
@@ -59,6 +59,11 @@ TEST(IndexedRunStorage, ReadsTheIndexRebuildsItWhenRedisLosesItAndFallsBackToThe
     EXPECT_EQ(page[0].playerId, "ada");
     EXPECT_EQ(page[1].name, "Name bob");
     EXPECT_EQ(page[2].playerId, "cyd");
+
+    // A new name reaches the index's entries.
+    storage->RenamePlayer("bob", "Robert");
+    EXPECT_EQ(storage->PlayerEntry("bob", "survival")->name, "Robert");
+    EXPECT_EQ(storage->Page("survival", 1, 1).at(0).name, "Robert");
 
     // Redis gone: the database answers, and a run is still stored.
     redis.reset();

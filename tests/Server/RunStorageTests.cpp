@@ -31,9 +31,9 @@ Board MakeBoard()
     for (int i = 0; i < 600; ++i)
     {
         const std::string player = "p" + std::to_string(random() % 240);
-        StoredRun run{std::string(28, '0') + std::to_string(1000 + i), player, "Name " + player, "survival",
-                      static_cast<std::int64_t>(random() % 12) * 1000, "2030-01-0" + std::to_string(1 + random() % 3) + "T00:00:00Z",
-                      "{}"};
+        const std::string id = std::string(28, '0') + std::to_string(1000 + i);
+        StoredRun run{id, player, "Name " + player, "survival", static_cast<std::int64_t>(random() % 12) * 1000,
+                      "2030-01-0" + std::to_string(1 + random() % 3) + "T00:00:00Z", "{}", id};
         if (i % 50 == 0)
             run.score = 2147483647; // the highest score the tree holds
         board.runs.push_back(run);

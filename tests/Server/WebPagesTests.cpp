@@ -45,11 +45,11 @@ std::string FillBoard(const std::filesystem::path& file)
     {
         const std::string player = "player" + std::to_string(i);
         const std::string name = i == 7 ? kScript : i == 8 ? kTitleScript : "Player " + std::to_string(i);
-        storage.Insert(Server::StoredRun{std::string(28, 'a') + std::to_string(1000 + i), player, name, "survival",
-                                         10000 - i * 100, "2030-01-15T08:00:00Z", "{}"});
+        const std::string id = std::string(28, 'a') + std::to_string(1000 + i);
+        storage.Insert(Server::StoredRun{id, player, name, "survival", 10000 - i * 100, "2030-01-15T08:00:00Z", "{}", id});
     }
     storage.Insert(Server::StoredRun{replay.runId, "player7", kScript, "level-2-normal", replay.claim.score, "2030-01-16T08:00:00Z",
-                                     replay.Encode()});
+                                     replay.Encode(), replay.runId});
     return replay.runId;
 }
 } // namespace

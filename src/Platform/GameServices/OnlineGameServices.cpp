@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Tasks/MainThreadDispatcher.h"
 #include "Platform/Net/PendingRequests.h"
 
@@ -38,13 +39,14 @@ std::int64_t UnixSeconds(const std::string& date)
 }
 
 // The server's final answers: a run it refuses this way will never be taken.
-bool RefusedForGood(int status) { return status == 400 || status == 409 || status == 413 || status == 422; }
+bool RefusedForGood(int status) { return status == 400 || status == 403 || status == 409 || status == 413 || status == 422; }
 } // namespace
 
 OnlineGameServices::OnlineGameServices(std::unique_ptr<IGameServices> local, std::string serverUrl,
-                                       std::filesystem::path outboxFolder, Engine::FileSystem& files,
-                                       std::shared_ptr<Engine::MainThreadPoster> poster)
-    : m_local(std::move(local)), m_url(std::move(serverUrl)), m_outbox(std::move(outboxFolder), files), m_poster(std::move(poster)),
+                                       std::filesystem::path outboxFolder, std::filesystem::path accountFile,
+                                       Engine::FileSystem& files, std::shared_ptr<Engine::MainThreadPoster> poster)
+    : m_local(std::move(local)), m_url(std::move(serverUrl)), m_outbox(std::move(outboxFolder), files),
+      m_account(std::move(accountFile), files), m_poster(std::move(poster)), m_player(m_local->LocalPlayer()),
       m_worker([this] { Work(); })
 {
 }
@@ -96,7 +98,17 @@ void OnlineGameServices::ReportScore(const ScoreReport& report, ReportCallback c
 
 void OnlineGameServices::SetPlayerName(const std::string& name, NameCallback callback)
 {
-    m_local->SetPlayerName(name, std::move(callback));
+    // The name is the player's at once; the server learns it in the worker's next round.
+    m_local->SetPlayerName(name, [this, alive = m_alive, callback = std::move(callback)](const Engine::Maybe<PlayerProfile>& profile) {
+        if (*alive && !profile.HasError())
+        {
+            std::lock_guard lock(m_mutex);
+            m_player = profile.Value();
+            m_kick = true;
+            m_wake.notify_all();
+        }
+        callback(profile);
+    });
 }
 
 void OnlineGameServices::SubmitRun(const std::string& runId, const std::string& replay)
@@ -207,19 +219,78 @@ void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback cal
     m_wake.notify_all();
 }
 
+std::optional<PlayerAccount::Credentials> OnlineGameServices::Account(httplib::Client& client)
+{
+    if (std::optional<PlayerAccount::Credentials> known = m_account.For(m_url))
+        return known;
+    PlayerProfile player;
+    {
+        std::lock_guard lock(m_mutex);
+        player = m_player;
+    }
+    // The game's own id, so the runs recorded before the player registered are theirs too.
+    const nlohmann::json request{{"id", player.id}, {"name", player.name}};
+    const httplib::Result result = client.Post("/v1/players", request.dump(), "application/json");
+    const nlohmann::json answer = result && result->status == 201 ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+    if (!answer.is_object() || answer.value("id", "") != player.id || !answer.contains("token") || !answer["token"].is_string())
+    {
+        if (result && result->status != 201)
+            Engine::Debug::LogWarning("The leaderboard server did not register the player: {0} {1}", result->status,
+                                      result->body.substr(0, 200));
+        return std::nullopt;
+    }
+    PlayerAccount::Credentials account{m_url, player.id, answer["token"].get<std::string>(), answer.value("name", player.name)};
+    m_account.Keep(account);
+    return account;
+}
+
+bool OnlineGameServices::SendName(httplib::Client& client, PlayerAccount::Credentials& account)
+{
+    std::string name;
+    {
+        std::lock_guard lock(m_mutex);
+        name = m_player.name;
+    }
+    if (name == account.name)
+        return true;
+    const httplib::Headers headers{{"Authorization", "Bearer " + account.token}};
+    const httplib::Result result =
+        client.Put("/v1/players/" + account.id, headers, nlohmann::json{{"name", name}}.dump(), "application/json");
+    if (result && result->status == 401)
+        m_account.Forget();
+    if (!result || result->status != 200)
+        return false;
+    account.name = name;
+    m_account.Keep(account);
+    return true;
+}
+
 bool OnlineGameServices::SendOutbox()
 {
+    const std::vector<std::string> pending = m_outbox.Pending();
+    // Nothing to send and never registered: no account is made for nothing (a watched replay's game).
+    if (pending.empty() && !m_account.For(m_url))
+        return true;
     httplib::Client client = ClientFor(m_url);
-    for (const std::string& runId : m_outbox.Pending())
+    std::optional<PlayerAccount::Credentials> account = Account(client);
+    if (!account || !SendName(client, *account))
+        return false;
+    const httplib::Headers headers{{"Authorization", "Bearer " + account->token}};
+    for (const std::string& runId : pending)
     {
         const std::string replay = m_outbox.Read(runId);
-        const httplib::Result result = client.Post("/v1/runs", replay, "application/json");
+        const httplib::Result result = client.Post("/v1/runs", headers, replay, "application/json");
         if (result && (result->status == 200 || result->status == 201))
             m_outbox.Sent(runId);
         else if (result && RefusedForGood(result->status))
             m_outbox.Refused(runId, std::to_string(result->status) + " " + result->body.substr(0, 500));
         else
+        {
+            // The server no longer knows the token (its database was replaced): register again.
+            if (result && result->status == 401)
+                m_account.Forget();
             return false; // offline, busy or rate-limited: the run waits
+        }
         std::lock_guard lock(m_mutex);
         if (m_stopping)
             return true;

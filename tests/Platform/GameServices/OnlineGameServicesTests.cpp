@@ -67,7 +67,7 @@ protected:
     {
         return std::make_unique<OnlineGameServices>(
             std::make_unique<LocalGameServices>(LocalGameServices::Settings{}, folder.Path()), url, folder.Path() / "outbox",
-            Engine::FileSystem::Default(), driver.App().GetService<Engine::MainThreadDispatcher>().Poster());
+            folder.Path() / PlayerAccount::kFileName, Engine::FileSystem::Default(), driver.App().GetService<Engine::MainThreadDispatcher>().Poster());
     }
     // Frames until the answer comes, for at most a few seconds of real time.
     template <class Answer>
