@@ -14,6 +14,7 @@
 #include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
 #include "Server/VerificationPool.h"
+#include "Server/VerificationQueue.h"
 #include "Server/WebPages.h"
 
 namespace Zarnith::Server
@@ -24,7 +25,6 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kHandlerThreads = 32;
 constexpr std::size_t kQueuedVerifications = 256;
-constexpr std::chrono::seconds kVerifyTimeout{60};
 constexpr std::int64_t kLongestPage = 100;
 constexpr const char* kJson = "application/json";
 
@@ -100,6 +100,16 @@ std::optional<std::int64_t> Number(const httplib::Request& request, const char* 
     return value;
 }
 
+// An API server waits for the queue (a replay may wait there before a verifier takes it); any
+// other verifies itself.
+std::unique_ptr<IVerifier> Verifier(const ServerOptions& options, std::filesystem::path executable)
+{
+    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout);
+    if (options.role == "api")
+        return std::make_unique<VerificationQueue>(options.storage, kQueuedVerifications, 2 * timeout);
+    return std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications, timeout);
+}
+
 Json EntryJson(const BoardEntry& entry)
 {
     return Json{{"rank", entry.rank}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}, {"runId", entry.runId}};
@@ -109,8 +119,7 @@ Json EntryJson(const BoardEntry& entry)
 LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_ptr<IRunStorage> storage,
                                      std::filesystem::path executable)
     : m_options(options), m_storage(std::move(storage)),
-      m_pool(std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications,
-                                                std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout))),
+      m_pool(Verifier(options, std::move(executable))),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
       m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))

@@ -18,7 +18,7 @@ namespace Zarnith::Server
 class IRunStorage;
 struct StoredPlayer;
 class RateLimiter;
-class VerificationPool;
+class IVerifier;
 class WebPages;
 
 // The HTTP interface of the leaderboards (JSON bodies; see the README):
@@ -61,7 +61,7 @@ private:
 
     ServerOptions m_options;
     std::unique_ptr<IRunStorage> m_storage;
-    std::unique_ptr<VerificationPool> m_pool;
+    std::unique_ptr<IVerifier> m_pool;
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
     std::unique_ptr<httplib::Server> m_http;
