@@ -8,9 +8,6 @@
 
 namespace Zarnith::Server
 {
-// The longest one replay may take to play again.
-inline constexpr std::chrono::seconds kVerifyTimeout{60};
-
 struct Verdict
 {
     enum class Status
@@ -19,7 +16,8 @@ struct Verdict
         Mismatch,
         Damaged,
         OtherVersion,
-        Failed // the verifier crashed or took too long
+        Failed, // the verifier crashed or took too long
+        Busy    // it waited in the queue for longer than it may
     };
     Status status = Status::Failed;
     std::string message;
@@ -32,7 +30,9 @@ class IVerifier
 {
 public:
     virtual ~IVerifier() = default;
-    // None when too many wait already: the caller answers "busy".
-    virtual std::optional<std::future<Verdict>> Submit(std::string replay) = 0;
+    // None when too many wait already: the caller answers "busy". The verifier gets `timeout` for it.
+    virtual std::optional<std::future<Verdict>> Submit(std::string replay, std::chrono::milliseconds timeout) = 0;
+    // How long a caller may wait for the verdict of a replay given `timeout`.
+    virtual std::chrono::milliseconds LongestAnswer(std::chrono::milliseconds timeout) const = 0;
 };
 } // namespace Zarnith::Server

@@ -1,20 +1,29 @@
 #include "Server/LeaderboardServer.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <sys/socket.h>
+#include <thread>
 #include <regex>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "Platform/GameServices/PlayerProfileStore.h"
+#include "Harnesses/ReplayVerifier.h"
 #include "Replays/Replay.h"
 #include "Server/IRunStorage.h"
 #include "Server/PlayKey.h"
 #include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
+#include "Server/ReplayBudget.h"
+#include "Server/RequestGate.h"
+#include "Server/TrustedProxies.h"
 #include "Server/VerificationPool.h"
 #include "Server/VerificationQueue.h"
+#include "Server/VerificationSlots.h"
 #include "Server/WebPages.h"
 
 namespace Zarnith::Server
@@ -24,14 +33,20 @@ namespace
 using Json = nlohmann::ordered_json;
 
 constexpr int kHandlerThreads = 32;
-constexpr std::size_t kQueuedVerifications = 256;
+constexpr std::size_t kQueuedVerifications = 64;
+// A replay waits this long for a verifier at most; its caller is answered 503 after.
+constexpr std::chrono::seconds kLongestQueueWait{20};
+// Verifications under way at once: for one client, and in all (half the handlers stay for reads).
+constexpr std::size_t kVerificationsPerClient = 2;
+constexpr std::size_t kVerificationsInAll = kHandlerThreads / 2;
 constexpr std::int64_t kLongestPage = 100;
 constexpr const char* kJson = "application/json";
 
 void Answer(httplib::Response& response, int status, const Json& body)
 {
     response.status = status;
-    response.set_content(body.dump(), kJson);
+    // A message may quote the client's bytes, which need not be UTF-8.
+    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
 }
 
 void Refuse(httplib::Response& response, int status, const std::string& message)
@@ -104,10 +119,10 @@ std::optional<std::int64_t> Number(const httplib::Request& request, const char* 
 // other verifies itself.
 std::unique_ptr<IVerifier> Verifier(const ServerOptions& options, std::filesystem::path executable)
 {
-    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout);
+    const auto longestWait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestQueueWait);
     if (options.role == "api")
-        return std::make_unique<VerificationQueue>(options.storage, kQueuedVerifications, 2 * timeout);
-    return std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications, timeout);
+        return std::make_unique<VerificationQueue>(options.storage, kQueuedVerifications, longestWait);
+    return std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications, longestWait);
 }
 
 Json EntryJson(const BoardEntry& entry)
@@ -120,18 +135,36 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
                                      std::filesystem::path executable)
     : m_options(options), m_storage(std::move(storage)),
       m_pool(Verifier(options, std::move(executable))),
+      m_slots(std::make_unique<VerificationSlots>(kVerificationsPerClient, kVerificationsInAll)),
+      m_proxies(std::make_unique<TrustedProxies>(options.trustedProxies)), m_levels(std::make_unique<ReplayVerifier>()),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
       m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))
 {
+    char folder[] = "/tmp/zarnith-server-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        throw std::runtime_error(std::string("cannot make a folder for the server's socket: ") + std::strerror(errno));
+    m_socketFolder = folder;
+    RequestGate::Limits limits;
+    limits.bodyBytes = options.maxReplayBytes;
+    m_gate = std::make_unique<RequestGate>(limits, m_socketFolder / "http.sock");
+    // Behind the gate: whole requests from a socket only the gate reaches.
+    m_http->set_address_family(AF_UNIX);
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
     m_http->set_payload_max_length(options.maxReplayBytes);
+    m_http->set_keep_alive_max_count(1000000);
+    m_http->set_keep_alive_timeout(60);
     m_http->set_read_timeout(10, 0);
     m_http->set_write_timeout(10, 0);
     Routes();
 }
 
-LeaderboardServer::~LeaderboardServer() = default;
+LeaderboardServer::~LeaderboardServer()
+{
+    m_gate.reset();
+    std::error_code error;
+    std::filesystem::remove_all(m_socketFolder, error);
+}
 
 bool LeaderboardServer::IsBoardName(const std::string& board)
 {
@@ -140,18 +173,31 @@ bool LeaderboardServer::IsBoardName(const std::string& board)
 
 int LeaderboardServer::Bind()
 {
-    if (m_options.port == 0)
-        return m_http->bind_to_any_port(m_options.host);
-    return m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1;
+    if (!m_http->bind_to_port((m_socketFolder / "http.sock").string(), 80))
+        return -1;
+    return m_gate->Bind(m_options.host, m_options.port);
 }
 
-bool LeaderboardServer::Serve() { return m_http->listen_after_bind(); }
-void LeaderboardServer::Stop() { m_http->stop(); }
+bool LeaderboardServer::Serve()
+{
+    bool served = true;
+    std::thread http([this, &served] { served = m_http->listen_after_bind(); });
+    m_gate->Serve();
+    m_http->stop();
+    http.join();
+    return served;
+}
+
+void LeaderboardServer::Stop()
+{
+    m_gate->Stop();
+    m_http->stop();
+}
 
 void LeaderboardServer::Routes()
 {
     m_http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (m_requests->Allow(request.remote_addr))
+        if (m_requests->Allow(ClientOf(request)))
             return httplib::Server::HandlerResponse::Unhandled;
         response.set_header("Retry-After", "1");
         Refuse(response, 429, "too many requests from this client; try again later");
@@ -192,6 +238,15 @@ void LeaderboardServer::Routes()
 
 void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)
 {
+    try
+    {
+        (void)m_storage->Total("survival");
+    }
+    catch (const StorageError& error)
+    {
+        return Answer(response, 503, Json{{"status", "unavailable"}, {"storage", m_storage->EngineName()},
+                                          {"error", std::string("storage: ") + error.what()}});
+    }
     Answer(response, 200, Json{{"status", "ok"}, {"storage", m_storage->EngineName()},
                                {"simulationVersion", Replay::kSimulationVersion}, {"replayVersion", Replay::kFormatVersion}});
 }
@@ -210,9 +265,14 @@ std::optional<StoredPlayer> LeaderboardServer::Authenticated(const httplib::Requ
     return player;
 }
 
+std::string LeaderboardServer::ClientOf(const httplib::Request& request) const
+{
+    return m_proxies->ClientOf(request.get_header_value(RequestGate::kClientHeader), request.get_header_value("X-Forwarded-For"));
+}
+
 bool LeaderboardServer::SpendSubmission(const httplib::Request& request, httplib::Response& response)
 {
-    if (m_submissions->Allow(request.remote_addr))
+    if (m_submissions->Allow(ClientOf(request)))
         return true;
     response.set_header("Retry-After", "2");
     Refuse(response, 429, "too many submissions from this client; try again later");
@@ -287,8 +347,20 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
         return Answer(response, 200, Json{{"id", stored->runId}, {"board", stored->board},
                                           {"rank", entry ? entry->rank : 0}, {"score", stored->score}});
     }
-    std::optional<std::future<Verdict>> pending = m_pool->Submit(request.body);
-    if (!pending)
+    if (const std::optional<std::string> refusal = ReplayBudget::Refusal(replay))
+        return Refuse(response, 422, "the server does not verify this replay: " + *refusal);
+    VerificationSlots::Taken slot = m_slots->Take(ClientOf(request));
+    if (!slot.slot)
+    {
+        const bool mine = slot.refusal == VerificationSlots::Refusal::ClientBusy;
+        response.set_header("Retry-After", mine ? "2" : "5");
+        return Refuse(response, mine ? 429 : 503,
+                      mine ? "this client has " + std::to_string(kVerificationsPerClient) + " runs being verified; try again later"
+                           : std::string("the server is verifying too many runs; try again later"));
+    }
+    const std::chrono::milliseconds budget = ReplayBudget::TimeFor(replay);
+    std::optional<std::future<Verdict>> pending = m_pool->Submit(request.body, budget);
+    if (!pending || pending->wait_for(m_pool->LongestAnswer(budget)) != std::future_status::ready)
     {
         response.set_header("Retry-After", "5");
         return Refuse(response, 503, "the server is verifying too many runs; try again later");
@@ -302,6 +374,9 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     case Verdict::Status::OtherVersion: return Refuse(response, 422, verdict.message);
     case Verdict::Status::Damaged: return Refuse(response, 400, verdict.message);
     case Verdict::Status::Failed: return Refuse(response, 500, "the replay could not be verified: " + verdict.message);
+    case Verdict::Status::Busy:
+        response.set_header("Retry-After", "5");
+        return Refuse(response, 503, verdict.message);
     }
     // The board shows the account's name, which its player may change; the replay keeps the one it recorded.
     const StoredRun run{replay.runId, replay.playerId, player->name, replay.Board(), replay.claim.score, UtcNow(), request.body,
@@ -325,6 +400,10 @@ void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Re
     const std::string board = request.matches[1];
     if (!IsBoardName(board))
         return Refuse(response, 404, "no board \"" + board.substr(0, 64) + "\": boards are survival, level-N-normal and level-N-spiral");
+    // A level's board exists for this build's levels, and for another level once a run of it is stored.
+    const std::int64_t total = m_storage->Total(board);
+    if (board != "survival" && total == 0 && !m_levels->IsShippedLevel(std::stoi(board.substr(6))))
+        return Refuse(response, 404, "no board \"" + board + "\": no such level");
     const std::optional<std::int64_t> offset = Number(request, "offset", 0, 0, 1000000000);
     const std::optional<std::int64_t> limit = Number(request, "limit", 50, 1, kLongestPage);
     if (!offset || !limit)
@@ -332,7 +411,7 @@ void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Re
     Json entries = Json::array();
     for (const BoardEntry& entry : m_storage->Page(board, *offset, *limit))
         entries.push_back(EntryJson(entry));
-    Answer(response, 200, Json{{"board", board}, {"total", m_storage->Total(board)}, {"entries", entries}});
+    Answer(response, 200, Json{{"board", board}, {"total", total}, {"entries", entries}});
 }
 
 void LeaderboardServer::RunReplay(const httplib::Request& request, httplib::Response& response)

@@ -31,8 +31,8 @@ struct Listener
 };
 } // namespace
 
-QueueVerifier::QueueVerifier(std::string url, std::filesystem::path executable, int workers, std::chrono::milliseconds timeout)
-    : m_url(std::move(url)), m_executable(std::move(executable)), m_timeout(timeout)
+QueueVerifier::QueueVerifier(std::string url, std::filesystem::path executable, int workers)
+    : m_url(std::move(url)), m_executable(std::move(executable))
 {
     for (int i = 0; i < workers; ++i)
         m_threads.emplace_back([this, i] { Work(i == 0); });
@@ -78,7 +78,8 @@ void QueueVerifier::Work(bool forgets)
                 listener->connection.await_notification(0, kIdleMicroseconds);
                 continue;
             }
-            const std::optional<std::string> answer = process.Ask(taken[0][1].as<std::string>(), m_timeout);
+            const std::optional<std::string> answer =
+                process.Ask(taken[0][1].as<std::string>(), std::chrono::milliseconds(taken[0][2].as<std::int64_t>()));
             work.exec_params(VerificationQueueSql::kAnswer, taken[0][0].as<std::int64_t>(), answer.value_or(""));
             work.commit();
         }

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -14,7 +13,7 @@ namespace Zarnith::Server
 class QueueVerifier
 {
 public:
-    QueueVerifier(std::string url, std::filesystem::path executable, int workers, std::chrono::milliseconds timeout);
+    QueueVerifier(std::string url, std::filesystem::path executable, int workers);
     ~QueueVerifier();
     QueueVerifier(const QueueVerifier&) = delete;
     QueueVerifier& operator=(const QueueVerifier&) = delete;
@@ -27,7 +26,6 @@ private:
 
     std::string m_url;
     std::filesystem::path m_executable;
-    std::chrono::milliseconds m_timeout;
     std::atomic<bool> m_stopping{false};
     std::vector<std::thread> m_threads;
 };

@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Server/TrustedProxies.h"
+
 namespace Zarnith::Server
 {
 std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, ServerOptions& options)
@@ -31,6 +33,21 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
     app.add_option("--requests-per-minute", options.requestsPerMinute, "Requests of any kind one client may make a minute")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "A load balancer's address or CIDR: its X-Forwarded-For names the client (repeatable)")
+        ->check(CLI::Validator(
+            [](std::string& cidr) {
+                try
+                {
+                    TrustedProxies({cidr});
+                    return std::string();
+                }
+                catch (const std::invalid_argument& error)
+                {
+                    return std::string(error.what());
+                }
+            },
+            "CIDR"));
     app.add_flag("--verify-worker", options.verifyWorker, "Internal: verify replays from stdin (the server starts these)");
     try
     {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Zarnith::Server
 {
@@ -18,6 +19,7 @@ struct ServerOptions
     double submissionsPerMinute = 30.0;
     double submissionBurst = 10.0;
     double requestsPerMinute = 6000.0; // every request, reads included
+    std::vector<std::string> trustedProxies; // CIDRs whose X-Forwarded-For names the client
     bool verifyWorker = false;
 
     // On --help or a usage error it prints and returns the exit code to leave with.

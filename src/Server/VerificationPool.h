@@ -19,13 +19,15 @@ namespace Zarnith::Server
 class VerificationPool final : public IVerifier
 {
 public:
+    // A replay waits at most `longestWait` for a worker.
     VerificationPool(std::filesystem::path executable, int workers, std::size_t longestQueue,
-                     std::chrono::milliseconds timeout);
+                     std::chrono::milliseconds longestWait);
     ~VerificationPool();
     VerificationPool(const VerificationPool&) = delete;
     VerificationPool& operator=(const VerificationPool&) = delete;
 
-    std::optional<std::future<Verdict>> Submit(std::string replay) override;
+    std::optional<std::future<Verdict>> Submit(std::string replay, std::chrono::milliseconds timeout) override;
+    std::chrono::milliseconds LongestAnswer(std::chrono::milliseconds timeout) const override;
 
     // A verifier process's answer as a verdict; none: it stopped before it answered.
     static Verdict Read(const std::optional<std::string>& answer);
@@ -34,13 +36,15 @@ private:
     struct Job
     {
         std::string replay;
+        std::chrono::milliseconds timeout{0};
+        std::chrono::steady_clock::time_point startBy;
         std::promise<Verdict> verdict;
     };
     void Work();
 
     std::filesystem::path m_executable;
     std::size_t m_longestQueue;
-    std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_longestWait;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Job> m_jobs;

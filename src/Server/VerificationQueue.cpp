@@ -23,8 +23,8 @@ struct VerificationQueue::Session
     pqxx::connection connection;
 };
 
-VerificationQueue::VerificationQueue(std::string url, std::size_t longestQueue, std::chrono::milliseconds timeout)
-    : m_url(std::move(url)), m_longestQueue(longestQueue), m_timeout(timeout),
+VerificationQueue::VerificationQueue(std::string url, std::size_t longestQueue, std::chrono::milliseconds longestWait)
+    : m_url(std::move(url)), m_longestQueue(longestQueue), m_longestWait(longestWait),
       m_connections([this] { return std::make_unique<Session>(m_url); }, kConnections)
 {
     try
@@ -43,7 +43,12 @@ VerificationQueue::VerificationQueue(std::string url, std::size_t longestQueue, 
 
 VerificationQueue::~VerificationQueue() = default;
 
-std::optional<std::future<Verdict>> VerificationQueue::Submit(std::string replay)
+std::chrono::milliseconds VerificationQueue::LongestAnswer(std::chrono::milliseconds timeout) const
+{
+    return m_longestWait + timeout + std::chrono::seconds(1);
+}
+
+std::optional<std::future<Verdict>> VerificationQueue::Submit(std::string replay, std::chrono::milliseconds timeout)
 {
     std::int64_t id = 0;
     auto connection = m_connections.Acquire();
@@ -52,7 +57,9 @@ std::optional<std::future<Verdict>> VerificationQueue::Submit(std::string replay
         pqxx::work work(connection->connection);
         if (work.exec(VerificationQueueSql::kWaiting)[0][0].as<std::int64_t>() >= static_cast<std::int64_t>(m_longestQueue))
             return std::nullopt;
-        id = work.exec_params1(VerificationQueueSql::kAdd, replay)[0].as<std::int64_t>();
+        id = work.exec_params1(VerificationQueueSql::kAdd, replay, static_cast<std::int64_t>(timeout.count()),
+                               static_cast<std::int64_t>(m_longestWait.count()))[0]
+                 .as<std::int64_t>();
         work.exec("NOTIFY verifications"); // wakes an idle verifier at once
         work.commit();
     }
@@ -62,12 +69,13 @@ std::optional<std::future<Verdict>> VerificationQueue::Submit(std::string replay
             connection.Discard();
         throw StorageError(std::string("postgresql: the verification queue: ") + error.what());
     }
-    return std::async(std::launch::deferred, [this, id] { return Await(id); });
+    // Answered a little before the caller stops waiting.
+    const auto deadline = std::chrono::steady_clock::now() + m_longestWait + timeout + std::chrono::milliseconds(500);
+    return std::async(std::launch::async, [this, id, deadline] { return Await(id, deadline); });
 }
 
-Verdict VerificationQueue::Await(std::int64_t id)
+Verdict VerificationQueue::Await(std::int64_t id, std::chrono::steady_clock::time_point deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + m_timeout;
     std::chrono::milliseconds look = kFirstLook;
     while (std::chrono::steady_clock::now() < deadline)
     {
@@ -90,6 +98,7 @@ Verdict VerificationQueue::Await(std::int64_t id)
         }
     }
     Verdict late;
+    late.status = Verdict::Status::Busy;
     late.message = "no verifier answered in time";
     return late;
 }

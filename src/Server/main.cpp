@@ -6,7 +6,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "Server/IVerifier.h"
 #include "Server/LeaderboardServer.h"
 #include "Server/QueueVerifier.h"
 #include "Server/ServerOptions.h"
@@ -37,8 +36,7 @@ int main(int argc, char** argv)
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
     if (options.role == "verifier")
     {
-        QueueVerifier verifier(options.storage, executable, options.workers,
-                               std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout));
+        QueueVerifier verifier(options.storage, executable, options.workers);
         std::printf("zarnith-server: verifying the queue in PostgreSQL on %d workers\n", options.workers);
         std::fflush(stdout);
         int signal = 0;
