@@ -22,7 +22,9 @@
 #include "Server/RequestGate.h"
 #include "Server/TrustedProxies.h"
 #include "Server/VerificationPool.h"
+#include "Server/VerificationQueue.h"
 #include "Server/VerificationSlots.h"
+#include "Server/WebPages.h"
 
 namespace Zarnith::Server
 {
@@ -113,6 +115,16 @@ std::optional<std::int64_t> Number(const httplib::Request& request, const char* 
     return value;
 }
 
+// An API server waits for the queue (a replay may wait there before a verifier takes it); any
+// other verifies itself.
+std::unique_ptr<IVerifier> Verifier(const ServerOptions& options, std::filesystem::path executable)
+{
+    const auto longestWait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestQueueWait);
+    if (options.role == "api")
+        return std::make_unique<VerificationQueue>(options.storage, kQueuedVerifications, longestWait);
+    return std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications, longestWait);
+}
+
 Json EntryJson(const BoardEntry& entry)
 {
     return Json{{"rank", entry.rank}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}, {"runId", entry.runId}};
@@ -122,13 +134,12 @@ Json EntryJson(const BoardEntry& entry)
 LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_ptr<IRunStorage> storage,
                                      std::filesystem::path executable)
     : m_options(options), m_storage(std::move(storage)),
-      m_pool(std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications,
-                                                std::chrono::duration_cast<std::chrono::milliseconds>(kLongestQueueWait))),
+      m_pool(Verifier(options, std::move(executable))),
       m_slots(std::make_unique<VerificationSlots>(kVerificationsPerClient, kVerificationsInAll)),
       m_proxies(std::make_unique<TrustedProxies>(options.trustedProxies)), m_levels(std::make_unique<ReplayVerifier>()),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
-      m_http(std::make_unique<httplib::Server>())
+      m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))
 {
     char folder[] = "/tmp/zarnith-server-XXXXXX";
     if (mkdtemp(folder) == nullptr)
@@ -222,6 +233,7 @@ void LeaderboardServer::Routes()
     m_http->Post("/v1/players", [this](const auto& request, auto& response) { RegisterPlayer(request, response); });
     m_http->Put(R"(/v1/players/([^/]+))", [this](const auto& request, auto& response) { RenamePlayer(request, response); });
     m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
+    m_pages->Route(*m_http);
 }
 
 void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)

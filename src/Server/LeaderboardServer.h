@@ -23,10 +23,11 @@ namespace Zarnith::Server
 class IRunStorage;
 struct StoredPlayer;
 class RateLimiter;
-class VerificationPool;
+class IVerifier;
 class VerificationSlots;
 class TrustedProxies;
 class RequestGate;
+class WebPages;
 
 // The HTTP interface of the leaderboards (JSON bodies; see the README):
 //   GET  /health
@@ -36,6 +37,7 @@ class RequestGate;
 //   GET  /v1/players/ID/rank?board=BOARD
 //   POST /v1/players                            {"name"[, "id"]}: an account and its token
 //   PUT  /v1/players/ID                         {"name"}, with the player's token
+// and the pages of WebPages.
 class LeaderboardServer
 {
 public:
@@ -69,7 +71,7 @@ private:
 
     ServerOptions m_options;
     std::unique_ptr<IRunStorage> m_storage;
-    std::unique_ptr<VerificationPool> m_pool;
+    std::unique_ptr<IVerifier> m_pool;
     std::unique_ptr<VerificationSlots> m_slots;
     std::unique_ptr<TrustedProxies> m_proxies;
     std::unique_ptr<ReplayVerifier> m_levels; // which levels are this build's
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<RateLimiter> m_requests;
     std::filesystem::path m_socketFolder; // the HTTP server's socket, behind the gate
     std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<WebPages> m_pages;
     std::unique_ptr<RequestGate> m_gate;
 };
 } // namespace Zarnith::Server

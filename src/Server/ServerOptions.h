@@ -12,6 +12,8 @@ struct ServerOptions
     std::string host = "127.0.0.1";
     int port = 8080; // 0: any free port (the one taken is printed)
     std::string storage = "sqlite:zarnith-server.sqlite";
+    std::string rankIndex; // "redis://HOST:PORT", or empty for none
+    std::string role = "all"; // "all", "api" (verification through the queue) or "verifier" (the queue, no HTTP)
     int workers = 2;
     std::size_t maxReplayBytes = 1u << 20;
     double submissionsPerMinute = 30.0;

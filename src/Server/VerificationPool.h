@@ -10,29 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "Server/IVerifier.h"
 
 namespace Zarnith::Server
 {
-struct Verdict
-{
-    enum class Status
-    {
-        Matches,
-        Mismatch,
-        Damaged,
-        OtherVersion,
-        Failed, // the verifier crashed or took too long
-        Busy    // it waited in the queue for longer than it may
-    };
-    Status status = Status::Failed;
-    std::string message;
-    nlohmann::ordered_json report;
-};
-
 // Verifies replays on a fixed number of worker threads, each with a verifier process of its
 // own, so submissions run side by side and never hold up the threads that serve reads.
-class VerificationPool
+class VerificationPool final : public IVerifier
 {
 public:
     // A replay waits at most `longestWait` for a worker.
@@ -42,10 +26,11 @@ public:
     VerificationPool(const VerificationPool&) = delete;
     VerificationPool& operator=(const VerificationPool&) = delete;
 
-    // None when the queue is full: the caller answers "busy". The verifier gets `timeout` for it.
-    std::optional<std::future<Verdict>> Submit(std::string replay, std::chrono::milliseconds timeout);
-    // How long a caller may wait for the verdict of a replay given `timeout`.
-    std::chrono::milliseconds LongestAnswer(std::chrono::milliseconds timeout) const;
+    std::optional<std::future<Verdict>> Submit(std::string replay, std::chrono::milliseconds timeout) override;
+    std::chrono::milliseconds LongestAnswer(std::chrono::milliseconds timeout) const override;
+
+    // A verifier process's answer as a verdict; none: it stopped before it answered.
+    static Verdict Read(const std::optional<std::string>& answer);
 
 private:
     struct Job
@@ -56,7 +41,6 @@ private:
         std::promise<Verdict> verdict;
     };
     void Work();
-    static Verdict Read(const std::optional<std::string>& answer);
 
     std::filesystem::path m_executable;
     std::size_t m_longestQueue;
