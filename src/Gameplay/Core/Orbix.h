@@ -24,8 +24,8 @@ public:
     static Moltrask::Angle GetAngle(int orientation);
 
     // Turns on to the next orientation from where the eye stands now. Taps faster than a turn
-    // never leave the eye more than a quarter turn from its target: a lagging eye first jumps to
-    // a quarter turn before it.
+    // never leave the judged eye more than a quarter turn from its target (it is taken a quarter
+    // turn before it), nor the shown one more than half a turn.
     void Rotate();
     // Whether the eye is open towards the direction, at its present rotation.
     bool IsEmptyAtAngle(Moltrask::Angle angle) const;

@@ -103,13 +103,15 @@ std::optional<SDL_FRect> SdlRenderBackend::UniformRectangle(const RenderVertex* 
     return SDL_FRect{left, top, right - left, bottom - top};
 }
 
-void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand& command)
+template <class DrawRest>
+void SdlRenderBackend::FillUniformRectangles(const RenderList& list, const DrawCommand& command, DrawRest&& drawRest)
 {
-    // A blended rectangle of one colour (a popup's dim layer, a bar) is one fill, which SDL's
-    // software renderer blends in place row by row, several times faster than any triangle.
     const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
     const int* indices = list.Indices().data() + command.firstIndex;
     const int count = static_cast<int>(command.indexCount);
+    // From the pixel an edge falls in up to the one the far edge falls in, as SDL fills the
+    // triangles next to it: rectangles that meet at a fractional edge neither overlap nor leave a gap.
+    const auto first = [](float edge) { return static_cast<int>(std::floor(edge)); };
     int runBegin = 0;
     for (int i = 0; i + 3 <= count;)
     {
@@ -119,20 +121,25 @@ void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand
             i += 3;
             continue;
         }
-        DrawBlendedTriangles(list, command, runBegin, i);
-        // The pixels whose centres it covers, as the triangles would have filled: rectangles that
-        // meet at a fractional edge neither overlap nor leave a gap.
-        const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+        drawRest(runBegin, i);
+        // A line thinner than a pixel still shows, one pixel wide.
         const int x = first(rectangle->x), y = first(rectangle->y);
-        const SDL_Rect pixels{x, y, first(rectangle->x + rectangle->w) - x, first(rectangle->y + rectangle->h) - y};
+        const SDL_Rect pixels{x, y, std::max(1, first(rectangle->x + rectangle->w) - x),
+                              std::max(1, first(rectangle->y + rectangle->h) - y)};
         const Color32 color = placed[indices[i]].color;
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        if (pixels.w > 0 && pixels.h > 0)
-            SDL_RenderFillRect(m_renderer, &pixels);
+        SDL_RenderFillRect(m_renderer, &pixels);
         i += 6;
         runBegin = i;
     }
-    DrawBlendedTriangles(list, command, runBegin, count);
+    drawRest(runBegin, count);
+}
+
+void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand& command)
+{
+    // A blended rectangle of one colour (a popup's dim layer, a bar) is one fill, which SDL's
+    // software renderer blends in place row by row, several times faster than any triangle.
+    FillUniformRectangles(list, command, [&](int begin, int end) { DrawBlendedTriangles(list, command, begin, end); });
 }
 
 void SdlRenderBackend::DrawBlendedTriangles(const RenderList& list, const DrawCommand& command, int begin, int end)
@@ -190,32 +197,35 @@ bool SdlRenderBackend::IsRectangle(const RenderVertex* vertices, const int* indi
 
 void SdlRenderBackend::DrawOpaqueFlat(const RenderList& list, const DrawCommand& command)
 {
-    // SDL's software renderer fills a pair of triangles that makes a rectangle as a rectangle and
-    // then blends (through a temporary surface each) every later triangle of the same call. So a
-    // call holds either rectangles or other triangles, never a rectangle before a triangle.
+    // Rectangles of one colour are filled here (the straight parts of rounded shapes, panels).
+    // For the rest, SDL's software renderer fills a pair of triangles that makes a rectangle as a
+    // rectangle and then blends (through a temporary surface each) every later triangle of the
+    // same call. So a call holds either rectangles or other triangles, never a rectangle before a
+    // triangle.
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data() + command.firstVertex);
     const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
     const int* indices = list.Indices().data() + command.firstIndex;
-    const int count = static_cast<int>(command.indexCount);
     const auto draw = [&](int begin, int end) {
         if (end > begin)
             SDL_RenderGeometry(m_renderer, nullptr, vertices, static_cast<int>(command.vertexCount), indices + begin,
                                end - begin);
     };
-    int runBegin = 0;
-    bool runOfRectangles = false;
-    for (int i = 0; i + 3 <= count;)
-    {
-        const bool rectangle = i + 6 <= count && IsRectangle(placed, indices + i);
-        if (rectangle != runOfRectangles)
+    FillUniformRectangles(list, command, [&](int from, int to) {
+        int runBegin = from;
+        bool runOfRectangles = false;
+        for (int i = from; i + 3 <= to;)
         {
-            draw(runBegin, i);
-            runBegin = i;
-            runOfRectangles = rectangle;
+            const bool rectangle = i + 6 <= to && IsRectangle(placed, indices + i);
+            if (rectangle != runOfRectangles)
+            {
+                draw(runBegin, i);
+                runBegin = i;
+                runOfRectangles = rectangle;
+            }
+            i += rectangle ? 6 : 3;
         }
-        i += rectangle ? 6 : 3;
-    }
-    draw(runBegin, count);
+        draw(runBegin, to);
+    });
 }
 
 SDL_Texture* SdlRenderBackend::Find(TextureHandle texture) const

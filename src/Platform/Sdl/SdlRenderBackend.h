@@ -42,6 +42,10 @@ private:
     TextureHandle Adopt(SDL_Texture* texture);
     SDL_Texture* WhiteCover(int width, int height);
     void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
+    // Fills the command's rectangles of one colour and calls drawRest(begin, end) for the index
+    // ranges between them, in order.
+    template <class DrawRest>
+    void FillUniformRectangles(const RenderList& list, const DrawCommand& command, DrawRest&& drawRest);
     // Indices [begin, end) of a blended flat command, through the white cover.
     void DrawBlendedTriangles(const RenderList& list, const DrawCommand& command, int begin, int end);
     // A pair of triangles that covers exactly one rectangle in one colour: its bounds, or none.

@@ -161,6 +161,8 @@ TEST_F(SdlRenderingTest, BlendedFlatShapesBlendOverWhatIsUnderThem)
     // Two rectangles meeting at a fractional edge (x = 110.3): every pixel of 100..119 blended once.
     list.AddRect({100.0f, 200.0f, 10.3f, 20.0f}, red);
     list.AddRect({110.3f, 200.0f, 9.7f, 20.0f}, red);
+    // A line thinner than a pixel, opaque.
+    list.AddRect({150.2f, 200.0f, 0.3f, 20.0f}, Color32{0, 255, 0, 255});
     // The upper-right half of 120..180 x 40..140, twice.
     const RenderVertex half[] = {{{120, 40}, red, {}}, {{180, 40}, red, {}}, {{180, 140}, red, {}}};
     const std::int32_t twice[] = {0, 1, 2, 0, 1, 2};
@@ -193,6 +195,8 @@ TEST_F(SdlRenderingTest, BlendedFlatShapesBlendOverWhatIsUnderThem)
         {111, 210, {128, 0, 32, 255}, "right of the shared edge"},
         {119, 210, {128, 0, 32, 255}, "the last column"},
         {120, 210, backdrop, "past the last column"},
+        {150, 210, {0, 255, 0, 255}, "the thin line"},
+        {151, 210, backdrop, "right of the thin line"},
     };
     for (const auto& pixel : pixels)
         ExpectPixel(picture, pixel.x, pixel.y, pixel.expected, pixel.where);

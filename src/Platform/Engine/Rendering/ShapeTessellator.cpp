@@ -239,14 +239,31 @@ void ShapeTessellator::Append(const SpriteShape& shape, Mesh& mesh)
             writer.Quad(0, 1, 2, 3);
             break;
         }
+        // Upright rectangles where it is straight (a renderer fills those fastest) and a fan in
+        // each corner: a middle column the full height, and a band each side between the corners.
+        const float ix = hx - corner, iy = hy - corner;
+        const auto rectangle = [&writer](float left, float bottom, float right, float top) {
+            if (right <= left || top <= bottom)
+                return;
+            const std::int32_t first = writer.Vertex({left, bottom});
+            writer.Vertex({right, bottom});
+            writer.Vertex({right, top});
+            writer.Vertex({left, top});
+            writer.Quad(first, first + 1, first + 2, first + 3);
+        };
+        rectangle(-ix, -hy, ix, hy);
+        rectangle(-hx, -iy, -ix, iy);
+        rectangle(ix, -iy, hx, iy);
         const int perCorner = std::max(1, SegmentsFor(shape, 90.0f));
-        const Vector2 centres[4] = {{hx - corner, hy - corner}, {-hx + corner, hy - corner},
-                                    {-hx + corner, -hy + corner}, {hx - corner, -hy + corner}};
-        const std::int32_t centre = writer.Vertex({0, 0});
+        const Vector2 centres[4] = {{ix, iy}, {-ix, iy}, {-ix, -iy}, {ix, -iy}};
         for (int c = 0; c < 4; ++c)
+        {
+            const std::int32_t centre = writer.Vertex(centres[c]);
             for (int i = 0; i <= perCorner; ++i)
                 writer.Vertex(centres[c] + OnCircle(90.0f * c + 90.0f * i / perCorner, corner));
-        writer.ClosedFan(centre, 1, 4 * (perCorner + 1));
+            for (int i = 0; i < perCorner; ++i)
+                writer.Triangle(centre, centre + 1 + i, centre + 2 + i);
+        }
         break;
     }
     case ShapeKind::Line:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "Platform/Engine/Rendering/ShapeTessellator.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 
@@ -66,7 +70,8 @@ std::vector<CountCase> Cases()
     box.size = {4, 2};
     box.cornerRadius = 0.5f;
     box.segments = 8; // two per corner
-    cases.push_back({"rounded rect", box, 13, 12, {-2, -1, 4, 2}});
+    // Three upright rectangles and a fan of two triangles in each corner.
+    cases.push_back({"rounded rect", box, 28, 14, {-2, -1, 4, 2}});
 
     SpriteShape rotated = Shape(ShapeKind::RoundedRect);
     rotated.size = {4, 2};
@@ -81,6 +86,46 @@ std::vector<CountCase> Cases()
     return cases;
 }
 } // namespace
+
+// A rounded rectangle's straight parts are upright rectangles (which a renderer fills fastest),
+// and with its corner fans it covers exactly its outline: no gap, no pixel drawn twice.
+TEST(ShapeTessellatorTest, ARoundedRectIsUprightRectanglesAndCornerFansCoveringItsOutline)
+{
+    SpriteShape box = Shape(ShapeKind::RoundedRect);
+    box.size = {6, 2};
+    box.cornerRadius = 0.75f;
+    box.segments = 16; // four per corner
+    Mesh mesh;
+    ShapeTessellator::Append(box, mesh);
+    const auto area = [](Vector2 a, Vector2 b, Vector2 c) {
+        return std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
+    };
+    double covered = 0.0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+        covered += area(mesh.vertices[mesh.indices[i]].position, mesh.vertices[mesh.indices[i + 1]].position,
+                        mesh.vertices[mesh.indices[i + 2]].position);
+    // The outline: each corner a quarter of a 16-gon of radius 0.75, the rest straight.
+    const double r = 0.75, quarter = 4 * 0.5 * r * r * std::sin(3.14159265358979 / 8);
+    const double outline = 6.0 * 2.0 - 4 * r * r + 4 * quarter;
+    EXPECT_NEAR(covered, outline, 1e-4);
+    int upright = 0;
+    for (std::size_t i = 0; i + 5 < mesh.indices.size(); i += 6)
+    {
+        float xs[6], ys[6];
+        for (int k = 0; k < 6; ++k)
+        {
+            xs[k] = mesh.vertices[mesh.indices[i + k]].position.x;
+            ys[k] = mesh.vertices[mesh.indices[i + k]].position.y;
+        }
+        const auto distinct = [](const float* v) {
+            std::vector<float> seen(v, v + 6);
+            std::sort(seen.begin(), seen.end());
+            return std::unique(seen.begin(), seen.end()) - seen.begin();
+        };
+        upright += distinct(xs) == 2 && distinct(ys) == 2 ? 1 : 0;
+    }
+    EXPECT_EQ(upright, 3);
+}
 
 TEST(ShapeTessellatorTest, VertexCountsAndBoundsPerKind)
 {
