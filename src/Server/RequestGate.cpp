@@ -467,9 +467,14 @@ void RequestGate::Serve()
     }
 }
 
+void RequestGate::Converse(const Limits& limits, const std::filesystem::path& inner, int client, std::string address)
+{
+    Connection(limits, inner, client, std::move(address)).Serve();
+}
+
 void RequestGate::Handle(int client, std::string address)
 {
-    Connection(m_limits, m_inner, client, std::move(address)).Serve();
+    Converse(m_limits, m_inner, client, std::move(address));
     std::lock_guard lock(m_mutex);
     m_clients.erase(client);
     close(client);
