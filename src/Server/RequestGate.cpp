@@ -229,7 +229,7 @@ private:
         request += std::string(kClientHeader) + ": " + m_address + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
         request += body;
         std::string answer;
-        if (!Forward(request, answer))
+        if (!Forward(request, head->start.rfind("HEAD ", 0) == 0, answer))
             return Refuse(503, "the server cannot answer now; try again later");
         return WriteAll(m_client, answer, Clock::now() + m_limits.write) && keepAlive;
     }
@@ -331,8 +331,9 @@ private:
         return false;
     }
 
-    // The HTTP server's answer to the request, its head rewritten for this connection.
-    bool Forward(const std::string& request, std::string& answer)
+    // The HTTP server's answer to the request, its head rewritten for this connection. The answer
+    // to a HEAD request announces a length but has no body.
+    bool Forward(const std::string& request, bool headOnly, std::string& answer)
     {
         for (int attempt = 0; attempt < 2; ++attempt)
         {
@@ -350,7 +351,8 @@ private:
             {
             }
             const std::optional<Head> head = end == std::string::npos ? std::nullopt : ParseHead(buffer.substr(0, end));
-            const std::optional<std::size_t> length = head ? Length(head->Field("content-length").value_or("0")) : std::nullopt;
+            const std::optional<std::size_t> length =
+                !head ? std::nullopt : headOnly ? std::optional<std::size_t>(0) : Length(head->Field("content-length").value_or("0"));
             if (!length)
             {
                 close(m_inner);
