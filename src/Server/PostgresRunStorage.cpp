@@ -155,7 +155,7 @@ std::optional<StoredRun> PostgresRunStorage::FindRun(const std::string& runId)
         const pqxx::row row = found[0];
         return StoredRun{row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::string>(),
                          row[3].as<std::string>(), row[4].as<std::int64_t>(), row[5].as<std::string>(),
-                         row[6].as<std::string>()};
+                         row[6].as<std::string>(), {}};
     });
 }
 

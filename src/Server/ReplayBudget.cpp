@@ -12,7 +12,9 @@ namespace
 {
 // About eight times what a frame of simulation costs on one core of a loaded machine.
 constexpr std::chrono::microseconds kPerFrame{100};
-constexpr std::chrono::seconds kLeastTime{2};
+// A verifier that was just started reads the game's settings and levels first, which on a busy
+// machine takes seconds of its own.
+constexpr std::chrono::seconds kLeastTime{10};
 
 std::int64_t Microseconds(std::chrono::microseconds time) { return time.count(); }
 

@@ -42,22 +42,32 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Reads what is there into `buffer`, waiting until the deadline; false at the deadline, the end or an error.
-bool Fill(int fd, std::string& buffer, Clock::time_point deadline)
+// Waits until the socket is ready for `events`; false at the deadline or on an error.
+bool Ready(int fd, short events, Clock::time_point deadline)
 {
     for (;;)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
-        pollfd waiting{fd, POLLIN, 0};
+        pollfd waiting{fd, events, 0};
         const int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready > 0)
+            return true;
         if (ready < 0 && errno != EINTR)
             return false;
-        if (ready <= 0)
-            continue;
+    }
+}
+
+// Reads what is there into `buffer`, waiting until the deadline; false at the deadline, the end or an error.
+bool Fill(int fd, std::string& buffer, Clock::time_point deadline)
+{
+    for (;;)
+    {
+        if (!Ready(fd, POLLIN, deadline))
+            return false;
         char block[16 * 1024];
-        const ssize_t got = recv(fd, block, sizeof block, 0);
+        const ssize_t got = recv(fd, block, sizeof block, MSG_DONTWAIT);
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got <= 0)
@@ -71,15 +81,8 @@ bool WriteAll(int fd, std::string_view data, Clock::time_point deadline)
 {
     while (!data.empty())
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (!Ready(fd, POLLOUT, deadline))
             return false;
-        pollfd waiting{fd, POLLOUT, 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left, 1000)));
-        if (ready < 0 && errno != EINTR)
-            return false;
-        if (ready <= 0)
-            continue;
         const ssize_t put = send(fd, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
@@ -226,7 +229,7 @@ private:
         request += std::string(kClientHeader) + ": " + m_address + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
         request += body;
         std::string answer;
-        if (!Forward(request, answer))
+        if (!Forward(request, head->start.rfind("HEAD ", 0) == 0, answer))
             return Refuse(503, "the server cannot answer now; try again later");
         return WriteAll(m_client, answer, Clock::now() + m_limits.write) && keepAlive;
     }
@@ -328,8 +331,9 @@ private:
         return false;
     }
 
-    // The HTTP server's answer to the request, its head rewritten for this connection.
-    bool Forward(const std::string& request, std::string& answer)
+    // The HTTP server's answer to the request, its head rewritten for this connection. The answer
+    // to a HEAD request announces a length but has no body.
+    bool Forward(const std::string& request, bool headOnly, std::string& answer)
     {
         for (int attempt = 0; attempt < 2; ++attempt)
         {
@@ -347,7 +351,8 @@ private:
             {
             }
             const std::optional<Head> head = end == std::string::npos ? std::nullopt : ParseHead(buffer.substr(0, end));
-            const std::optional<std::size_t> length = head ? Length(head->Field("content-length").value_or("0")) : std::nullopt;
+            const std::optional<std::size_t> length =
+                !head ? std::nullopt : headOnly ? std::optional<std::size_t>(0) : Length(head->Field("content-length").value_or("0"));
             if (!length)
             {
                 close(m_inner);
@@ -464,9 +469,14 @@ void RequestGate::Serve()
     }
 }
 
+void RequestGate::Converse(const Limits& limits, const std::filesystem::path& inner, int client, std::string address)
+{
+    Connection(limits, inner, client, std::move(address)).Serve();
+}
+
 void RequestGate::Handle(int client, std::string address)
 {
-    Connection(m_limits, m_inner, client, std::move(address)).Serve();
+    Converse(m_limits, m_inner, client, std::move(address));
     std::lock_guard lock(m_mutex);
     m_clients.erase(client);
     close(client);

@@ -45,6 +45,9 @@ public:
     // Stops accepting and shuts every client's connection; they end once their requests have.
     void Stop();
 
+    // Serves one client's connection until it ends, as each accepted connection is served.
+    static void Converse(const Limits& limits, const std::filesystem::path& inner, int client, std::string address);
+
 private:
     class Connection;
     void Handle(int client, std::string address);

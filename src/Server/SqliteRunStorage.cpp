@@ -82,7 +82,8 @@ std::optional<StoredRun> SqliteRunStorage::FindRun(const std::string& runId)
     SqliteConnection::Query find(*connection, RunStorageSql::kFindRun, {runId});
     if (!find.Step())
         return std::nullopt;
-    return StoredRun{find.Text(0), find.Text(1), find.Text(2), find.Text(3), find.Integer(4), find.Text(5), find.Text(6)};
+    // The play key stays in the plays table: no reader of a run needs it.
+    return StoredRun{find.Text(0), find.Text(1), find.Text(2), find.Text(3), find.Integer(4), find.Text(5), find.Text(6), {}};
 }
 
 std::vector<BoardEntry> SqliteRunStorage::Page(const std::string& board, std::int64_t offset, std::int64_t limit)

@@ -142,6 +142,7 @@ TEST(RequestGate, HeadsAndBodiesAreCappedWhileTheyAreRead)
         {"POST /v1/runs HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\nTransfer-Encoding: chunked\r\n\r\n", "HTTP/1.1 400"},
         {"POST /v1/runs HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400"},
         {"GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 200"},
+        {"HEAD /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", "HTTP/1.1 200"}, // a length, no body
         {"GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\nX-Zarnith-Client: 6.6.6.6\r\n\r\n", "HTTP/1.1 200"},
     };
     for (const auto& c : cases)

@@ -151,7 +151,8 @@ class MisbehavingServer
 public:
     explicit MisbehavingServer(std::function<void(const httplib::Request&, httplib::Response&, const std::atomic<bool>&)> answer)
     {
-        m_http.Post("/v1/players", [](const httplib::Request& request, httplib::Response& response) {
+        m_http.Post("/v1/players", [this](const httplib::Request& request, httplib::Response& response) {
+            ++m_registrations;
             const auto body = nlohmann::json::parse(request.body, nullptr, false);
             response.status = 201;
             response.set_content(nlohmann::json{{"id", body.value("id", "")}, {"name", body.value("name", "")}, {"token", std::string(64, 'a')}}.dump(),
@@ -172,11 +173,13 @@ public:
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
     int Runs() const { return m_runs; }
+    int Registrations() const { return m_registrations; }
 
 private:
     httplib::Server m_http;
     std::atomic<bool> m_stopping{false};
     std::atomic<int> m_runs{0};
+    std::atomic<int> m_registrations{0};
     int m_port = 0;
     std::thread m_thread;
 };
@@ -235,4 +238,27 @@ TEST_F(OnlineGameServicesTest, TheOutboxOutlastsEveryMisbehaviourOfTheServer)
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - quit).count(), 2.0) << c.what;
         EXPECT_TRUE(std::filesystem::exists(folder.Path() / "outbox" / (runId + ".run"))) << c.what;
     }
+}
+
+// A server that no longer knows the token (its database was replaced) is registered with again,
+// and the run that waited goes then; the token is kept beside the save for the next start.
+TEST_F(OnlineGameServicesTest, ATokenTheServerNoLongerKnowsIsReplaced)
+{
+    const std::string runId(32, 'e');
+    std::atomic<int> answered{0};
+    MisbehavingServer server([&answered](const httplib::Request& request, httplib::Response& response, const auto&) {
+        if (answered++ == 0)
+            return void(response.status = 401);
+        response.status = 201;
+        response.set_content(nlohmann::json{{"id", nlohmann::json::parse(request.body).value("runId", "")}}.dump(), "application/json");
+    });
+    const std::unique_ptr<OnlineGameServices> services = Make(server.Url());
+    services->SubmitRun(runId, R"({"runId": ")" + runId + "\"}");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (!services->Outbox().Pending().empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(services->Outbox().Pending().empty());
+    EXPECT_EQ(server.Registrations(), 2);
+    EXPECT_EQ(server.Runs(), 2);
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / PlayerAccount::kFileName));
 }
