@@ -6,9 +6,9 @@
 #include <string>
 #include <thread>
 
-#include "Harnesses/ScenarioRunner.h"
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Support/BackgroundProcess.h"
+#include "Support/RecordedReplay.h"
 #include "Support/ServerProcess.h"
 #include "Support/TemporaryRedis.h"
 
@@ -19,10 +19,7 @@ namespace
 {
 Replay Recorded(const std::string& scenario, const std::string& player)
 {
-    ScenarioRunner runner(Scenario::Parse(scenario), std::nullopt);
-    runner.KeepReplays(false);
-    runner.Run();
-    Replay replay = runner.RecordedReplay().value();
+    Replay replay = TestSupport::RecordedReplay(scenario);
     replay.playerId = player;
     replay.playerName = "Queued " + player;
     return replay;
