@@ -74,13 +74,6 @@ int Status(const httplib::Result& result) { return result ? result->status : -1;
 
 httplib::Headers Bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
 
-// Registers the player under the id their replays name; answers the token.
-std::string Register(httplib::Client& client, const std::string& id, const std::string& name)
-{
-    const httplib::Result made = client.Post("/v1/players", Json{{"id", id}, {"name", name}}.dump(), "application/json");
-    EXPECT_EQ(Status(made), 201) << (made ? made->body : "no answer");
-    return Body(made).value("token", "");
-}
 
 httplib::Result Submit(httplib::Client& client, const std::string& body, const std::string& token)
 {
@@ -100,7 +93,7 @@ void ServeAndCheck(const std::string& storage)
     const Runs& runs = BotRuns();
     std::map<std::string, std::string> tokens;
     for (const char* player : {"ada", "bob", "cyd", "dee", "eve"})
-        tokens[player] = Register(client, player, std::string("Player ") + player);
+        tokens[player] = TestSupport::RegisterPlayer(client, player, std::string("Player ") + player);
     const auto submit = [&](const Replay& run) { return Submit(client, run.Encode(), tokens[run.playerId]); };
     for (const Replay& run : runs.levels)
     {
@@ -302,8 +295,8 @@ void CheckCopiesAndRaces(const std::string& storage)
     TestSupport::ServerProcess server({"--storage", storage, "--workers", "4", "--submission-burst", "200"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
-    const std::string ada = Register(client, "ada", "Ada");
-    const std::string mallory = Register(client, "mallory", "Mallory");
+    const std::string ada = TestSupport::RegisterPlayer(client, "ada", "Ada");
+    const std::string mallory = TestSupport::RegisterPlayer(client, "mallory", "Mallory");
 
     const Replay& original = BotRuns().levels[0];
     ASSERT_EQ(Status(Submit(client, original.Encode(), ada)), 201);
@@ -442,7 +435,7 @@ TEST(LeaderboardServer, HoldUpReplaysCostNoVerifier)
     TestSupport::ServerProcess server({"--storage", "sqlite:" + (folder.Path() / "runs.sqlite").string(), "--workers", "2"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
-    const std::string token = Register(client, "ada", "Ada");
+    const std::string token = TestSupport::RegisterPlayer(client, "ada", "Ada");
     std::vector<int> statuses(40, 0);
     std::vector<std::thread> senders;
     for (int i = 0; i < 40; ++i)
@@ -479,7 +472,7 @@ TEST(LeaderboardServer, AVerifierThatDiedIdleIsReplaced)
                                        "--submission-burst", "50"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
-    const std::string token = Register(client, "ada", "Ada");
+    const std::string token = TestSupport::RegisterPlayer(client, "ada", "Ada");
     const std::vector<Replay>& runs = DistinctRuns();
     ASSERT_EQ(Status(Submit(client, runs[0].Encode(), token)), 201);
     ASSERT_EQ(Status(Submit(client, runs[1].Encode(), token)), 201);
@@ -508,7 +501,7 @@ TEST(LeaderboardServer, AnswersWhatEachRequestDeserves)
     httplib::Client client = server.Client();
     // Every client here has a budget of three requests at once; each X-Forwarded-For is a client.
     const auto as = [&client](const std::string& address) { return httplib::Headers{{"X-Forwarded-For", address}}; };
-    const std::string token = Register(client, "ada", "Ada");
+    const std::string token = TestSupport::RegisterPlayer(client, "ada", "Ada");
     std::string damaged = BotRuns().levels[0].Encode();
     damaged.replace(damaged.find("Player ada"), 1, "\xff");
     const httplib::Result utf8 = client.Post("/v1/runs", {{"Authorization", "Bearer " + token}, {"X-Forwarded-For", "10.0.0.1"}},
