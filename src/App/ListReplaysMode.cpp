@@ -20,7 +20,7 @@ int ListReplaysMode::Run(const LaunchOptions&)
                         {"board", entry.replay.Board()},
                         {"score", entry.replay.claim.score},
                         {"date", entry.replay.date}});
-    std::printf("%s\n", list.dump(2).c_str());
+    std::printf("%s\n", list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return 0;
 }
 } // namespace Zarnith

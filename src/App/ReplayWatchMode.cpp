@@ -22,10 +22,10 @@ namespace Zarnith
 {
 GameLaunch ReplayWatchMode::Prepare(const std::filesystem::path& file)
 {
-    const std::optional<std::string> bytes = Engine::FileSystem::Default().ReadAll(file);
+    const Engine::ReadResult bytes = Engine::FileSystem::Default().Read(file, Replay::kLongestFile);
     if (!bytes)
-        throw ReplayError(ReplayError::Kind::Damaged, "cannot read the replay file");
-    const Scenario scenario = ReplayVerifier().ScenarioOf(Replay::Parse(*bytes));
+        throw ReplayError(ReplayError::Kind::Damaged, "cannot read the replay file: " + bytes.error);
+    const Scenario scenario = ReplayVerifier().ScenarioOf(Replay::Parse(bytes.data));
     const std::optional<std::string> shipped =
         Engine::FileSystem::Default().ReadAll(Engine::Resources::Folder() / GameSettings::kFileName);
     if (!shipped)

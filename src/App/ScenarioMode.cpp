@@ -88,7 +88,7 @@ int ScenarioMode::Run(const LaunchOptions& options)
         std::fprintf(stderr, "zarnith: %s\n", error.what());
         return 1;
     }
-    std::printf("%s\n", report.dump(2).c_str());
+    std::printf("%s\n", report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
     return report["saveFailures"].empty() ? 0 : kSaveFailed;
 }
 } // namespace Zarnith

@@ -11,18 +11,19 @@ namespace Zarnith
 int VerifyMode::Run(const LaunchOptions& options)
 {
     const std::string file = options.verify.string();
-    const std::optional<std::string> bytes = Engine::FileSystem::Default().ReadAll(options.verify);
-    if (!bytes)
+    const Engine::ReadResult read = Engine::FileSystem::Default().Read(options.verify, Replay::kLongestFile);
+    if (!read)
     {
-        std::fprintf(stderr, "zarnith: %s: cannot read the replay file\n", file.c_str());
+        std::fprintf(stderr, "zarnith: %s: cannot read the replay file: %s\n", file.c_str(), read.error.c_str());
         return kUnreadable;
     }
+    const std::optional<std::string> bytes = read.data;
     try
     {
         const ReplayVerifier verifier;
         const ReplayVerifier::Outcome outcome =
             verifier.Verify(Replay::Parse(*bytes), options.frameRate > 0.0 ? std::optional(options.frameRate) : std::nullopt);
-        std::printf("%s\n", outcome.report.dump(2).c_str());
+        std::printf("%s\n", outcome.report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
         if (!outcome.matches)
             std::fprintf(stderr, "zarnith: %s: the replay does not match: %s\n", file.c_str(), outcome.mismatch.c_str());
         return outcome.matches ? kMatches : kMismatch;

@@ -60,6 +60,11 @@ void ReadOnline(const Json& document, Scenario& scenario)
         scenario.leaderboardServer = server->get<std::string>();
     }
     if (const Json* servers = Optional(document, "timeServers", &Json::is_array, "an array of \"host:port\" strings"))
+    {
+        // Each is asked in turn until one answers: a long list is minutes of waiting.
+        if (servers->size() > Scenario::kMostTimeServers)
+            Fail("\"timeServers\" holds at most " + std::to_string(Scenario::kMostTimeServers) + " servers, found " +
+                 std::to_string(servers->size()));
         for (const Json& server : *servers)
         {
             if (!server.is_string())
@@ -69,6 +74,7 @@ void ReadOnline(const Json& document, Scenario& scenario)
                 Fail("\"timeServers\": " + endpoint.Error());
             scenario.timeServers.push_back(server.get<std::string>());
         }
+    }
     if (const Json* offline = Optional(document, "offline", &Json::is_boolean, "true or false"))
         scenario.offline = offline->get<bool>();
     if (const Json* signIn = Optional(document, "signIn", &Json::is_string, "\"Succeed\" or \"Fail\""))
@@ -140,12 +146,12 @@ InputScript::Answer ReadAnswer(const Json& entry)
 // A level file as the composers write it, read by the level tools' own reader.
 std::string ReadLevelFile(const std::string& path)
 {
-    const std::optional<std::string> text = Engine::FileSystem::Default().ReadAll(path);
+    const Engine::ReadResult text = Engine::FileSystem::Default().Read(path, Scenario::kLimits.maxBytes);
     if (!text)
-        Fail("\"level.file\" " + path + " cannot be read");
+        Fail("\"level.file\" " + path + " cannot be read: " + text.error);
     try
     {
-        return LevelUtility::LevelToString(LevelUtility::LevelFromString(*text));
+        return LevelUtility::LevelToString(LevelUtility::LevelFromString(text.data));
     }
     catch (const std::exception& e)
     {

@@ -103,6 +103,7 @@ struct Scenario
     // Throws ScenarioError for anything that is not a valid scenario.
     // A scenario with its level text and quest; deeper or larger is refused unparsed.
     static constexpr Engine::JsonLimits kLimits{4u << 20, 64};
+    static constexpr std::size_t kMostTimeServers = 16;
     // A frame a second is the slowest a run is judged at; ten hours is 72 s of headless work.
     static constexpr Engine::Range kFrameRateRange{1, 1000};
     static constexpr Engine::Range kMaxSecondsRange{0.001, 36000};

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "Persistence/JsonSerializer.h"
@@ -58,6 +59,8 @@ public:
     virtual void CreatePersistentFolder(const std::string& folderName) = 0;
     virtual std::string GetStreamingPath(const std::string& fileName) const = 0;
     virtual std::optional<std::string> LoadTextResource(const std::string& fileName, bool removeExtension) const = 0;
+    // Where the last load kept damaged files aside (the file and its backup), in that order.
+    virtual std::vector<std::string> KeptAsideByLastLoad() const { return {}; }
 
     template <StoredObject T>
     std::optional<T> LoadResource(const std::string& fileName)

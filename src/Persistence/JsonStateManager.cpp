@@ -69,6 +69,7 @@ void JsonStateManager::KeepAside(const std::string& path, std::string_view typeN
         throw UnreadableFileException(
             Debug::Format("{0} is damaged ({1}) and could not be moved aside", path, failure));
     Debug::LogWarning("The unreadable file {0} was kept as {1}", path, aside->string());
+    m_keptAside.push_back(aside->string());
 }
 
 bool JsonStateManager::RestoreFromBackup(const std::string& path, std::string_view typeName,
@@ -93,6 +94,7 @@ bool JsonStateManager::RestoreFromBackup(const std::string& path, std::string_vi
 
 bool JsonStateManager::LoadDocument(const std::string& path, std::string_view typeName, const DocumentReader& reader)
 {
+    m_keptAside.clear();
     if (!Files().Exists(path))
         Debug::LogWarning("Trying to load {0} from non-existent file {1}", typeName, path);
     else if (const std::string failure = TryRead(path, reader); failure.empty())

@@ -18,6 +18,7 @@ protected:
     void SaveDocument(const std::string& path, const Document& document) override;
     std::string EncodeDocument(const Document& document) override;
     bool LoadDocument(const std::string& path, std::string_view typeName, const DocumentReader& reader) override;
+    std::vector<std::string> KeptAsideByLastLoad() const override { return m_keptAside; }
     bool LoadResourceDocument(const std::string& fileName, std::string_view typeName,
                               const DocumentReader& reader) override;
 
@@ -27,6 +28,7 @@ private:
     std::string DeserializeFromJson(std::string_view json, const DocumentReader& reader) const;
     void KeepAside(const std::string& path, std::string_view typeName, const std::string& failure);
     bool RestoreFromBackup(const std::string& path, std::string_view typeName, const DocumentReader& reader);
+    std::vector<std::string> m_keptAside;
 
     JsonSerializer m_serializer;
 };

@@ -51,6 +51,8 @@ void SaveController::Load()
         Adopt(*loaded);
         return;
     }
+    // Damaged with its backup: the player starts anew and is told where the old files are.
+    m_lostProgress = m_stateManager.KeptAsideByLastLoad();
     m_state = CreateNewSave();
     Save();
 }

@@ -48,6 +48,9 @@ public:
     const std::optional<std::string>& CurrentFailure() const { return m_failure; }
     // Every failure so far, streaks ended or not.
     int FailureCount() const { return m_failureCount; }
+    // The damaged save and backup kept aside when neither could be read at the start (progress
+    // started anew); empty otherwise.
+    const std::vector<std::string>& LostProgress() const { return m_lostProgress; }
     void Reset();
     static Zarnith::State CreateNewSave();
 
@@ -99,6 +102,7 @@ private:
     std::vector<int>& CompletedList(GameplayMode mode);
 
     Moltrask::Persistence::IStateManager& m_stateManager;
+    std::vector<std::string> m_lostProgress;
     Zarnith::State m_state;
     std::string m_unreadable; // why the stored progress cannot be read; nothing is written meanwhile
     std::optional<std::string> m_failure;

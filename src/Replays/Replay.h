@@ -41,6 +41,8 @@ struct Replay
     static constexpr int kSimulationVersion = 1;
     static constexpr const char* kFormatName = "zarnith-replay";
     static constexpr const char* kExtension = ".zreplay";
+    // A replay file larger than this is not read (an hour of taps is a few hundred KiB).
+    static constexpr std::size_t kLongestFile = 16u << 20;
 
     struct PlayedLevel
     {

@@ -35,7 +35,7 @@ std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
     {
         if (file.path().extension() != Replay::kExtension)
             continue;
-        const std::optional<std::string> bytes = m_files.ReadAll(file.path());
+        const std::optional<std::string> bytes = m_files.ReadAll(file.path(), Replay::kLongestFile);
         if (!bytes)
             continue;
         try
@@ -57,7 +57,10 @@ std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
     return entries;
 }
 
-std::optional<std::string> ReplayLibrary::Read(const std::filesystem::path& file) const { return m_files.ReadAll(file); }
+std::optional<std::string> ReplayLibrary::Read(const std::filesystem::path& file) const
+{
+    return m_files.ReadAll(file, Replay::kLongestFile);
+}
 
 std::vector<ReplayLibrary::Entry> ReplayLibrary::Board(const std::string& board) const
 {

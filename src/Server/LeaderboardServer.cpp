@@ -75,8 +75,13 @@ bool IsPlayerId(const std::string& id)
 
 std::string NewPlayerId() { return PlayerToken::New().substr(0, 32); }
 
-// The body of an account request: a JSON object, or why not.
-std::optional<Json> AccountRequest(const httplib::Request& request, httplib::Response& response)
+// An account request: a JSON object whose "name" keeps the game's own rules; none (answered 400) otherwise.
+struct AccountRequest
+{
+    Json body;
+    std::string name;
+};
+std::optional<AccountRequest> ReadAccountRequest(const httplib::Request& request, httplib::Response& response)
 {
     const Json body = Json::parse(request.body, nullptr, false);
     if (!body.is_object())
@@ -84,12 +89,6 @@ std::optional<Json> AccountRequest(const httplib::Request& request, httplib::Res
         Refuse(response, 400, "the body must be a JSON object in UTF-8");
         return std::nullopt;
     }
-    return body;
-}
-
-// The name of an account request, checked by the game's own rules; none (answered 400) otherwise.
-std::optional<std::string> RequestedName(const Json& body, httplib::Response& response)
-{
     if (!body.contains("name") || !body["name"].is_string())
     {
         Refuse(response, 400, "\"name\" must be a string");
@@ -101,7 +100,7 @@ std::optional<std::string> RequestedName(const Json& body, httplib::Response& re
         Refuse(response, 400, name.Error());
         return std::nullopt;
     }
-    return name.Value();
+    return AccountRequest{body, name.Value()};
 }
 
 // A query number in [low, high]; none when it is missing, the fallback.
@@ -294,23 +293,20 @@ void LeaderboardServer::RegisterPlayer(const httplib::Request& request, httplib:
 {
     if (!SpendSubmission(request, response))
         return;
-    const std::optional<Json> body = AccountRequest(request, response);
-    if (!body)
-        return;
-    const std::optional<std::string> name = RequestedName(*body, response);
-    if (!name)
+    const std::optional<AccountRequest> account = ReadAccountRequest(request, response);
+    if (!account)
         return;
     std::string id = NewPlayerId();
-    if (body->contains("id"))
+    if (const Json& body = account->body; body.contains("id"))
     {
-        if (!(*body)["id"].is_string() || !IsPlayerId((*body)["id"].get<std::string>()))
+        if (!body["id"].is_string() || !IsPlayerId(body["id"].get<std::string>()))
             return Refuse(response, 400, "\"id\" must be 1 to 64 letters, digits, '_' or '-'");
-        id = (*body)["id"].get<std::string>();
+        id = body["id"].get<std::string>();
     }
     const std::string token = PlayerToken::New();
-    if (!m_storage->AddPlayer(StoredPlayer{id, *name, PlayerToken::Hash(token), UtcNow()}))
+    if (!m_storage->AddPlayer(StoredPlayer{id, account->name, PlayerToken::Hash(token), UtcNow()}))
         return Refuse(response, 409, "the player id " + id + " is taken");
-    Answer(response, 201, Json{{"id", id}, {"name", *name}, {"token", token}});
+    Answer(response, 201, Json{{"id", id}, {"name", account->name}, {"token", token}});
 }
 
 void LeaderboardServer::RenamePlayer(const httplib::Request& request, httplib::Response& response)
@@ -320,14 +316,11 @@ void LeaderboardServer::RenamePlayer(const httplib::Request& request, httplib::R
         return;
     if (player->id != request.matches[1])
         return Refuse(response, 403, "the token is another player's");
-    const std::optional<Json> body = AccountRequest(request, response);
-    if (!body)
+    const std::optional<AccountRequest> account = ReadAccountRequest(request, response);
+    if (!account)
         return;
-    const std::optional<std::string> name = RequestedName(*body, response);
-    if (!name)
-        return;
-    m_storage->RenamePlayer(player->id, *name);
-    Answer(response, 200, Json{{"id", player->id}, {"name", *name}});
+    m_storage->RenamePlayer(player->id, account->name);
+    Answer(response, 200, Json{{"id", player->id}, {"name", account->name}});
 }
 
 void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Response& response)

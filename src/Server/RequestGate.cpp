@@ -42,22 +42,32 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Reads what is there into `buffer`, waiting until the deadline; false at the deadline, the end or an error.
-bool Fill(int fd, std::string& buffer, Clock::time_point deadline)
+// Waits until the socket is ready for `events`; false at the deadline or on an error.
+bool Ready(int fd, short events, Clock::time_point deadline)
 {
     for (;;)
     {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0)
             return false;
-        pollfd waiting{fd, POLLIN, 0};
+        pollfd waiting{fd, events, 0};
         const int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left, 1000)));
+        if (ready > 0)
+            return true;
         if (ready < 0 && errno != EINTR)
             return false;
-        if (ready <= 0)
-            continue;
+    }
+}
+
+// Reads what is there into `buffer`, waiting until the deadline; false at the deadline, the end or an error.
+bool Fill(int fd, std::string& buffer, Clock::time_point deadline)
+{
+    for (;;)
+    {
+        if (!Ready(fd, POLLIN, deadline))
+            return false;
         char block[16 * 1024];
-        const ssize_t got = recv(fd, block, sizeof block, 0);
+        const ssize_t got = recv(fd, block, sizeof block, MSG_DONTWAIT);
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got <= 0)
@@ -71,15 +81,8 @@ bool WriteAll(int fd, std::string_view data, Clock::time_point deadline)
 {
     while (!data.empty())
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
+        if (!Ready(fd, POLLOUT, deadline))
             return false;
-        pollfd waiting{fd, POLLOUT, 0};
-        const int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left, 1000)));
-        if (ready < 0 && errno != EINTR)
-            return false;
-        if (ready <= 0)
-            continue;
         const ssize_t put = send(fd, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (put < 0 && (errno == EINTR || errno == EAGAIN))
             continue;

@@ -16,6 +16,13 @@ ErrorSystem::ErrorSystem(ErrorsToShow& errors, LoginChecker& loginChecker, SaveC
     // A save that could not be read failed while the controller was built, before anyone listened.
     if (const std::optional<std::string>& failure = m_saveController.CurrentFailure())
         OnSaveFailed(*failure);
+    if (const std::vector<std::string>& kept = m_saveController.LostProgress(); !kept.empty())
+    {
+        std::string files;
+        for (const std::string& file : kept)
+            files += (files.empty() ? "" : " and ") + file;
+        m_errors.Enqueue(GameError(kProgressLostTitle, Engine::Debug::Format(kProgressLostMessage, files)));
+    }
 }
 
 ErrorSystem::~ErrorSystem()

@@ -8,12 +8,16 @@ class LoginChecker;
 class SaveController;
 
 // Turns failures of the game-wide services into errors for the player: a failed daily login, and
-// progress that could not be saved (once per streak of failed saves).
+// progress that could not be saved (once per streak of failed saves), progress that could not be
+// read at all (once: the next start finds the new save).
 class ErrorSystem
 {
 public:
     static constexpr const char* kSaveFailedTitle = "Progress not saved";
     static constexpr const char* kSaveFailedMessage = "Progress could not be saved: {0}";
+    static constexpr const char* kProgressLostTitle = "Progress not read";
+    static constexpr const char* kProgressLostMessage =
+        "The saved progress and its backup could not be read, so the game starts anew. The files are kept as {0}.";
 
     ErrorSystem(ErrorsToShow& errors, LoginChecker& loginChecker, SaveController& saveController);
     ~ErrorSystem();

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/TemporaryFolder.h"
 #include "Support/ChildProcess.h"
 
 namespace
@@ -227,4 +230,92 @@ TEST(PlayCommand, ASceneThatCannotBeBuiltEndsTheRunNamingTheFile)
     }
     fs::remove_all(assets);
     fs::remove(scenario);
+}
+
+// What should be a file but is a FIFO or a device, or a list that would take hours, is refused at
+// once with the reason; a FIFO in place of the preferences is left alone and the run goes on.
+TEST(PlayCommand, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    const Engine::TemporaryFolder folder("zarnith-files-test-");
+    const fs::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    nlohmann::json servers = nlohmann::json::array();
+    for (int i = 0; i < 10000; ++i)
+        servers.push_back("127.0.0.1:" + std::to_string(1000 + i % 60000));
+    const fs::path zeroLevel =
+        WriteScenario("zero-level", R"({"mode": "Level", "level": {"file": "/dev/zero", "secondsPerInterval": 0.5}})");
+    const fs::path fifoLevel = WriteScenario(
+        "fifo-level", R"({"mode": "Level", "level": {"file": ")" + fifo.string() + R"(", "secondsPerInterval": 0.5}})");
+    const fs::path manyServers =
+        WriteScenario("many-servers", nlohmann::json{{"mode", "Survival"}, {"taps", {0.5}}, {"timeServers", servers}}.dump());
+    const struct
+    {
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"--headless --scenario " + fifo.string(), "is not a regular file"},
+        {"--headless --verify /dev/zero", "is not a regular file"},
+        {"--headless --verify " + fifo.string(), "is not a regular file"},
+        {"--headless --scenario " + zeroLevel.string(), "is not a regular file"},
+        {"--headless --scenario " + fifoLevel.string(), "is not a regular file"},
+        {"--headless --scenario " + manyServers.string(), "at most 16 servers"},
+    };
+    for (const auto& c : cases)
+    {
+        const CommandResult run = RunGame(c.arguments, {SIGKILL, 20000});
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << ": " << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << ": " << run.err;
+    }
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data / "config");
+    ASSERT_EQ(mkfifo((data / "config" / "preferences.json").c_str(), 0600), 0);
+    const fs::path level = WriteScenario("plain-level", R"({"mode": "Level", "levelId": 1, "autoplay": true})");
+    const CommandResult run = RunGame("--headless --scenario " + level.string() + " --data-dir " + data.string(), {SIGKILL, 20000});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(fs::status(data / "config" / "preferences.json").type(), fs::file_type::fifo);
+    for (const fs::path& scenario : {zeroLevel, fifoLevel, manyServers, level})
+        fs::remove(scenario);
+}
+
+// A damaged save is handled headless as in the window: a flipped byte restores the backup, and
+// with the backup damaged too the player is told once where both files were kept.
+TEST(PlayCommand, ADamagedSaveIsReportedHeadlessAsOnScreen)
+{
+    const Engine::TemporaryFolder folder("zarnith-damage-test-");
+    const fs::path data = folder.Path() / "data";
+    const fs::path level = WriteScenario("damage-level", R"({"mode": "Level", "levelId": 1, "autoplay": true})");
+    const fs::path game = WriteScenario("damage-game", R"({"mode": "Game", "maxSeconds": 5})");
+    const auto play = [&](const fs::path& scenario) {
+        const CommandResult run = RunGame("--headless --scenario " + scenario.string() + " --data-dir " + data.string(), {SIGKILL, 30000});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return nlohmann::json::parse(run.out, nullptr, false);
+    };
+    ASSERT_TRUE(play(level).is_object());
+    const auto flip = [](const fs::path& file) {
+        std::string bytes = *Engine::FileSystem::Default().ReadAll(file);
+        ASSERT_GT(bytes.size(), 200u);
+        bytes[200] = static_cast<char>(bytes[200] ^ 0xff);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    flip(data / "Save");
+    const nlohmann::json restored = play(level);
+    ASSERT_TRUE(restored.is_object());
+    EXPECT_NE(restored["errors"].dump().find("Loaded State from the backup"), std::string::npos) << restored["errors"];
+    EXPECT_EQ(restored["pendingErrors"].dump().find("Progress not read"), std::string::npos) << restored["pendingErrors"];
+
+    flip(data / "Save");
+    flip(data / "Save.bak");
+    const nlohmann::json lost = play(game);
+    ASSERT_TRUE(lost.is_object());
+    ASSERT_EQ(lost["shownErrors"].size(), 1u) << lost["shownErrors"];
+    EXPECT_EQ(lost["shownErrors"][0]["title"], "Progress not read");
+    const std::string message = lost["shownErrors"][0]["message"];
+    for (const char* kept : {"Save.damaged-2", "Save.bak.damaged-1"})
+    {
+        EXPECT_NE(message.find((data / kept).string()), std::string::npos) << message;
+        EXPECT_TRUE(fs::exists(data / kept)) << kept;
+    }
+    EXPECT_TRUE(play(game)["shownErrors"].empty()); // once
+    fs::remove(level);
+    fs::remove(game);
 }

@@ -48,7 +48,8 @@ ReadResult FileSystem::Read(const fs::path& path, std::size_t maxBytes) const
     };
     if (const int injected = m_readInjector ? m_readInjector(path) : 0)
         return failed(injected);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO put in a file's place cannot hold the game at the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
     {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -65,6 +66,9 @@ ReadResult FileSystem::Read(const fs::path& path, std::size_t maxBytes) const
         return failed(errno);
     if (S_ISDIR(info.st_mode))
         return failed(EISDIR);
+    // A FIFO, a device (/dev/zero) or a socket has no size to check and may never end.
+    if (!S_ISREG(info.st_mode))
+        return {ReadResult::Status::Failed, {}, Debug::Format("{0} is not a regular file", path.string())};
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         return {ReadResult::Status::TooLarge, {},
                 Debug::Format("{0} holds {1} bytes, more than the {2} it may", path.string(), info.st_size, maxBytes)};
@@ -91,9 +95,9 @@ ReadResult FileSystem::Read(const fs::path& path, std::size_t maxBytes) const
     return result;
 }
 
-std::optional<std::string> FileSystem::ReadAll(const fs::path& path) const
+std::optional<std::string> FileSystem::ReadAll(const fs::path& path, std::size_t maxBytes) const
 {
-    ReadResult result = Read(path);
+    ReadResult result = Read(path, maxBytes);
     if (!result)
         return std::nullopt;
     return std::move(result.data);

@@ -61,10 +61,11 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const std::filesystem::path& path) const;
-    // A file larger than maxBytes is not read into memory: TooLarge.
+    // A file larger than maxBytes is not read into memory: TooLarge. Only a regular file is read
+    // (anything else is Failed), so its size is known before reading.
     virtual ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit) const;
     // The contents, or nothing whatever the reason.
-    std::optional<std::string> ReadAll(const std::filesystem::path& path) const;
+    std::optional<std::string> ReadAll(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit) const;
     // With keepBackup, the previous file is kept as "<name>.bak" before it is replaced; with
     // ownerOnly, the file is readable by its owner only from the moment it exists (a secret).
     virtual WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool keepBackup = false,
