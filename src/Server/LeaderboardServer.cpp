@@ -64,10 +64,14 @@ std::string UtcNow()
     return text;
 }
 
-bool IsRunId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
+// The patterns are compiled once: compiling one costs more than a read of the storage.
 
 // Ids a player may ask for: the game's own (32 hexadecimal digits) and short plain words.
-bool IsPlayerId(const std::string& id) { return std::regex_match(id, std::regex("[0-9A-Za-z_-]{1,64}")); }
+bool IsPlayerId(const std::string& id)
+{
+    static const std::regex kPlayerId("[0-9A-Za-z_-]{1,64}");
+    return std::regex_match(id, kPlayerId);
+}
 
 std::string NewPlayerId() { return PlayerToken::New().substr(0, 32); }
 
@@ -165,9 +169,16 @@ LeaderboardServer::~LeaderboardServer()
     std::filesystem::remove_all(m_socketFolder, error);
 }
 
+bool LeaderboardServer::IsRunId(const std::string& id)
+{
+    static const std::regex kRunId("[0-9a-f]{32}");
+    return std::regex_match(id, kRunId);
+}
+
 bool LeaderboardServer::IsBoardName(const std::string& board)
 {
-    return std::regex_match(board, std::regex("survival|level-[1-9][0-9]{0,8}-(normal|spiral)"));
+    static const std::regex kBoard("survival|level-[1-9][0-9]{0,8}-(normal|spiral)");
+    return std::regex_match(board, kBoard);
 }
 
 int LeaderboardServer::Bind()

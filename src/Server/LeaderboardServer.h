@@ -52,6 +52,7 @@ public:
     void Stop();
 
     static bool IsBoardName(const std::string& board);
+    static bool IsRunId(const std::string& id);
 
 private:
     void Routes();

@@ -70,7 +70,7 @@ inline constexpr const char* kLocate =
     "prefix(node) AS (SELECT score + 1 FROM found UNION ALL SELECT node - (node & -node) FROM prefix "
     "WHERE node - (node & -node) > 0) "
     "SELECT score, (SELECT COALESCE(SUM(count), 0) FROM score_tree WHERE board = $1 AND node IN (SELECT node FROM prefix)) "
-    "- (SELECT remaining FROM wanted) FROM found";
+    "- (SELECT remaining FROM wanted) AS skip FROM found";
 // The page itself: from the located score down, skipping only its ties before the offset.
 inline constexpr const char* kPageFrom = "SELECT name, score, date, run_id, player_id FROM best WHERE board = $1 "
                                          "AND score <= $2 ORDER BY score DESC, date, player_id LIMIT $3 OFFSET $4";

@@ -16,11 +16,16 @@ BoardEntry EntryAt(const SqliteConnection::Query& row, std::int64_t rank)
 } // namespace
 
 SqliteRunStorage::SqliteRunStorage(const std::filesystem::path& file)
-    : m_connections([file] { return std::make_unique<SqliteConnection>(file); }, kConnections)
+    : m_connections(
+          [file] {
+              auto connection = std::make_unique<SqliteConnection>(file);
+              connection->Execute("PRAGMA synchronous = NORMAL"); // a setting of each connection, unlike WAL
+              return connection;
+          },
+          kConnections)
 {
     const auto connection = m_connections.Acquire();
     connection->Execute("PRAGMA journal_mode = WAL");
-    connection->Execute("PRAGMA synchronous = NORMAL");
     for (const char* statement : RunStorageSql::kSchema)
         connection->Execute(statement);
 }

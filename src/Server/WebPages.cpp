@@ -44,9 +44,22 @@ std::string Day(const std::string& date)
 std::string HostOf(const httplib::Request& request)
 {
     const std::string host = request.get_header_value("Host");
-    if (std::regex_match(host, std::regex(R"(([A-Za-z0-9.-]{1,253}|\[[0-9A-Fa-f:.]{2,45}\])(:[0-9]{1,5})?)")))
+    static const std::regex kHost(R"(([A-Za-z0-9.-]{1,253}|\[[0-9A-Fa-f:.]{2,45}\])(:[0-9]{1,5})?)");
+    if (std::regex_match(host, kHost))
         return host;
     return "localhost";
+}
+
+// The cells every table of entries ends with.
+void ScoreDateRun(HtmlPage& page, const BoardEntry& entry)
+{
+    page.Markup("<td class=\"number\">")
+        .Number(entry.score)
+        .Markup("</td><td class=\"wide\">")
+        .Text(Day(entry.date))
+        .Markup("</td><td><a href=\"")
+        .Markup(RunLink(entry.runId))
+        .Markup("\">Run</a></td></tr>");
 }
 
 void Figure(HtmlPage& page, const char* name, const std::string& value)
@@ -106,6 +119,7 @@ void WebPages::Board(const httplib::Request& request, httplib::Response& respons
     page.Markup("<table><thead><tr><th class=\"number\">Rank</th><th>Player</th><th class=\"number\">Score</th>"
                 "<th class=\"wide\">Date</th><th>Run</th></tr></thead><tbody>");
     for (const BoardEntry& entry : m_storage.Page(board, offset, kPageRows))
+    {
         page.Markup(!player.empty() && entry.playerId == player ? "<tr class=\"entry marked\">" : "<tr class=\"entry\">")
             .Markup("<td class=\"number\">")
             .Number(entry.rank)
@@ -113,13 +127,9 @@ void WebPages::Board(const httplib::Request& request, httplib::Response& respons
             .Markup(PlayerLink(entry.playerId))
             .Markup("\">")
             .Text(entry.name)
-            .Markup("</a></td><td class=\"number\">")
-            .Number(entry.score)
-            .Markup("</td><td class=\"wide\">")
-            .Text(Day(entry.date))
-            .Markup("</td><td><a href=\"")
-            .Markup(RunLink(entry.runId))
-            .Markup("\">Run</a></td></tr>");
+            .Markup("</a></td>");
+        ScoreDateRun(page, entry);
+    }
     page.Markup("</tbody></table><div class=\"pages\"><span>");
     const std::string marked = player.empty() ? "" : "&amp;player=" + HtmlPage::PathSegment(player);
     if (offset > 0)
@@ -152,6 +162,7 @@ void WebPages::Player(const httplib::Request& request, httplib::Response& respon
     page.Markup("<table><thead><tr><th>Board</th><th class=\"number\">Rank</th><th class=\"number\">Score</th>"
                 "<th class=\"wide\">Date</th><th>Run</th></tr></thead><tbody>");
     for (const auto& [board, entry] : entries)
+    {
         page.Markup("<tr class=\"entry\"><td><a href=\"")
             .Markup(BoardLink(board))
             .Markup("?player=")
@@ -160,13 +171,9 @@ void WebPages::Player(const httplib::Request& request, httplib::Response& respon
             .Text(board)
             .Markup("</a></td><td class=\"number\">")
             .Number(entry.rank)
-            .Markup("</td><td class=\"number\">")
-            .Number(entry.score)
-            .Markup("</td><td class=\"wide\">")
-            .Text(Day(entry.date))
-            .Markup("</td><td><a href=\"")
-            .Markup(RunLink(entry.runId))
-            .Markup("\">Run</a></td></tr>");
+            .Markup("</td>");
+        ScoreDateRun(page, entry);
+    }
     page.Markup("</tbody></table>");
     Show(response, 200, page);
 }
@@ -175,7 +182,7 @@ void WebPages::Run(const httplib::Request& request, httplib::Response& response)
 {
     const std::string id = request.matches[1];
     const std::optional<StoredRun> run =
-        std::regex_match(id, std::regex("[0-9a-f]{32}")) ? m_storage.FindRun(id) : std::nullopt;
+        LeaderboardServer::IsRunId(id) ? m_storage.FindRun(id) : std::nullopt;
     if (!run)
         return NotFound(response, "There is no run of that id.");
     HtmlPage page(run->name + " · " + std::to_string(run->score));

@@ -6,10 +6,10 @@
 #include <regex>
 #include <string>
 
-#include "Harnesses/ScenarioRunner.h"
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Server/SqliteRunStorage.h"
 #include "Support/ChildProcess.h"
+#include "Support/RecordedReplay.h"
 #include "Support/ServerProcess.h"
 
 using namespace Zarnith;
@@ -36,10 +36,7 @@ int Count(const std::string& text, const std::string& pattern)
 // A board of 60 players, two of them named to break the page, and one real run with its replay.
 std::string FillBoard(const std::filesystem::path& file)
 {
-    ScenarioRunner runner(Scenario::Parse(R"({"mode": "Survival", "seed": 3, "taps": [0.5]})"), std::nullopt);
-    runner.KeepReplays(false);
-    runner.Run();
-    Replay replay = runner.RecordedReplay().value();
+    const Replay replay = TestSupport::RecordedReplay(R"({"mode": "Survival", "seed": 3, "taps": [0.5]})");
     Server::SqliteRunStorage storage(file);
     for (int i = 0; i < 60; ++i)
     {

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "Support/ChildProcess.h"
 
@@ -34,6 +35,15 @@ BackgroundProcess::~BackgroundProcess()
         return;
     kill(m_pid, SIGTERM);
     waitpid(m_pid, nullptr, 0);
+}
+
+int BackgroundProcess::Wait()
+{
+    if (m_pid <= 0)
+        return -1;
+    int status = 0;
+    waitpid(std::exchange(m_pid, -1), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 bool BackgroundProcess::Running() const { return m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0; }

@@ -18,6 +18,8 @@ public:
 
     bool Started() const { return m_pid > 0; }
     bool Running() const;
+    // Waits for it to end by itself; its exit code, or -1 when it did not start or a signal ended it.
+    int Wait();
     // The end of the log, for a failure's message.
     std::string LogTail() const;
 
