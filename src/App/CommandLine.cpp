@@ -73,6 +73,9 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
+    app.add_option("--input-log", options.inputLog,
+                   "Write one line per press read: the CLOCK_MONOTONIC ns it was dated at, its kind (pointer, key, "
+                   "pad) and the frame that judged it");
     // Online.
     app.add_option_function<std::vector<std::string>>(
            "--time-server", [&options](const std::vector<std::string>& servers) { options.timeServers = servers; },

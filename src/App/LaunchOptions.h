@@ -18,6 +18,7 @@ struct LaunchOptions
     bool headless = false;
     bool reportFrameTimes = false;
     bool reportFirstPresent = false; // print the system clock when the first frame was shown
+    std::filesystem::path inputLog;  // a window: every press read, dated, with its frame (empty: none)
     bool vsync = true;
     int windowWidth = 540;
     int windowHeight = 960;

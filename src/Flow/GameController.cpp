@@ -33,12 +33,29 @@ void GameController::SetActivity(GameActivity activity)
 
 void GameController::PlayLevel(const Level& level)
 {
+    m_practice.reset();
     m_currentLevel = &level;
     SetActivity(GameActivity::LevelMode);
 }
 
+void GameController::PracticeLevel(const Level& level, const PracticeRequest& request)
+{
+    m_practice = request;
+    m_currentLevel = &level;
+    if (m_activity != GameActivity::LevelMode)
+    {
+        SetActivity(GameActivity::LevelMode);
+        return;
+    }
+    // A level straight after another: the play field is built again around it.
+    LevelClosed.Raise();
+    ActivityChanged.Raise(GameActivity::LevelMode, GameActivity::LevelMode);
+    LevelOpened.Raise();
+}
+
 void GameController::PlaySurvival()
 {
+    m_practice.reset();
     m_currentLevel = nullptr;
     SetActivity(GameActivity::SurvivalMode);
 }

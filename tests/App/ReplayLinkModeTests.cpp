@@ -24,7 +24,9 @@ TEST(ReplayLinkMode, WatchesTheRunALinkNamesFromItsServer)
     runner.Run();
     const Replay replay = runner.RecordedReplay().value();
     httplib::Client client = server.Client();
-    const httplib::Result stored = client.Post("/v1/runs", replay.Encode(), "application/json");
+    const std::string token = TestSupport::RegisterPlayer(client, replay.playerId, "Watcher");
+    const httplib::Result stored =
+        client.Post("/v1/runs", {{"Authorization", "Bearer " + token}}, replay.Encode(), "application/json");
     ASSERT_TRUE(stored && stored->status == 201) << (stored ? stored->body : "no answer");
 
     const std::string host = "127.0.0.1:" + std::to_string(server.Port());

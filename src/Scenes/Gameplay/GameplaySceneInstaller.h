@@ -19,6 +19,7 @@ class PauseMenu;
 class PhaseExecutor;
 class RunSummary;
 class BackKeyPause;
+class RestartKey;
 class CountInView;
 class InterruptionPause;
 class ResumeCountIn;
@@ -28,6 +29,8 @@ class PhaseDependent;
 class RewardView;
 class RunTitle;
 class ScoreView;
+class DeathHold;
+class NextLevelOffer;
 
 // Hands the gameplay scene's own components their services once the container is built, and
 // dresses enemies in the selected skins.
@@ -50,11 +53,14 @@ public:
         Engine::Button* musicToggle = nullptr;
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
+        RestartKey* restartKey = nullptr;
         ResumeCountIn* countIn = nullptr;
         CountInView* countInView = nullptr;
         InterruptionPause* interruptionPause = nullptr; // none while a replay is watched
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
+        DeathHold* deathHold = nullptr;
+        NextLevelOffer* nextLevel = nullptr;
     };
 
     explicit GameplaySceneInstaller(Components components) : m_components(std::move(components)) {}
