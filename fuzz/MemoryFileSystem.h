@@ -23,7 +23,7 @@ public:
             return {Engine::ReadResult::Status::TooLarge, {}, path.string() + " is too large"};
         return {Engine::ReadResult::Status::Read, found->second, {}};
     }
-    Engine::WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool) override
+    Engine::WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool = false, bool = false) override
     {
         m_files[path.string()] = std::string(data);
         return {};

@@ -37,8 +37,9 @@ struct Player
     {
         arguments.insert(arguments.begin(), ZARNITH_BINARY_DIR "/zarnith");
         arguments.insert(arguments.end(), {"--data-dir", (home.Path() / "data").string()});
-        environment.insert(environment.end(), {"XDG_STATE_HOME=" + (home.Path() / "state").string(),
-                                               "SDL_VIDEODRIVER=offscreen"});
+        environment.insert(environment.end(),
+                           {"XDG_STATE_HOME=" + (home.Path() / "state").string(), "SDL_VIDEODRIVER=offscreen",
+                            "LSAN_OPTIONS=suppressions=" ZARNITH_SOURCE_DIR "/tests/Support/ThirdPartyLeaks.supp"});
         return TestSupport::RunProcess(arguments, environment, interruption);
     }
 };

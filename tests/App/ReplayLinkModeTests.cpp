@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "Harnesses/ScenarioRunner.h"
@@ -12,7 +13,7 @@
 
 using namespace Zarnith;
 
-// A zarnith://replay link plays the server's copy of the run as Watch does; a run the server does
+// The zarnith://replay link of a run's web page plays the server's copy of the run as Watch does; a run the server does
 // not keep, or a server that does not answer, is an error that says so.
 TEST(ReplayLinkMode, WatchesTheRunALinkNamesFromItsServer)
 {
@@ -29,10 +30,17 @@ TEST(ReplayLinkMode, WatchesTheRunALinkNamesFromItsServer)
         client.Post("/v1/runs", {{"Authorization", "Bearer " + token}}, replay.Encode(), "application/json");
     ASSERT_TRUE(stored && stored->status == 201) << (stored ? stored->body : "no answer");
 
+    // The link is the one the run's web page offers ("Watch in Zarnith").
     const std::string host = "127.0.0.1:" + std::to_string(server.Port());
+    const httplib::Result page = client.Get("/runs/" + replay.runId);
+    ASSERT_TRUE(page && page->status == 200);
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(page->body, found, std::regex("href=\"(zarnith://[^\"]+)\"")));
+    const std::string link = found[1];
+    EXPECT_EQ(link, "zarnith://replay/" + host + "/" + replay.runId);
     const std::filesystem::path picture = folder.Path() / "watched.png";
-    const TestSupport::ProcessResult watched = TestSupport::RunGame(
-        "zarnith://replay/" + host + "/" + replay.runId + " --screenshot " + picture.string() + " --frames 200");
+    const TestSupport::ProcessResult watched =
+        TestSupport::RunGame(link + " --screenshot " + picture.string() + " --frames 200");
     EXPECT_EQ(watched.exitCode, 0) << watched.err;
     EXPECT_NE(watched.out.find("Screenshot saved"), std::string::npos) << watched.out;
     EXPECT_TRUE(std::filesystem::exists(picture));
