@@ -37,6 +37,8 @@
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/RestartKey.h"
+#include "Scenes/Gameplay/MarginHistogram.h"
+#include "Gameplay/Scoring/TimingMargins.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/RunSummary.h"
@@ -72,6 +74,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
         components.restartKey->Initialize(state, controller, *components.gameOverPopup);
+        components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),

@@ -20,6 +20,7 @@ class PhaseExecutor;
 class RunSummary;
 class BackKeyPause;
 class RestartKey;
+class MarginHistogram;
 class CountInView;
 class InterruptionPause;
 class ResumeCountIn;
@@ -52,6 +53,7 @@ public:
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
         RestartKey* restartKey = nullptr;
+        MarginHistogram* marginHistogram = nullptr;
         ResumeCountIn* countIn = nullptr;
         CountInView* countInView = nullptr;
         InterruptionPause* interruptionPause = nullptr; // none while a replay is watched
