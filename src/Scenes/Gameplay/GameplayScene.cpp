@@ -61,6 +61,7 @@
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/MarginHistogram.h"
+#include "Scenes/Gameplay/PracticeEntryFlash.h"
 #include "Gameplay/Core/ResumeCountIn.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
 #include "Scenes/Gameplay/RunSummary.h"
@@ -465,6 +466,14 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     PlaceAt(rewardImage.GetRectTransform(), 540, 1200, 360, 360);
     RewardView& rewardView = rewardImage.GetGameObject().AddComponent<RewardView>(rewardImage);
     rewardImage.GetGameObject().SetActive(false);
+
+    // Under the dialogs: an enemy let in by a practice that cannot fail flashes the screen.
+    Engine::UiImage& flash = Engine::UiFactory::CreateImage(scene, "PracticeFlash", hud, {}, Color::White());
+    flash.GetRectTransform().Stretch();
+    flash.SetRaycastTarget(false);
+    flash.GetGameObject().SetActive(false);
+    components.practiceFlash = &canvas.GetGameObject().AddComponent<PracticeEntryFlash>();
+    components.practiceFlash->SetImage(flash);
 
     BuildDialogs(scene, canvas.GetGameObject(), components);
 

@@ -38,6 +38,7 @@
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/MarginHistogram.h"
+#include "Scenes/Gameplay/PracticeEntryFlash.h"
 #include "Gameplay/Scoring/TimingMargins.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
@@ -75,6 +76,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
                                              c.Resolve<ICompulsoryAdSystem>());
         components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
+        components.practiceFlash->Initialize(c.TryResolve<PracticeRun>());
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),

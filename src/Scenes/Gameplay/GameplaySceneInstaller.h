@@ -21,6 +21,7 @@ class RunSummary;
 class BackKeyPause;
 class RestartKey;
 class MarginHistogram;
+class PracticeEntryFlash;
 class CountInView;
 class InterruptionPause;
 class ResumeCountIn;
@@ -54,6 +55,7 @@ public:
         BackKeyPause* backKeyPause = nullptr;
         RestartKey* restartKey = nullptr;
         MarginHistogram* marginHistogram = nullptr;
+        PracticeEntryFlash* practiceFlash = nullptr;
         ResumeCountIn* countIn = nullptr;
         CountInView* countInView = nullptr;
         InterruptionPause* interruptionPause = nullptr; // none while a replay is watched
