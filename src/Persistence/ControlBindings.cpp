@@ -127,12 +127,33 @@ std::string ControlBindings::Format() const
     {
         if (!text.empty())
             text += "; ";
-        text += std::string(NameOf(action)) + "=";
-        const std::vector<KeyCode>& keys = Keys(action);
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            text += (i == 0 ? "" : " ") + NameOf(keys[i]);
+        text += std::string(NameOf(action)) + "=" + (Keys(action).empty() ? "" : KeysText(action));
     }
     return text;
+}
+
+std::string ControlBindings::KeysText(ControlAction action) const
+{
+    const std::vector<KeyCode>& keys = Keys(action);
+    if (keys.empty())
+        return "none";
+    std::string text;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        text += (i == 0 ? "" : " ") + NameOf(keys[i]);
+    return text;
+}
+
+std::optional<std::string> ControlBindings::Bind(ControlAction action, KeyCode key)
+{
+    if (NameOf(key) == "?")
+        return std::string("Only letters, digits and Pause can be bound");
+    for (ControlAction other : kAllActions)
+        if (other != action && Has(other, key))
+            return NameOf(key) + " is already bound to " + NameOf(other);
+    std::vector<KeyCode>& keys = m_keys[IndexOf(action)];
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+    return std::nullopt;
 }
 
 ControlBindings ControlBindings::Current()

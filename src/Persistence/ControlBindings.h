@@ -37,6 +37,12 @@ public:
 
     const std::vector<Engine::KeyCode>& Keys(ControlAction action) const;
     bool Has(ControlAction action, Engine::KeyCode key) const;
+    // Adds the key to the action; a key another action has, or one the controls do not take, is
+    // refused with the message to show.
+    std::optional<std::string> Bind(ControlAction action, Engine::KeyCode key);
+    void Clear(ControlAction action) { m_keys[static_cast<std::size_t>(action)].clear(); }
+    // "A B C", or "none".
+    std::string KeysText(ControlAction action) const;
 
     static const char* NameOf(ControlAction action);
     static std::optional<Engine::KeyCode> KeyNamed(std::string_view name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "Persistence/ControlBindings.h"
@@ -57,4 +58,19 @@ TEST(ControlBindings, DamagedTextIsRefusedWithTheReason)
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
+}
+
+// A key goes to one action only: another action's key is refused with the message to show, and
+// cleared first it binds; keys the controls do not take are refused too.
+TEST(ControlBindings, AKeyBoundElsewhereIsRefused)
+{
+    ControlBindings bindings = ControlBindings::Defaults();
+    EXPECT_EQ(bindings.Bind(ControlAction::Restart, KeyCode::A), std::optional<std::string>("A is already bound to tap"));
+    EXPECT_EQ(bindings.Bind(ControlAction::Restart, KeyCode::Space),
+              std::optional<std::string>("Only letters, digits and Pause can be bound"));
+    EXPECT_EQ(bindings.Bind(ControlAction::Restart, KeyCode::Alpha1), std::nullopt);
+    bindings.Clear(ControlAction::Tap);
+    EXPECT_EQ(bindings.Bind(ControlAction::Restart, KeyCode::A), std::nullopt);
+    EXPECT_EQ(bindings.Format(), "tap=; pause=Pause; restart=R 1 A");
+    EXPECT_EQ(bindings.KeysText(ControlAction::Tap), "none");
 }
