@@ -42,7 +42,15 @@ void GameController::PracticeLevel(const Level& level, const PracticeRequest& re
 {
     m_practice = request;
     m_currentLevel = &level;
-    SetActivity(GameActivity::LevelMode);
+    if (m_activity != GameActivity::LevelMode)
+    {
+        SetActivity(GameActivity::LevelMode);
+        return;
+    }
+    // A level straight after another: the play field is built again around it.
+    LevelClosed.Raise();
+    ActivityChanged.Raise(GameActivity::LevelMode, GameActivity::LevelMode);
+    LevelOpened.Raise();
 }
 
 void GameController::PlaySurvival()

@@ -65,11 +65,9 @@ void InputScript::OnPhaseChanged(GameplayPhase phase)
 {
     if (phase == GameplayPhase::Setup && !m_start)
         m_start = Now();
-    m_answered = false;
-    if (phase == GameplayPhase::MaybeContinue)
-        m_offer = Now();
-    else
-        m_offer.reset();
+    // An offer is answered from the moment it is up (the field holds still before it comes).
+    m_awaitingOffer = phase == GameplayPhase::MaybeContinue;
+    m_offer.reset();
 }
 
 void InputScript::OnFrameStage(Engine::FrameStage)
@@ -92,16 +90,16 @@ void InputScript::OnFrameStage(Engine::FrameStage)
         const double edge = m_nextPauseEdge % 2 == 0 ? pause.from : pause.to;
         if (edge > *elapsed + kSlack)
             break;
-        Schedule(*m_start + edge, std::nullopt);
+        Schedule(*m_start + edge, std::nullopt, m_nextPauseEdge % 2 == 1);
     }
     if (m_abandonAt && !m_abandonScheduled && *m_abandonAt <= *elapsed + kSlack)
     {
         m_abandonScheduled = true;
-        Schedule(*m_start + *m_abandonAt, std::nullopt, true);
+        Schedule(*m_start + *m_abandonAt, std::nullopt, false, true);
     }
-    if (m_answered && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
+    if (m_awaitingOffer && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
     {
-        m_answered = false;
+        m_awaitingOffer = false;
         m_offer = Now();
     }
     // A timed answer is pressed at its time, offer or not; the others wait for an offer. Past the
@@ -120,13 +118,17 @@ void InputScript::OnFrameStage(Engine::FrameStage)
     }
 }
 
-void InputScript::Schedule(double at, std::optional<Answer> answer, bool abandon)
+void InputScript::Schedule(double at, std::optional<Answer> answer, bool resumes, bool abandon)
 {
     // A time within the slack past this frame's is this frame's: the input system brings no input
     // later than the frame's own time, and the moment must still find its entry due.
     at = std::min(at, Now());
-    const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
-    m_scheduled.insert(later, Timed{at, answer, abandon});
+    // An answer goes before a pause's edge of the same moment: the pause that follows a continue
+    // (its count-in) starts where the continue put the run back in play.
+    const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at, &answer](const Timed& t) {
+        return t.at > at || (t.at == at && answer && !t.answer);
+    });
+    m_scheduled.insert(later, Timed{at, answer, resumes, abandon});
     m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);
 }
 
@@ -137,13 +139,15 @@ void InputScript::OnInputDue()
     {
         const Timed timed = m_scheduled.front();
         m_scheduled.erase(m_scheduled.begin());
+        // Each end of a pause only does its own part: a pause the run made itself (the count-in
+        // after a continue) is already there at its start, and may have ended at its end.
         if (timed.abandon)
             m_state->Abandon();
         else if (timed.answer)
             Press(*timed.answer);
-        else if (m_state->Phase() == GameplayPhase::Play)
+        else if (!timed.resumes && m_state->Phase() == GameplayPhase::Play)
             m_pause->Pause();
-        else if (m_state->Phase() == GameplayPhase::Pause)
+        else if (timed.resumes && m_state->Phase() == GameplayPhase::Pause)
             m_pause->Resume();
     }
 }
@@ -157,7 +161,7 @@ void InputScript::Press(const Answer& answer)
         m_videoAds->AnswerNextShowWith(answer.video);
     const bool pressed = m_continueOffer->Press(answer.action);
     m_videoAds->AnswerNextShowWith(std::nullopt);
-    m_answered = true;
+    m_awaitingOffer = true;
     if (!pressed)
         Engine::Debug::LogWarning("No button \"{0}\" on screen at {1:.2f} s",
                                   answer.action == RestartAction::Continue ? "Continue" : "Cancel", *Elapsed());

@@ -26,6 +26,8 @@ class ScoreSystem;
 class ReplayRecorder
 {
 public:
+    // The moment on the recording's grid (whole microseconds from its start) nearest this one.
+    double OnGrid(double unscaled) const { return m_start + Replay::Seconds(Replay::Microseconds(unscaled - m_start)); }
     // The level the field plays, when it plays one.
     struct LevelSource
     {
@@ -53,6 +55,9 @@ public:
     void FinishInProgress();
 
 private:
+    // Ten minutes of taps eight times a second.
+    static constexpr std::size_t kReservedTaps = 4800;
+
     void OnPhaseChanged(GameplayPhase phase);
     void OnTapped();
     void OnContinued();

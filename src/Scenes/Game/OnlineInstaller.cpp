@@ -14,6 +14,9 @@
 #include "Audio/CommonSfx.h"
 #include "Flow/DailyRewardPopup.h"
 #include "Flow/DataConsentPopup.h"
+#include "Flow/UnlockedSkinPopup.h"
+#include "Flow/UnlockedSkinsShowHelper.h"
+#include "Common/PopupAwaiter.h"
 #include "Services/QueuedActions.h"
 #include "Flow/LeaderboardScreen.h"
 #include "Progression/SkinDatabase.h"
@@ -45,6 +48,13 @@ Popup& BuildErrorPopup(Engine::Scene& scene)
     popup.BackButtonPressed.Add([&popup] { popup.Cancel(); });
     return popup;
 }
+
+Engine::Task<> ShowDailyRewardUntilClosed(DailyRewardPopup& daily)
+{
+    Moltrask::PopupAwaiter closed(daily);
+    co_await daily.ShowAsync(true);
+    co_await closed;
+}
 } // namespace
 
 void OnlineInstaller::InstallBindings(Engine::Container& c)
@@ -64,7 +74,8 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
             return local;
         return std::make_shared<OnlineGameServices>(
             std::move(local), server,
-            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName, Engine::FileSystem::Default(),
+            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName,
+            Engine::Paths::PersistentDataFolder() / PlayerAccount::kFileName, Engine::FileSystem::Default(),
             Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
     });
     c.Bind<ErrorsToShow>();
@@ -93,7 +104,18 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
     });
     DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));
     c.BindInstance(daily);
-    c.QueueForInject([&daily](Engine::Container& c) { daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>()); });
+    c.QueueForInject([&daily](Engine::Container& c) {
+        daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>());
+        // The row comes in the rewards of a game over, after the new skins, and its claim shows
+        // the day's skin as a new one.
+        if (auto* skins = c.TryResolve<UnlockedSkinsShowHelper>())
+        {
+            UnlockedSkinPopup& popup = c.Resolve<UnlockedSkinPopup>();
+            daily.SetUnlockedSkinPresenter(
+                [&popup](const Skin& skin) { return UnlockedSkinsShowHelper::ShowSkin(popup, skin); });
+            skins->SetDailyRewardShow([&daily] { return ShowDailyRewardUntilClosed(daily); });
+        }
+    });
     if (m_launch.developer)
         c.Bind<Engine::ITickable>().To<FakeLoginController>().NonLazy();
 }

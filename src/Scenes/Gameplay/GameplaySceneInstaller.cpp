@@ -34,6 +34,7 @@
 #include "Progression/SkinDatabase.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Progression/SkinResolver.h"
+#include "Replays/ReplayRecorder.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/RestartKey.h"
@@ -41,6 +42,9 @@
 #include "Scenes/Gameplay/PracticeEntryFlash.h"
 #include "Gameplay/Scoring/TimingMargins.h"
 #include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/DeathHold.h"
+#include "Scenes/Gameplay/NextLevelOffer.h"
+#include "Gameplay/Levels/Level.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/RunSummary.h"
 #include "Scenes/Gameplay/RunTitle.h"
@@ -50,6 +54,7 @@ namespace Zarnith
 void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
 {
     c.Bind<IContinueOffer>().FromInstance(*m_components.loseScreen);
+    c.BindInstance(*m_components.deathHold);
     c.QueueForInject([components = m_components](Engine::Container& c) {
         // The views first: making the controller restarts the field, and they restart with it.
         components.scoreView->Initialize(c.Resolve<ScoreSystem>());
@@ -69,6 +74,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
             components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
+        components.deathHold->Initialize(state, c.Resolve<GameplayEvents>(), c.Resolve<EnemySystem>(),
+                                         *components.input);
         for (PhaseExecutor* executor : components.phaseExecutors)
             executor->Initialize(state);
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
@@ -78,7 +85,17 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
         components.practiceFlash->Initialize(c.TryResolve<PracticeRun>());
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
+        components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
+                                         *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
+        // A continue drops the player back into the run as a lost focus does: three beats first.
+        // It starts and ends on the replay's microseconds, so a recording plays it again exactly.
+        components.loseScreen->ContinueGranted.Add([info = components.infoScreen] {
+            info->Pause(PauseCause::Interruption);
+            info->Play();
+        });
+        if (auto* recorder = c.TryResolve<ReplayRecorder>())
+            components.countIn->SetMomentGrid([recorder](double unscaled) { return recorder->OnGrid(unscaled); });
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
                                          c.Resolve<Engine::SceneManager>());
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());

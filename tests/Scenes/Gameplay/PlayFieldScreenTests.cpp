@@ -11,6 +11,7 @@
 #include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/ResumeCountIn.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Persistence/Preferences.h"
@@ -23,6 +24,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/UiImage.h"
 #include "Support/PlayableGame.h"
+#include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Game/GameScene.h"
 #include "Support/AllocationCounter.h"
 
@@ -97,6 +99,13 @@ public:
     {
         for (double t = 0; t < seconds && Phase() != phase; t += 1.0 / 60.0)
             m_game.Driver().Frame();
+    }
+
+    // The end of a run by a death holds the field still before its dialog comes.
+    void RunUntilTheDialog(GameplayPhase phase, double seconds)
+    {
+        RunUntil(phase, seconds);
+        RunFor(DeathHold::kHoldSeconds);
     }
 
     static Engine::GameObject* Below(Engine::Transform& parent, const char* name)
@@ -251,7 +260,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsI
 {
     PlayField field(LevelLaunch(2));
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::GameOver);
     auto& popup = field.Dialog<GameOverPopup>("GameOver");
     EXPECT_EQ(popup.Phase(), GameOverPhase::ShowResult);
@@ -278,7 +287,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsI
 
     // The next game over shows the dialog again from the start.
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     field.RunFor(1.5);
     field.CloseTheRewards(popup);
     EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
@@ -303,7 +312,7 @@ TEST(PlayFieldScreens, TheCompulsoryVideoComesBeforeTheButtonsWhateverItsOutcome
         SCOPED_TRACE(placements);
         PlayField field(SurvivalLaunch(placements, 0.0f));
         field.Game().Tap();
-        field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+        field.RunUntilTheDialog(GameplayPhase::MaybeContinue, 120.0);
         field.RunFor(0.5);
         field.Press("ContinueOffer", "Cancel");
         field.RunFor(0.5);
@@ -325,16 +334,20 @@ TEST(PlayFieldScreens, TheCompulsoryVideoComesBeforeTheButtonsWhateverItsOutcome
 }
 
 // The first enemy let in during survival brings the offer; a watched video continues the run
-// with a cleared field, once however often the button is pressed.
+// with a cleared field, once however often the button is pressed, after three beats counted in.
 TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
 {
     PlayField field(SurvivalLaunch("Ready", 4.0f));
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::MaybeContinue, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::MaybeContinue);
     EXPECT_TRUE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     int continued = 0;
     field.Game().State().Continued.Add([&continued] { ++continued; });
+    std::vector<std::pair<GameplayPhase, double>> phases;
+    Engine::Application& app = field.Game().Driver().App();
+    field.Game().State().PhaseChanged.Add(
+        [&phases, &app](GameplayPhase phase) { phases.emplace_back(phase, app.GetTime().UnscaledTime()); });
     field.RunFor(0.5);
     field.Press("ContinueOffer", "Continue");
     field.Press("ContinueOffer", "Continue");
@@ -342,12 +355,19 @@ TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
     EXPECT_TRUE(video.IsShowing());
     auto& compulsory = field.Game().Game()->Resolve<ICompulsoryAdSystem>();
     EXPECT_TRUE(compulsory.IsReady());
-    field.RunFor(6.5);
+    field.RunFor(8.5);
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(compulsory.IsReady()) << "the continue restarted the wait for the compulsory video";
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases[0].first, GameplayPhase::Play);
+    EXPECT_EQ(phases[1].first, GameplayPhase::Pause);
+    EXPECT_EQ(phases[2].first, GameplayPhase::Play);
+    EXPECT_EQ(phases[1].second, phases[0].second) << "the count-in starts as the run goes on";
+    EXPECT_NEAR(phases[2].second - phases[1].second,
+                ResumeCountIn::kBeats * field.Object("GameplayContext").GetComponent<ResumeCountIn>()->BeatSeconds(), 1.0 / 30);
     EXPECT_FALSE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     EXPECT_EQ(field.Game().State().Result(), GameplayResult::SurvivalLost); // no second offer
 }
 
@@ -369,7 +389,7 @@ TEST(PlayFieldScreens, AVideoThatIsSkippedOrFailsLeavesTheOfferUp)
         SCOPED_TRACE(c.placements);
         PlayField field(SurvivalLaunch(c.placements));
         field.Game().Tap();
-        field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+        field.RunUntilTheDialog(GameplayPhase::MaybeContinue, 120.0);
         field.RunFor(0.5);
         field.Press("ContinueOffer", "Continue");
         if (c.skip)
@@ -448,6 +468,7 @@ TEST(PlayFieldScreens, TheGameOverTitleNamesTheResult)
                 game.Gameplay()->Resolve<GameplayController>().Choose(RestartAction::Cancel);
             game.Driver().Frame();
         }
+        game.Driver().RunFor(DeathHold::kHoldSeconds);
         ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
         EXPECT_EQ(game.State().Result(), result);
         Engine::GameObject* dialog = game.GameplayScene().Find("GameOver");
@@ -475,7 +496,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsOnlyFromHidden)
 {
     PlayField field(LevelLaunch(2));
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     auto& popup = field.Dialog<GameOverPopup>("GameOver");
     field.RunFor(1.5);
     field.CloseTheRewards(popup);
