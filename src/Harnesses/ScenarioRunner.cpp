@@ -52,6 +52,7 @@
 #include "Replays/InputScript.h"
 #include "Gameplay/Core/PracticeRun.h"
 #include "Gameplay/Levels/PracticeAssembler.h"
+#include "Gameplay/Scoring/TimingMargins.h"
 #include "Platform/Engine/GamepadConnections.h"
 #include "Platform/Engine/Window.h"
 #include "Replays/ReplayRecorder.h"
@@ -418,6 +419,18 @@ private:
     Json m_failures = Json::array();
 };
 
+// Each arrival's margin in milliseconds, the time in gameplay seconds as the events have it.
+Json MarginsOf(const TimingMargins& margins)
+{
+    Json list = Json::array();
+    for (const TimingMargins::Margin& margin : margins.Margins())
+        list.push_back(Json{{"time", Scenario::ReportTime(margin.arrival)},
+                            {"type", TypeName(margin.type)},
+                            {"right", margin.right},
+                            {"ms", margin.seconds ? Json(Scenario::ReportTime(*margin.seconds * 1000.0)) : Json(nullptr)}});
+    return list;
+}
+
 // What a practice run played, and the enemies it let in.
 Json PracticeOf(const PracticeRun& practice, const PracticeAssembler& part)
 {
@@ -761,6 +774,7 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         report["stats"] = StatsOf(recorder.Container()->Resolve<GameplayStats>());
         auto& replays = recorder.Container()->Resolve<ReplayRecorder>();
         report["stateHash"] = replays.StateHash();
+        report["margins"] = MarginsOf(recorder.Container()->Resolve<TimingMargins>());
         if (const auto* practice = recorder.Container()->TryResolve<PracticeRun>())
             report["practice"] = PracticeOf(*practice, recorder.Container()->Resolve<PracticeAssembler>());
         replays.FinishInProgress();

@@ -26,6 +26,7 @@ constexpr const char* kReducedMotion = "REDUCED_MOTION";
 constexpr const char* kHighContrast = "HIGH_CONTRAST";
 constexpr const char* kFullscreen = "FULLSCREEN";
 constexpr const char* kCountInAfterPause = "COUNT_IN_AFTER_PAUSE";
+constexpr const char* kControls = "CONTROLS";
 constexpr const char* kWindowX = "WINDOW_X";
 constexpr const char* kWindowY = "WINDOW_Y";
 constexpr const char* kWindowWidth = "WINDOW_WIDTH";
@@ -48,6 +49,13 @@ bool Preferences::Change(const char* key, int defaultValue, int value)
         return false;
     store.SetInt(key, value);
     return true;
+}
+
+std::string Preferences::Controls() { return Store().GetString(kControls); }
+void Preferences::SetControls(std::string_view text)
+{
+    if (Controls() != text)
+        Store().SetString(kControls, text);
 }
 
 bool Preferences::Audio() { return Store().GetInt(kAudio, 1) > 0; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "Common/Event.h"
 
@@ -77,6 +79,10 @@ public:
     // Whether resuming from a pause the player chose counts three beats in first; off by default.
     static bool CountInAfterPause();
     static void SetCountInAfterPause(bool value);
+    // The player's keys for each action as readable text ("CONTROLS"; see ControlBindings); empty
+    // when never chosen.
+    static std::string Controls();
+    static void SetControls(std::string_view text);
     // The remembered windowed geometry, each part on its own: a part that was never stored or was
     // damaged is none.
     struct StoredWindowGeometry

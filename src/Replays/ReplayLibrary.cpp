@@ -1,6 +1,7 @@
 #include "Replays/ReplayLibrary.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
 
 #include "Platform/Engine/Debug.h"
@@ -27,26 +28,35 @@ std::filesystem::path ReplayLibrary::PathFor(const Replay& replay) const
     return m_folder / (name + Replay::kExtension);
 }
 
-std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
+std::vector<ReplayLibrary::Entry> ReplayLibrary::Read(const std::vector<std::filesystem::path>& files,
+                                                      Engine::FileSystem& fileSystem)
 {
     std::vector<Entry> entries;
-    std::error_code error;
-    for (const auto& file : std::filesystem::directory_iterator(m_folder, error))
+    for (const std::filesystem::path& file : files)
     {
-        if (file.path().extension() != Replay::kExtension)
-            continue;
-        const std::optional<std::string> bytes = m_files.ReadAll(file.path(), Replay::kLongestFile);
+        const std::optional<std::string> bytes = fileSystem.ReadAll(file, Replay::kLongestFile);
         if (!bytes)
             continue;
         try
         {
-            entries.push_back(Entry{file.path(), Replay::Parse(*bytes)});
+            entries.push_back(Entry{file, Replay::Parse(*bytes)});
         }
         catch (const ReplayError& problem)
         {
-            Engine::Debug::LogWarning("The replay {0} is skipped: {1}", file.path().string(), problem.what());
+            Engine::Debug::LogWarning("The replay {0} is skipped: {1}", file.string(), problem.what());
         }
     }
+    return entries;
+}
+
+std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(m_folder, error))
+        if (file.path().extension() == Replay::kExtension)
+            files.push_back(file.path());
+    std::vector<Entry> entries = Read(files, m_files);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         const std::string boardA = a.replay.Board();
         const std::string boardB = b.replay.Board();
@@ -87,5 +97,54 @@ bool ReplayLibrary::Keep(const Replay& replay)
         for (std::size_t i = room - 1; i < kept.size(); ++i)
             m_files.Remove(kept[i].path);
     return true;
+}
+} // namespace Zarnith
+
+namespace Zarnith
+{
+std::vector<std::pair<long, std::filesystem::path>> ReplayLibrary::RecentFiles() const
+{
+    std::vector<std::pair<long, std::filesystem::path>> files;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(m_folder / kRecentFolderName, error))
+    {
+        // "000042-<runId>.zreplay": the number orders them, whatever their dates say.
+        const std::string name = file.path().filename().string();
+        const std::size_t dash = name.find('-');
+        if (file.path().extension() != Replay::kExtension || dash == std::string::npos || dash == 0)
+            continue;
+        char* end = nullptr;
+        const long sequence = std::strtol(name.c_str(), &end, 10);
+        if (end == name.c_str() + dash && sequence > 0)
+            files.emplace_back(sequence, file.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool ReplayLibrary::KeepRecent(const Replay& replay)
+{
+    std::vector<std::pair<long, std::filesystem::path>> kept = RecentFiles();
+    const long next = kept.empty() ? 1 : kept.back().first + 1;
+    const std::filesystem::path folder = m_folder / kRecentFolderName;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path file = folder / (Engine::Debug::Format("{0:06}-", next) + replay.runId + Replay::kExtension);
+    if (const Engine::WriteResult written = m_files.WriteAtomic(file, replay.Encode()); !written)
+    {
+        Engine::Debug::LogWarning("The replay of this run could not be kept: {0}", written.error);
+        return false;
+    }
+    for (std::size_t i = 0; i + kRecentRunsKept < kept.size() + 1; ++i)
+        m_files.Remove(kept[i].second);
+    return true;
+}
+
+std::vector<ReplayLibrary::Entry> ReplayLibrary::Recent() const
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& [sequence, file] : RecentFiles())
+        files.insert(files.begin(), file);
+    return Read(files, m_files);
 }
 } // namespace Zarnith

@@ -14,12 +14,15 @@ class FileSystem;
 namespace Zarnith
 {
 // The player's replays in "replays/" of the data folder: the best run of each level and mode and
-// the best survival runs. Files are written atomically; one that cannot be read is left alone.
+// the best survival runs, and in "replays/recent/" the last runs whatever they scored. Files are
+// written atomically; one that cannot be read is left alone.
 class ReplayLibrary
 {
 public:
     static constexpr const char* kFolderName = "replays";
     static constexpr std::size_t kSurvivalRunsKept = 10;
+    static constexpr const char* kRecentFolderName = "recent";
+    static constexpr std::size_t kRecentRunsKept = 50;
 
     struct Entry
     {
@@ -31,14 +34,22 @@ public:
 
     // Keeps the run when it is among the best of its board; answers whether it was written.
     bool Keep(const Replay& replay);
+    // Keeps the run among the last ones, dropping the oldest beyond kRecentRunsKept; the bests are
+    // files of their own and never go with them. Answers whether it was written.
+    bool KeepRecent(const Replay& replay);
     // Every replay that reads, best first within a board, boards in name order.
     std::vector<Entry> List() const;
+    // The last runs that read, newest first.
+    std::vector<Entry> Recent() const;
     const std::filesystem::path& Folder() const { return m_folder; }
     // The bytes of a kept file as they are, or none when it cannot be read.
     std::optional<std::string> Read(const std::filesystem::path& file) const;
 
 private:
     std::vector<Entry> Board(const std::string& board) const;
+    // The recent files in the order they were kept, oldest first, with their sequence numbers.
+    std::vector<std::pair<long, std::filesystem::path>> RecentFiles() const;
+    static std::vector<Entry> Read(const std::vector<std::filesystem::path>& files, Engine::FileSystem& fileSystem);
     std::filesystem::path PathFor(const Replay& replay) const;
     static bool Better(const Replay& a, const Replay& b);
 

@@ -35,7 +35,10 @@ ReplaySession::Json ReplaySession::QuestOfLevel(int levelId) const
 void ReplaySession::Finish(const Replay& replay)
 {
     if (m_library != nullptr)
+    {
         m_library->Keep(replay);
+        m_library->KeepRecent(replay);
+    }
     RunFinished.Raise(replay);
 }
 } // namespace Zarnith

@@ -149,6 +149,7 @@ struct PathsGuard
 // The whole run as heard: 48 kHz stereo from the first frame in Setup, a stroke on every beat
 // from the tap that starts play on, and no sample at full scale. Taps fall between frames, so the
 // first stroke (the tap's own beat) is due before the frame that reads it, at every frame rate.
+// A practice at three quarters of the speed spreads the strokes with its slower beat.
 TEST(ScenarioAudio, DrumStrokesSitOnTheBeatGrid)
 {
     const struct
@@ -156,13 +157,16 @@ TEST(ScenarioAudio, DrumStrokesSitOnTheBeatGrid)
         int levelId;
         double beat;
         int frameRate;
-    } cases[] = {{1, kBeat, 60}, {3, 0.58, 30}, {1, kBeat, 144}};
+        const char* practice = nullptr;
+    } cases[] = {{1, kBeat, 60}, {3, 0.58, 30}, {1, kBeat, 144}, {3, 0.58 / 0.75, 60, R"({"speed": 0.75})"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << "level " << c.levelId << " at " << c.frameRate << " fps");
         const double frame = 1.0 / c.frameRate;
         TemporaryFolder folder;
         Json scenario = {{"mode", "Level"}, {"levelId", c.levelId}, {"seed", 7}, {"maxSeconds", 12}, {"frameRate", c.frameRate}};
+        if (c.practice != nullptr)
+            scenario["practice"] = Json::parse(c.practice);
         for (int i = 0; i < 30; ++i)
             scenario["taps"].push_back(0.5123 + 0.2917 * i);
         const Recording run = Record(folder.Path() / "data", folder.Path() / "run.wav", scenario.dump());

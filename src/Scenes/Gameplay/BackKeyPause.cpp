@@ -10,6 +10,7 @@ void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 {
     m_state = &state;
     m_infoScreen = &infoScreen;
+    m_controls = ControlBindings::Current();
     m_state->PhaseChanged.Add(this, &BackKeyPause::OnPhaseChanged);
     m_infoScreen->CountInChanged.Add(this, &BackKeyPause::OnCountInChanged);
     Engine::Application::Current().GetInput().KeyPressed.Add(this, &BackKeyPause::OnKeyPressed);
@@ -18,7 +19,7 @@ void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 
 void BackKeyPause::OnKeyPressed(Engine::KeyCode key)
 {
-    if (key == Engine::KeyCode::Pause && m_state->Phase() == GameplayPhase::Play && !m_infoScreen->IsCountingIn())
+    if (m_controls.Has(ControlAction::Pause, key) && m_state->Phase() == GameplayPhase::Play && !m_infoScreen->IsCountingIn())
         m_infoScreen->Pause();
 }
 

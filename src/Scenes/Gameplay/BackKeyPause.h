@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/BackButtonUtility.h"
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Persistence/ControlBindings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
 
@@ -11,8 +12,9 @@ class InfoScreen;
 
 // While a run is in play the back key pauses it: a handler on the back key's stack, so a dialog
 // over the field takes the key first and one press is handled once. Resuming is the pause
-// menu's own back key. The Pause key (a pad's Start) pauses a run in play too, and does nothing
-// elsewhere: unlike the back key it never leaves a screen or quits.
+// menu's own back key. The pause keys of the player's controls (the Pause key, which a pad's Start
+// is, unless chosen otherwise) pause a run in play too, and do nothing elsewhere: unlike the back
+// key they never leave a screen or quit.
 class BackKeyPause final : public Engine::Component
 {
 public:
@@ -29,5 +31,6 @@ private:
     GameplayState* m_state = nullptr;
     InfoScreen* m_infoScreen = nullptr;
     Moltrask::BackButtonUtility::Token m_handler = 0;
+    ControlBindings m_controls = ControlBindings::Defaults();
 };
 } // namespace Zarnith

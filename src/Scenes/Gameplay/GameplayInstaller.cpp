@@ -27,6 +27,7 @@
 #include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelAssembler.h"
 #include "Gameplay/Levels/PracticeAssembler.h"
+#include "Gameplay/Scoring/TimingMargins.h"
 #include "Gameplay/Core/PracticeRun.h"
 #include "Gameplay/Levels/SurvivalAssembler.h"
 #include "Gameplay/Levels/SurvivalTimeScaler.h"
@@ -115,6 +116,7 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
     BindEnemies(c);
     c.Bind<GameplayStats, IGameplayStats>().To<GameplayStats>();
     c.Bind<GameplayTracker>().NonLazy();
+    c.Bind<TimingMargins>().NonLazy();
     c.BindMemoryPool<Timeout::Pool>().FromTemplate(m_objects.explosion, *m_objects.explosionsParent);
     c.Bind<VfxSystem>().NonLazy();
     c.BindMemoryPool<ComboView::Pool>().WithInitialSize(3).FromTemplate(m_objects.comboView,

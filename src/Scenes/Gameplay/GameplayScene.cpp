@@ -63,6 +63,8 @@
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
+#include "Scenes/Gameplay/MarginHistogram.h"
+#include "Scenes/Gameplay/PracticeEntryFlash.h"
 #include "Gameplay/Core/ResumeCountIn.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
 #include "Scenes/Gameplay/RunSummary.h"
@@ -348,6 +350,37 @@ void ShowDuring(Engine::GameObject& host, GameplayPhase phases, Moltrask::PopupB
     executors.push_back(&executor);
 }
 
+// The run's timing margins under the game-over dialog's message, above its buttons.
+MarginHistogram& AddMarginHistogram(Engine::Scene& scene, PopupLayout::Parts& over)
+{
+    constexpr float kBottom = 300.0f;
+    constexpr float kPitch = 88.0f;
+    static constexpr const char* kBinLabels[MarginHistogram::kBins] = {"late", "<50", "<100", "<150",
+                                                                        "<250", "<400", "<700", "700+"};
+    auto& message = static_cast<Engine::RectTransform&>(*over.message->GetGameObject().GetTransform().Parent());
+    message.Stretch({60, kBottom + MarginHistogram::kTallest + 100}, {60, 220});
+    Engine::RectTransform& area = Engine::UiFactory::CreateRect(scene, "Margins", *over.panel);
+    area.Stretch();
+    std::array<Engine::UiImage*, MarginHistogram::kBins> bars{};
+    for (std::size_t i = 0; i < MarginHistogram::kBins; ++i)
+    {
+        const float x = 460.0f + (static_cast<float>(i) - 3.5f) * kPitch;
+        bars[i] = &Engine::UiFactory::CreateImage(scene, "MarginBar", area, {60, 4},
+                                                  i == 0 ? Color::FromHex(0xF2545B) : ScreenLook::kGold);
+        bars[i]->GetRectTransform().Place({0, 0}, {0, 0}, {0.5f, 0}, {x, kBottom}, {60, 4});
+        bars[i]->SetRaycastTarget(false);
+        Engine::RectTransform& label = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "MarginBin", area), x,
+                                                           kBottom - 24, kPitch, 40);
+        ScreenLook::AddText(scene, label, "MarginBinText", kBinLabels[i], 26, kDimText);
+    }
+    Engine::RectTransform& captionRect = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "MarginCaption", area),
+                                                             460, kBottom + MarginHistogram::kTallest + 40, 840, 50);
+    Engine::Text& caption = ScreenLook::AddText(scene, captionRect, "MarginCaptionText", "", 32, kText);
+    MarginHistogram& histogram = over.root->AddComponent<MarginHistogram>();
+    histogram.SetParts(bars, caption);
+    return histogram;
+}
+
 // The end-of-run dialogs and the pause menu, over the field and its display.
 void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneInstaller::Components& components)
 {
@@ -366,7 +399,7 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     ShowDuring(host, GameplayPhase::MaybeContinue, lose, components.phaseExecutors, *components.deathHold);
     components.loseScreen = &lose;
 
-    PopupLayout::Parts over = PopupLayout::Build(scene, "GameOver", {920, 760});
+    PopupLayout::Parts over = PopupLayout::Build(scene, "GameOver", {920, 1040});
     GameOverPopup& gameOver = over.root->AddComponent<GameOverPopup>();
     PopupLayout::Attach(gameOver, over);
     Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
@@ -381,6 +414,7 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     ShowDuring(host, GameplayPhase::GameOver, gameOver, components.phaseExecutors, *components.deathHold);
     components.gameOverPopup = &gameOver;
     components.runSummary = &summary;
+    components.marginHistogram = &AddMarginHistogram(scene, over);
 
     PopupLayout::Parts pause = PopupLayout::Build(scene, "PauseMenu", {760, 1020});
     PauseMenu& menu = pause.root->AddComponent<PauseMenu>();
@@ -476,6 +510,14 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     PlaceAt(rewardImage.GetRectTransform(), 540, 1200, 360, 360);
     RewardView& rewardView = rewardImage.GetGameObject().AddComponent<RewardView>(rewardImage);
     rewardImage.GetGameObject().SetActive(false);
+
+    // Under the dialogs: an enemy let in by a practice that cannot fail flashes the screen.
+    Engine::UiImage& flash = Engine::UiFactory::CreateImage(scene, "PracticeFlash", hud, {}, Color::White());
+    flash.GetRectTransform().Stretch();
+    flash.SetRaycastTarget(false);
+    flash.GetGameObject().SetActive(false);
+    components.practiceFlash = &canvas.GetGameObject().AddComponent<PracticeEntryFlash>();
+    components.practiceFlash->SetImage(flash);
 
     components.deathHold = &AddDeathHold(scene, hud);
     BuildDialogs(scene, canvas.GetGameObject(), components);

@@ -38,6 +38,9 @@
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/RestartKey.h"
+#include "Scenes/Gameplay/MarginHistogram.h"
+#include "Scenes/Gameplay/PracticeEntryFlash.h"
+#include "Gameplay/Scoring/TimingMargins.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
@@ -79,6 +82,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
         components.restartKey->Initialize(state, controller, *components.gameOverPopup);
+        components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
+        components.practiceFlash->Initialize(c.TryResolve<PracticeRun>());
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);

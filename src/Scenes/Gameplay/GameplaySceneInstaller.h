@@ -20,6 +20,8 @@ class PhaseExecutor;
 class RunSummary;
 class BackKeyPause;
 class RestartKey;
+class MarginHistogram;
+class PracticeEntryFlash;
 class CountInView;
 class InterruptionPause;
 class ResumeCountIn;
@@ -54,6 +56,8 @@ public:
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
         RestartKey* restartKey = nullptr;
+        MarginHistogram* marginHistogram = nullptr;
+        PracticeEntryFlash* practiceFlash = nullptr;
         ResumeCountIn* countIn = nullptr;
         CountInView* countInView = nullptr;
         InterruptionPause* interruptionPause = nullptr; // none while a replay is watched

@@ -1,4 +1,5 @@
 #pragma once
+#include "Persistence/ControlBindings.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Input.h"
 
@@ -6,8 +7,8 @@ namespace Zarnith
 {
 class InputSystem;
 
-// Any key taps, at the moment it was pressed, except the back key, the restart key and the keys
-// the touch surface already answers.
+// The tap keys of the player's controls (every letter but R unless chosen otherwise) tap, at the
+// moment they were pressed. The controls are read as the play field is built.
 class KeyboardTap final : public Engine::Component
 {
 public:
@@ -21,5 +22,6 @@ private:
     void OnKeyPressed(Engine::KeyCode key);
 
     InputSystem* m_inputSystem = nullptr;
+    ControlBindings m_controls = ControlBindings::Defaults();
 };
 } // namespace Zarnith

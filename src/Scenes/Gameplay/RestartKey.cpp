@@ -22,6 +22,7 @@ void RestartKey::Initialize(GameplayState& state, GameplayController& controller
     m_state = &state;
     m_controller = &controller;
     m_gameOver = &gameOver;
+    m_controls = ControlBindings::Current();
     App().GetInput().KeyPressed.Add(this, &RestartKey::OnKeyPressed);
     App().GetInput().InputDue.Add(this, &RestartKey::OnInputDue);
     App().AddListener(Engine::FrameStage::Input, *this);
@@ -38,8 +39,9 @@ void RestartKey::OnDestroy()
 
 void RestartKey::OnKeyPressed(Engine::KeyCode key)
 {
-    if (key != kKey)
+    if (!m_controls.Has(ControlAction::Restart, key))
         return;
+    m_key = key;
     m_pressedAt = Now();
     m_completesAt.reset();
 }
@@ -51,7 +53,7 @@ void RestartKey::OnFrameStage(Engine::FrameStage)
     if (!m_pressedAt || m_completesAt)
         return;
     Engine::InputState& input = App().GetInput();
-    if (!input.GetKey(kKey))
+    if (!input.GetKey(m_key))
     {
         m_pressedAt.reset();
         return;
@@ -69,7 +71,7 @@ void RestartKey::OnInputDue()
         return;
     m_completesAt.reset();
     m_pressedAt.reset();
-    if (App().GetInput().GetKey(kKey))
+    if (App().GetInput().GetKey(m_key))
         RestartNow();
 }
 

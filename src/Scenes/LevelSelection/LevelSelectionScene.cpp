@@ -110,13 +110,16 @@ LevelPopup& AddLevelPopup(Scene& scene, LevelSelectionController& controller, Pr
     PopupLayout::Attach(popup, parts);
     popup.SetParts(controller, *parts.title, *parts.message);
     PopupLayout::AddButton(parts, "Cancel", "Cancel", false).OnClick.Add([&popup] { popup.Hide(); });
-    PopupLayout::AddButton(parts, "Practice", "Practice", false).OnClick.Add([&popup, &practice] {
+    PopupLayout::AddButton(parts, "Play", "Play", true).OnClick.Add([&popup] { popup.Play(); });
+    // Last, so the keys still go from Cancel to Play as they always did; its longer word on one line.
+    Button& practiceButton = PopupLayout::AddButton(parts, "Practice", "Practice", false);
+    practiceButton.GetGameObject().GetComponentInChildren<Text>(true)->SetFontSize(50);
+    practiceButton.OnClick.Add([&popup, &practice] {
         if (popup.GetLevelButton() == nullptr || popup.GetLevelButton()->GetLevel() == nullptr)
             return;
         popup.Hide();
         practice.Show(*popup.GetLevelButton()->GetLevel());
     });
-    PopupLayout::AddButton(parts, "Play", "Play", true).OnClick.Add([&popup] { popup.Play(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
     return popup;
 }

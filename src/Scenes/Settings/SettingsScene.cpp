@@ -1,10 +1,12 @@
 #include "Scenes/Settings/SettingsScene.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 
+#include "Flow/ControlsPopup.h"
 #include "Flow/OverlayScreen.h"
 #include "Flow/SettingsController.h"
 #include "Persistence/Preferences.h"
@@ -22,6 +24,7 @@
 #include "Platform/Engine/UI/UiImage.h"
 #include "Platform/Engine/Window.h"
 #include "Scenes/Common/MenuLayout.h"
+#include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenEffectsInstaller.h"
 #include "Scenes/Common/ScreenLook.h"
 
@@ -142,6 +145,42 @@ void AddSectionTitle(Placement& at, std::string_view title, float y)
 float VolumeShare(int percent) { return static_cast<float>(percent) / static_cast<float>(Preferences::kMaxVolume); }
 
 std::string DescribeVolume(int percent) { return std::to_string(percent); }
+// Each action's keys with Add and Clear, then Reset and Close; the message line says what happened.
+ControlsPopup& AddControlsPopup(Scene& scene)
+{
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1240}, SettingsScene::kSortingOrder + 10);
+    auto& popup = parts.root->AddComponent<ControlsPopup>();
+    PopupLayout::Attach(popup, parts);
+    parts.title->SetText("Controls");
+    parts.message->GetGameObject().SetActive(false);
+    RectTransform& panel = *parts.panel;
+    std::array<Text*, ControlBindings::kActions> keys{};
+    const std::tuple<ControlAction, const char*, float> rows[] = {
+        {ControlAction::Tap, "Tap", 920}, {ControlAction::Pause, "Pause", 680}, {ControlAction::Restart, "Restart", 460}};
+    for (const auto& [action, name, y] : rows)
+    {
+        RectTransform& line = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, std::string(name) + "Keys", panel), 490,
+                                                  y + 40, 880, 150);
+        Text& text = ScreenLook::AddText(scene, line, std::string(name) + "KeysText", "", 38, ScreenLook::kText);
+        text.SetWrap(true);
+        keys[static_cast<std::size_t>(action)] = &text;
+        const auto button = [&](std::string buttonName, const char* label, float x, std::function<void()> press) {
+            Button& made = ScreenLook::AddButton(scene, panel, std::move(buttonName), label, {400, 100}, ScreenLook::kButton);
+            ScreenLook::PlaceAt(made.GetGameObject().GetTransformAs<RectTransform>(), x, y - 80, 400, 100);
+            made.OnClick.Add(std::move(press));
+        };
+        const ControlAction bound = action;
+        button(std::string("Add") + name + "Key", "Add a key", 270, [&popup, bound] { popup.AddKeyTo(bound); });
+        button(std::string("Clear") + name, "Clear", 710, [&popup, bound] { popup.Clear(bound); });
+    }
+    RectTransform& statusRect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, "ControlsStatus", panel), 490, 290, 880, 60);
+    Text& status = ScreenLook::AddText(scene, statusRect, "ControlsStatusText", "", 36, ScreenLook::kGold);
+    PopupLayout::AddButton(parts, "ResetControls", "Reset", false).OnClick.Add([&popup] { popup.Reset(); });
+    PopupLayout::AddButton(parts, "CloseControls", "Close", true).OnClick.Add([&popup] { popup.Hide(); });
+    popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
+    popup.SetParts(keys, status);
+    return popup;
+}
 } // namespace
 
 void SettingsScene::Register(SceneManager& scenes) { scenes.Register(kName, &SettingsScene::Build); }
@@ -190,6 +229,12 @@ void SettingsScene::Build(Scene& scene)
     AddSwitch(at, "CountIn", "Count-in after pause", 175, &Preferences::CountInAfterPause,
               &Preferences::SetCountInAfterPause);
 
+    // The keys of play, in the header beside Back (the rows below have no room left); last, so
+    // the keys reach it after every setting.
+    ControlsPopup& controls = AddControlsPopup(scene);
+    Button& controlsButton = ScreenLook::AddButton(scene, root, "Controls", "Controls", {250, 110}, ScreenLook::kButton);
+    ScreenLook::PlaceAt(controlsButton.GetGameObject().GetTransformAs<RectTransform>(), 445, 1800, 250, 110);
+    controlsButton.OnClick.Add([&controls] { controls.Show(); });
     RectTransform& hint = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, "Hint", root), 540, 55, 1000, 50);
     ScreenLook::AddText(scene, hint, "HintText", "Left and Right change the focused setting", 32, ScreenLook::kDimText);
 

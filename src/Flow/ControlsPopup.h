@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <optional>
+
+#include "Flow/MenuPopup.h"
+#include "Persistence/ControlBindings.h"
+
+namespace Engine
+{
+class Text;
+}
+
+namespace Zarnith
+{
+// The Controls of the settings: each action's keys, a button to add one (the next key pressed)
+// and one to clear them, and Reset for the defaults. A key another action has is refused with a
+// message; every change is written to the preferences at once and holds from the next run.
+class ControlsPopup final : public MenuPopup
+{
+public:
+    const char* Name() const override { return "ControlsPopup"; }
+
+    void SetParts(std::array<Engine::Text*, ControlBindings::kActions> keys, Engine::Text& status);
+
+    // The buttons.
+    void AddKeyTo(ControlAction action);
+    void Clear(ControlAction action);
+    void Reset();
+
+    const ControlBindings& Bindings() const { return m_bindings; }
+
+protected:
+    void BeforeShowing() override;
+    void AfterHiding() override;
+    void OnDestroy() override;
+
+private:
+    void OnKeyPressed(Engine::KeyCode key);
+    void Save(const char* status);
+    void Refresh();
+
+    std::array<Engine::Text*, ControlBindings::kActions> m_keys{};
+    Engine::Text* m_status = nullptr;
+    ControlBindings m_bindings = ControlBindings::Defaults();
+    std::optional<ControlAction> m_waitingFor;
+    bool m_listening = false;
+};
+} // namespace Zarnith

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Support/GameScenarios.h"
+
+using Zarnith::Scenario;
+using Json = Scenario::Json;
+
+// In Settings' Controls the tap moves from the letters to K and the restart from R to T (A, a tap
+// key then, was refused for the restart); the run that follows plays by them: A does nothing, K
+// starts it, R held does nothing, T held restarts.
+TEST(ControlsPopup, KeysChosenInTheSettingsAreTheRunsKeys)
+{
+    const Json report = TestSupport::RunScenario(R"({"mode": "Game", "seed": 3, "maxSeconds": 13, "actions": [
+        {"time": 3, "press": "Continue"}, {"time": 3.5, "press": "Settings"}, {"time": 4.5, "press": "Controls"},
+        {"time": 5.0, "press": "AddRestartKey"}, {"time": 5.1, "key": "A"},
+        {"time": 5.3, "press": "ClearTap"}, {"time": 5.5, "press": "AddTapKey"}, {"time": 5.6, "key": "K"},
+        {"time": 5.8, "press": "ClearRestart"}, {"time": 6.0, "press": "AddRestartKey"}, {"time": 6.1, "key": "T"},
+        {"time": 6.5, "press": "CloseControls"}, {"time": 7.2, "press": "Back"}, {"time": 8.0, "press": "Survival"},
+        {"time": 9.0, "key": "A"}, {"time": 9.5, "key": "K"}, {"time": 10.5, "key": "R", "hold": 0.3},
+        {"time": 11.5, "key": "T", "hold": 0.3}]})");
+    std::vector<std::string> phases;
+    for (const Json& entry : report["phases"])
+        phases.push_back(entry["phase"].get<std::string>() + "@" + entry["time"].dump());
+    EXPECT_EQ(phases, (std::vector<std::string>{"Play@9.5", "GameOver@11.7", "Setup@11.7"}));
+    EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}
