@@ -1,5 +1,7 @@
 #include "Flow/GameController.h"
 
+#include "Gameplay/Core/GameplayState.h"
+
 namespace Zarnith
 {
 Moltrask::Event<>* GameController::EventOf(GameActivity activity, bool opened)
@@ -29,6 +31,11 @@ void GameController::SetActivity(GameActivity activity)
     ActivityChanged.Raise(previous, activity);
     if (Moltrask::Event<>* opened = EventOf(activity, true))
         opened->Raise();
+}
+
+bool GameController::IsRunInPlay() const
+{
+    return m_run != nullptr && (m_run->Phase() == GameplayPhase::Setup || m_run->Phase() == GameplayPhase::Play);
 }
 
 void GameController::PlayLevel(const Level& level)

@@ -29,8 +29,19 @@ public:
     void SkinSelection() { SetActivity(GameActivity::SkinSelection); }
     void LevelSelection() { SetActivity(GameActivity::LevelSelection); }
 
-    void OnGameplayStateCreated(GameplayState& state) override { GameplayStateCreated.Raise(state); }
-    void OnGameplayStateDestroyed(GameplayState&) override { GameplayStateDestroyed.Raise(); }
+    void OnGameplayStateCreated(GameplayState& state) override
+    {
+        m_run = &state;
+        GameplayStateCreated.Raise(state);
+    }
+    void OnGameplayStateDestroyed(GameplayState& state) override
+    {
+        if (m_run == &state)
+            m_run = nullptr;
+        GameplayStateDestroyed.Raise();
+    }
+    // A run is being played (in Setup or Play): no dialog of the game's own may cover it.
+    bool IsRunInPlay() const;
     // From a level back to the level selection, from survival to the main menu.
     void ExitGameplay() override;
 
@@ -51,6 +62,7 @@ private:
 
     GameActivity m_activity = GameActivity::None;
     const Level* m_currentLevel = nullptr;
+    const GameplayState* m_run = nullptr;
     GameplayMode m_currentGameplayMode = GameplayMode::Normal;
 };
 } // namespace Zarnith

@@ -1,5 +1,6 @@
 #include "Scenes/Game/OnlineInstaller.h"
 
+#include "Flow/GameController.h"
 #include "Flow/Popup.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/GameObject.h"
@@ -81,6 +82,10 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
     Popup& errorPopup = BuildErrorPopup(m_scene);
     c.BindInstance(errorPopup).WhenInjectedInto<ErrorsHelper>();
     c.Bind<ErrorsHelper, IErrorsShower>().To<ErrorsHelper>();
+    c.QueueForInject([](Engine::Container& c) {
+        GameController& game = c.Resolve<GameController>();
+        c.Resolve<ErrorsHelper>().SetHoldWhile([&game] { return game.IsRunInPlay(); });
+    });
     c.Bind<LoginChecker>().NonLazy();
     c.Bind<ErrorSystem>().NonLazy();
     c.Bind<ILeaderboardsController>().FromFactory([](Engine::Container& c) {
