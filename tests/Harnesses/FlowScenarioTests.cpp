@@ -180,7 +180,7 @@ TEST(FlowScenario, NoDialogOpensOverPlayInAnOfflineRunWithAContinue)
 {
     const Json report = RunInProcess(R"({"mode": "Game", "seed": 3, "offline": true, "maxSeconds": 40, "actions": [
         {"time": 3.0, "press": "Continue"}, {"time": 4.0, "press": "Survival"}, {"time": 6.0, "tap": true},
-        {"time": 12.5, "press": "Continue"}, {"time": 28.0, "press": "Continue"}, {"time": 30.0, "press": "OK"}]})");
+        {"time": 12.5, "press": "Continue"}, {"time": 28.0, "press": "OK"}]})");
     // From the run's start to the offer, and from the offer's end (the continue) to the game over.
     std::vector<std::string> order;
     for (const auto& entry : report["screens"])

@@ -87,6 +87,8 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
         c.Resolve<ErrorsHelper>().SetHoldWhile([&game] { return game.IsRunInPlay(); });
     });
     c.Bind<LoginChecker>().NonLazy();
+    if (m_launch.playback != nullptr)
+        c.QueueForInject([](Engine::Container& c) { c.Resolve<LoginChecker>().Disable(); });
     c.Bind<ErrorSystem>().NonLazy();
     c.Bind<ILeaderboardsController>().FromFactory([](Engine::Container& c) {
         return std::make_shared<LeaderboardsController>(c.Resolve<SaveController>(), c.Resolve<IGameServices>(),

@@ -10,16 +10,16 @@ using Zarnith::Scenario;
 using Json = Scenario::Json;
 using TestSupport::LoopbackDaytimeServer;
 
-// A first login day counted at a game over: the dialog shows its result, then the skin the run
-// unlocked, then the daily row; Claim shows the day's skin as a new one, and the row closes after
-// it, before the dialog's buttons come.
+// A first login day counted at the game over of level 1 (played by the bot): the dialog shows its
+// result, then the skin the run unlocked, then the daily row; Claim shows the day's skin as a new
+// one, and the row closes after it, before the dialog's buttons come.
 TEST(OnlineInstaller, TheDailyRowComesAfterTheResultAndTheNewSkinsAndClaimShowsTheDaysSkin)
 {
     LoopbackDaytimeServer server("\n58863 20-01-15 08:30:00 00 0 0 0.0 UTC(NIST) *\n");
-    Json scenario = Json::parse(R"({"mode": "Game", "maxSeconds": 24, "seed": 3, "actions": [
-        {"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
-        {"time": 12.5, "press": "Cancel"}, {"time": 15, "press": "Continue"}, {"time": 17, "press": "Claim"},
-        {"time": 18, "press": "Continue"}, {"time": 20, "press": "Exit"}]})");
+    Json scenario = Json::parse(R"({"mode": "Game", "autoplay": true, "maxSeconds": 38, "actions": [
+        {"time": 3.0, "press": "Continue"}, {"time": 3.5, "press": "LevelSelection"}, {"time": 4.5, "press": "Level 1"},
+        {"time": 5.0, "press": "Play"}, {"time": 31.0, "press": "Continue"}, {"time": 33.0, "press": "Claim"},
+        {"time": 34.0, "press": "Continue"}, {"time": 36.0, "press": "Exit"}]})");
     scenario["timeServers"] = Json::array({server.Address()});
     const Json report = TestSupport::RunScenario(scenario.dump());
     std::vector<std::string> end;
@@ -30,7 +30,7 @@ TEST(OnlineInstaller, TheDailyRowComesAfterTheResultAndTheNewSkinsAndClaimShowsT
                                              "PopupHidden UnlockedSkinPopup", "PopupShown DailyRewardPopup",
                                              "PopupShown UnlockedSkinPopup", "PopupHidden UnlockedSkinPopup",
                                              "PopupHidden DailyRewardPopup", "PopupHidden GameOverPopup",
-                                             "ActivityChanged MainMenu"}));
+                                             "ActivityChanged LevelSelection"}));
     EXPECT_EQ(report["daysLoggedIn"], 1);
     EXPECT_EQ(report["dailyRewardShown"], 1);
     EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Flow/GameController.h"
+#include "Harnesses/ScreenDriver.h"
 #include "Flow/GameOverPopup.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Levels/Level.h"
@@ -35,18 +36,20 @@ Engine::GameObject* Below(Engine::Transform& parent, const std::string& name)
     return nullptr;
 }
 
-// Plays the launched level with the bot to its game-over dialog's buttons, closing what comes first.
+// Plays the launched level with the bot to its game-over dialog's buttons, pressing (as a player
+// would, once each is up) what comes first: the new skins, the failed daily login, the data-consent
+// question.
 GameOverPopup& PlayToTheButtons(TestSupport::PlayableGame& game)
 {
     game.Tap();
     for (double t = 0; t < 120.0 && game.State().Phase() != GameplayPhase::GameOver; t += 1.0 / 60.0)
         game.Driver().Frame();
     auto& popup = *game.GameplayScene().Find("GameOver")->GetComponent<GameOverPopup>();
-    for (double t = 0; t < 10.0 && popup.Phase() != GameOverPhase::ShowButtons; t += 0.1)
+    ScreenDriver screen(game.Driver().App());
+    for (double t = 0; t < 30.0 && popup.Phase() != GameOverPhase::ShowButtons; t += 0.1)
     {
-        if (Engine::GameObject* error = game.Driver().App().GetSceneManager().GetScene("Game")->Find("ErrorPopup");
-            error != nullptr && error->ActiveInHierarchy())
-            Below(error->GetTransform(), "Cancel")->GetComponent<Engine::Button>()->Click();
+        for (const char* button : {"Nice!", "OK", "Decline"})
+            (void)screen.Press(button);
         game.Driver().RunFor(0.1);
     }
     return popup;
@@ -58,7 +61,8 @@ TEST(NextLevelOffer, SuccessLeadsOnToTheNextLevel)
 {
     const Json report = RunScenario(R"({"mode": "Game", "autoplay": true, "maxSeconds": 60, "actions": [
         {"time": 3.0, "press": "Continue"}, {"time": 3.5, "press": "LevelSelection"}, {"time": 4.5, "press": "Level 1"},
-        {"time": 5.0, "press": "Play"}, {"time": 31.0, "press": "OK"}, {"time": 33.0, "press": "Next level"}]})");
+        {"time": 5.0, "press": "Play"}, {"time": 31.0, "press": "Continue"}, {"time": 31.8, "press": "OK"},
+        {"time": 33.0, "press": "Next level"}]})");
     const std::vector<std::string> screens = Screens(report);
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "ActivityChanged LevelMode"), 2);
     EXPECT_EQ(std::count(screens.begin(), screens.end(), "PopupShown GameOverPopup"), 2)
@@ -78,6 +82,7 @@ TEST(NextLevelOffer, AfterTheLastLevelTheSelectionAndNoneWithoutASuccess)
     GameOverPopup& popup = PlayToTheButtons(game);
     ASSERT_EQ(game.State().Result(), GameplayResult::LevelCompleted);
     Engine::GameObject* next = Below(popup.GetGameObject().GetTransform(), "NextLevel");
+    ASSERT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
     ASSERT_TRUE(next->ActiveInHierarchy());
     next->GetComponent<Engine::Button>()->Click();
     game.Driver().RunFor(0.6);
