@@ -77,7 +77,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
-        components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
+        components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<SaveController>());
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
