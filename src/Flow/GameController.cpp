@@ -40,7 +40,20 @@ bool GameController::IsRunInPlay() const
 
 void GameController::PlayLevel(const Level& level)
 {
+    m_practice.reset();
     m_currentLevel = &level;
+    OpenLevelMode();
+}
+
+void GameController::PracticeLevel(const Level& level, const PracticeRequest& request)
+{
+    m_practice = request;
+    m_currentLevel = &level;
+    OpenLevelMode();
+}
+
+void GameController::OpenLevelMode()
+{
     if (m_activity != GameActivity::LevelMode)
     {
         SetActivity(GameActivity::LevelMode);
@@ -54,6 +67,7 @@ void GameController::PlayLevel(const Level& level)
 
 void GameController::PlaySurvival()
 {
+    m_practice.reset();
     m_currentLevel = nullptr;
     SetActivity(GameActivity::SurvivalMode);
 }

@@ -92,6 +92,11 @@ void InputScript::OnFrameStage(Engine::FrameStage)
             break;
         Schedule(*m_start + edge, std::nullopt, m_nextPauseEdge % 2 == 1);
     }
+    if (m_abandonAt && !m_abandonScheduled && *m_abandonAt <= *elapsed + kSlack)
+    {
+        m_abandonScheduled = true;
+        Schedule(*m_start + *m_abandonAt, std::nullopt, false, true);
+    }
     if (m_awaitingOffer && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
     {
         m_awaitingOffer = false;
@@ -113,7 +118,7 @@ void InputScript::OnFrameStage(Engine::FrameStage)
     }
 }
 
-void InputScript::Schedule(double at, std::optional<Answer> answer, bool resumes)
+void InputScript::Schedule(double at, std::optional<Answer> answer, bool resumes, bool abandon)
 {
     // A time within the slack past this frame's is this frame's: the input system brings no input
     // later than the frame's own time, and the moment must still find its entry due.
@@ -123,7 +128,7 @@ void InputScript::Schedule(double at, std::optional<Answer> answer, bool resumes
     const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at, &answer](const Timed& t) {
         return t.at > at || (t.at == at && answer && !t.answer);
     });
-    m_scheduled.insert(later, Timed{at, answer, resumes});
+    m_scheduled.insert(later, Timed{at, answer, resumes, abandon});
     m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);
 }
 
@@ -136,7 +141,9 @@ void InputScript::OnInputDue()
         m_scheduled.erase(m_scheduled.begin());
         // Each end of a pause only does its own part: a pause the run made itself (the count-in
         // after a continue) is already there at its start, and may have ended at its end.
-        if (timed.answer)
+        if (timed.abandon)
+            m_state->Abandon();
+        else if (timed.answer)
             Press(*timed.answer);
         else if (!timed.resumes && m_state->Phase() == GameplayPhase::Play)
             m_pause->Pause();

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "Gameplay/Core/PracticeRun.h"
 #include "Replays/Replay.h"
 #include "Replays/StateHash.h"
 
@@ -36,7 +37,8 @@ public:
     };
 
     ReplayRecorder(GameplayState& state, EnemySystem& enemies, GameplayEvents& timeline, ScoreSystem& score,
-                   GameplayStats& stats, GameplayConfiguration& configuration, RunSeed& seed, ReplaySession& session);
+                   GameplayStats& stats, GameplayConfiguration& configuration, RunSeed& seed, ReplaySession& session,
+                   PracticeRun* practice);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -53,6 +55,9 @@ public:
     void FinishInProgress();
 
 private:
+    // Ten minutes of taps eight times a second.
+    static constexpr std::size_t kReservedTaps = 4800;
+
     void OnPhaseChanged(GameplayPhase phase);
     void OnTapped();
     void OnContinued();
@@ -64,6 +69,7 @@ private:
     void Fold(std::int64_t kind);
     void FoldEnemy(std::int64_t kind, const Enemy& enemy);
     void Begin();
+    void Finish();
     std::int64_t Now() const;
 
     enum : std::int64_t
@@ -85,6 +91,7 @@ private:
     GameplayConfiguration& m_configuration;
     RunSeed& m_seed;
     ReplaySession& m_session;
+    PracticeRun* m_practice;
     std::optional<LevelSource> m_level;
     InputSystem* m_input = nullptr;
 

@@ -25,6 +25,7 @@ public:
 
     bool Started() const { return m_port > 0; }
     int Port() const { return m_port; }
+    pid_t Pid() const { return m_pid; }
     const std::string& Output() const { return m_output; }
     httplib::Client Client() const;
 
@@ -61,4 +62,8 @@ private:
 };
 
 int FreeLoopbackPort();
+
+// Registers a player under the id its replays name; answers the secret token (empty on failure,
+// with a test failure saying why).
+std::string RegisterPlayer(httplib::Client& client, const std::string& id, const std::string& name);
 } // namespace TestSupport

@@ -75,7 +75,8 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
             return local;
         return std::make_shared<OnlineGameServices>(
             std::move(local), server,
-            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName, Engine::FileSystem::Default(),
+            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName,
+            Engine::Paths::PersistentDataFolder() / PlayerAccount::kFileName, Engine::FileSystem::Default(),
             Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
     });
     c.Bind<ErrorsToShow>();

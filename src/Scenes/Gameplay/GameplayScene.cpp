@@ -54,9 +54,11 @@
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
+#include "Scenes/Gameplay/TapPulse.h"
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
@@ -435,6 +437,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.input = &surface.AddComponent<InputSystem>();
     components.clickableArea = &surface.AddComponent<ClickableArea>();
     surface.AddComponent<KeyboardTap>().SetInputSystem(components.input);
+    eye.GetGameObject().AddComponent<TapPulse>().Listen(*components.input);
 
     // The top row sits below the banner strip that play shows.
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "Hud", 10);
@@ -442,6 +445,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.infoScreen = &canvas.GetGameObject().AddComponent<InfoScreen>();
     InfoScreen* info = components.infoScreen;
     components.backKeyPause = &canvas.GetGameObject().AddComponent<BackKeyPause>();
+    components.restartKey = &canvas.GetGameObject().AddComponent<RestartKey>();
 
     Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1675, 600, 120);
     Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);

@@ -37,6 +37,7 @@
 #include "Replays/ReplayRecorder.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
@@ -77,6 +78,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
+        components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<SaveController>());
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);
