@@ -2,6 +2,7 @@
 
 #include "Flow/Popup.h"
 #include "Platform/Engine/Tasks/EventWait.h"
+#include "Platform/Engine/Tasks/FrameWaits.h"
 
 namespace Zarnith
 {
@@ -27,6 +28,10 @@ Engine::Task<> ErrorsHelper::RunPass()
         co_await Engine::WaitFor(m_popup.HideAnimationComplete());
     while (m_errors.HasErrors())
     {
+        while (m_hold && m_hold())
+            co_await Engine::NextFrame();
+        if (!m_errors.HasErrors())
+            break;
         const GameError error = m_errors.Dequeue();
         ErrorShown.Raise(error);
         co_await m_popup.ShowAsync(error.Title(), error.Message());

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Common/Event.h"
 #include "Flow/IErrorsShower.h"
 #include "Platform/Engine/Tasks/Lifetime.h"
@@ -21,6 +23,8 @@ public:
     // Starts a pass without waiting for it; nothing happens while one runs.
     void ShowErrors();
     bool IsShowing() const { return m_showing; }
+    // While this answers true (a run in play) no error opens; they wait.
+    void SetHoldWhile(std::function<bool()> hold) { m_hold = std::move(hold); }
 
     // Each error as its popup opens.
     Moltrask::Event<const GameError&> ErrorShown;
@@ -33,6 +37,7 @@ private:
     ErrorsToShow& m_errors;
     Popup& m_popup;
     bool m_showing = false;
+    std::function<bool()> m_hold;
     Moltrask::Event<> m_passFinished;
     Engine::Lifetime m_lifetime; // last: a pass stops before the rest goes
 };

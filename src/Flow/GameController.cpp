@@ -1,5 +1,7 @@
 #include "Flow/GameController.h"
 
+#include "Gameplay/Core/GameplayState.h"
+
 namespace Zarnith
 {
 Moltrask::Event<>* GameController::EventOf(GameActivity activity, bool opened)
@@ -31,17 +33,27 @@ void GameController::SetActivity(GameActivity activity)
         opened->Raise();
 }
 
+bool GameController::IsRunInPlay() const
+{
+    return m_run != nullptr && (m_run->Phase() == GameplayPhase::Setup || m_run->Phase() == GameplayPhase::Play);
+}
+
 void GameController::PlayLevel(const Level& level)
 {
     m_practice.reset();
     m_currentLevel = &level;
-    SetActivity(GameActivity::LevelMode);
+    OpenLevelMode();
 }
 
 void GameController::PracticeLevel(const Level& level, const PracticeRequest& request)
 {
     m_practice = request;
     m_currentLevel = &level;
+    OpenLevelMode();
+}
+
+void GameController::OpenLevelMode()
+{
     if (m_activity != GameActivity::LevelMode)
     {
         SetActivity(GameActivity::LevelMode);

@@ -37,8 +37,19 @@ public:
     void SkinSelection() { SetActivity(GameActivity::SkinSelection); }
     void LevelSelection() { SetActivity(GameActivity::LevelSelection); }
 
-    void OnGameplayStateCreated(GameplayState& state) override { GameplayStateCreated.Raise(state); }
-    void OnGameplayStateDestroyed(GameplayState&) override { GameplayStateDestroyed.Raise(); }
+    void OnGameplayStateCreated(GameplayState& state) override
+    {
+        m_run = &state;
+        GameplayStateCreated.Raise(state);
+    }
+    void OnGameplayStateDestroyed(GameplayState& state) override
+    {
+        if (m_run == &state)
+            m_run = nullptr;
+        GameplayStateDestroyed.Raise();
+    }
+    // A run is being played (in Setup or Play): no dialog of the game's own may cover it.
+    bool IsRunInPlay() const;
     // From a level back to the level selection, from survival to the main menu.
     void ExitGameplay() override;
 
@@ -54,11 +65,14 @@ public:
     Moltrask::Event<> LevelSelectionOpened, LevelSelectionClosed;
 
 private:
+    // Into a level, or from one level straight into another (its play field built again).
+    void OpenLevelMode();
     // The activity's Opened or Closed event; none for None.
     Moltrask::Event<>* EventOf(GameActivity activity, bool opened);
 
     GameActivity m_activity = GameActivity::None;
     const Level* m_currentLevel = nullptr;
+    const GameplayState* m_run = nullptr;
     GameplayMode m_currentGameplayMode = GameplayMode::Normal;
     std::optional<PracticeRequest> m_practice;
 };

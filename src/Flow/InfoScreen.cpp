@@ -37,6 +37,17 @@ void InfoScreen::Pause(PauseCause cause)
     m_controller->Pause();
 }
 
+void InfoScreen::CountIn()
+{
+    if (m_controller == nullptr)
+        return;
+    m_cause = PauseCause::Interruption;
+    m_pausingToCountIn = true;
+    m_controller->Pause();
+    m_pausingToCountIn = false;
+    Play();
+}
+
 bool InfoScreen::IsCountingIn() const { return m_countIn != nullptr && m_countIn->IsRunning(); }
 
 void InfoScreen::ToggleMusicSfx() { Preferences::ToggleAudioType(); }

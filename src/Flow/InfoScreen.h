@@ -24,6 +24,10 @@ public:
     void Play();
     // During a count-in: back to the plain pause.
     void Pause(PauseCause cause = PauseCause::Player);
+    // From play straight into the count-in (after a continue), with no pause menu in between.
+    void CountIn();
+    // The pause that CountIn makes is under way: the pause menu stays away.
+    bool IsPausingToCountIn() const { return m_pausingToCountIn; }
     bool IsCountingIn() const;
     void ToggleMusicSfx();
 
@@ -35,5 +39,6 @@ private:
     PauseController* m_controller = nullptr;
     ResumeCountIn* m_countIn = nullptr;
     PauseCause m_cause = PauseCause::Player;
+    bool m_pausingToCountIn = false;
 };
 } // namespace Zarnith

@@ -7,6 +7,7 @@
 #include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Net/NetworkReachability.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiImage.h"
 
@@ -53,7 +54,8 @@ void MainMenuController::Leaderboards()
         Engine::Debug::Log("This build has no leaderboards");
         return;
     }
-    if (m_widgets.popup != nullptr)
+    // Offline no request goes out: the connection error comes at once, with no "Loading..." first.
+    if (m_widgets.popup != nullptr && Moltrask::Net::NetworkReachability::IsInternetReachable())
         m_widgets.popup->Show("Loading...", "Requesting leaderboards to the server");
     m_showLeaderboards();
 }

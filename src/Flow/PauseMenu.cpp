@@ -47,7 +47,8 @@ void PauseMenu::OnPhaseChanged(GameplayPhase phase)
     if (phase == GameplayPhase::Pause)
     {
         m_leaving = false;
-        Show();
+        if (m_infoScreen == nullptr || !m_infoScreen->IsPausingToCountIn())
+            Show();
     }
     else
         Hide();

@@ -15,11 +15,16 @@ namespace Zarnith
 {
 namespace
 {
-// Whole milliseconds, so repeated steps never drift off the grid they are shown on.
+// To the next multiple of the step in the direction pressed, in whole milliseconds: a measured
+// -72 ms steps to -70 and on to 0, never to -2 and +3.
 double SteppedOffset(double seconds, int steps)
 {
-    const double milliseconds = std::round(seconds * 1000.0) + steps * SettingsController::kOffsetStep * 1000.0;
-    return std::clamp(milliseconds / 1000.0, -Preferences::kOffsetLimit, Preferences::kOffsetLimit);
+    const auto step = static_cast<long>(std::lround(SettingsController::kOffsetStep * 1000.0));
+    const long milliseconds = std::lround(seconds * 1000.0);
+    const long below = milliseconds >= 0 ? milliseconds / step : -((-milliseconds + step - 1) / step);
+    const long above = milliseconds >= 0 ? (milliseconds + step - 1) / step : -(-milliseconds / step);
+    const long grid = (steps > 0 ? below : above) + steps;
+    return std::clamp(static_cast<double>(grid * step) / 1000.0, -Preferences::kOffsetLimit, Preferences::kOffsetLimit);
 }
 } // namespace
 
@@ -81,6 +86,13 @@ void SettingsController::StepInputOffset(int steps)
 void SettingsController::StepAudioOffset(int steps)
 {
     Preferences::SetAudioOffset(SteppedOffset(Preferences::AudioOffset(), steps));
+}
+
+void SettingsController::ResetOffsets()
+{
+    Preferences::SetInputOffset(0.0);
+    Preferences::SetAudioOffset(0.0);
+    Preferences::SetVisualOffset(0.0);
 }
 
 void SettingsController::StepVisualOffset(int steps)

@@ -46,6 +46,8 @@ public:
     static void StepInputOffset(int steps);
     static void StepAudioOffset(int steps);
     static void StepVisualOffset(int steps);
+    // The three offsets back to 0.
+    static void ResetOffsets();
 
     // "+12 ms", "0 ms", "-40 ms".
     static std::string DescribeOffset(double seconds);

@@ -43,9 +43,10 @@ GameplayResult QuestResolver::AwardGameplay(GameplayState& state)
     const auto* stats = dynamic_cast<const GameplayStats*>(state.Stats());
     if (stats == nullptr)
         throw std::logic_error("QuestResolver: the gameplay state carries no GameplayStats");
+    // Any run unlocks the skins whose quest is one of its kind ("a chain of 12 in one level").
+    AwardSkins(*stats, QuestContext::Gameplay);
     if (state.IsLevel())
         return AwardLevel(*state.Level(), *stats);
-    AwardSkins(*stats, QuestContext::Gameplay);
     return GameplayResult::SurvivalLost;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Gameplay/Scoring/GameplayStats.h"
 #include "Progression/IGameplayQuantityQuest.h"
 #include "Platform/Engine/Debug.h"
 
@@ -60,10 +61,14 @@ bool QuestUtility::IsQuestComplete(const IQuest* quest, const IStats& stats, Que
 bool QuestUtility::IsQuantityQuestComplete(const IQuantityQuest& quest, const IStats& stats)
 {
     std::int64_t value = 0;
-    if (dynamic_cast<const IGameplayQuantityQuest*>(&quest))
+    if (const auto* gameplay = dynamic_cast<const IGameplayQuantityQuest*>(&quest))
     {
         const auto* run = dynamic_cast<const ICommonStats*>(&stats);
         if (run == nullptr)
+            return false;
+        // A quest of one kind of run ("in one level") counts in runs of that kind only.
+        if (const auto* played = dynamic_cast<const GameplayStats*>(&stats);
+            played != nullptr && played->Type() != gameplay->Type())
             return false;
         value = GetCommonQuantity(quest.Number(), *run);
     }

@@ -19,7 +19,11 @@ LoginChecker::~LoginChecker()
     m_saveController.BeforeRegisterStats.RemoveAll(this);
 }
 
-void LoginChecker::CheckLogin(const GameplayStats&) { MaybeUpdateDailyQuest(); }
+void LoginChecker::CheckLogin(const GameplayStats&)
+{
+    if (m_enabled)
+        MaybeUpdateDailyQuest();
+}
 
 void LoginChecker::MaybeUpdateDailyQuest() { MaybeUpdateDailyQuestAsync(); }
 

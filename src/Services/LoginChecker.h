@@ -24,6 +24,8 @@ public:
     LoginChecker& operator=(const LoginChecker&) = delete;
 
     void CheckLogin(const GameplayStats& stats);
+    // A watched replay is nobody's game: its end counts no login day and reports no failure.
+    void Disable() { m_enabled = false; }
     // Starts the check without waiting for it.
     void MaybeUpdateDailyQuest();
     bool IsRequestInFlight() const { return m_requestInFlight; }
@@ -39,6 +41,7 @@ private:
     double m_lastRequestTime = std::numeric_limits<double>::lowest();
     bool m_requestInFlight = false;
     bool m_subscribed = false;
+    bool m_enabled = true;
     Engine::Lifetime m_lifetime; // last: an answer after this is gone goes nowhere
 };
 } // namespace Zarnith

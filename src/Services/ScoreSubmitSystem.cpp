@@ -26,7 +26,9 @@ ScoreSubmitSystem::ScoreSubmitSystem(SaveController& save, ILeaderboardsControll
 {
     const DataConsent consent = Preferences::DataConsent();
     SubscribeAskConsent(consent == DataConsent::Unset);
-    SubscribeSubmitScore(consent == DataConsent::Accepted);
+    // The board on this device keeps the player's bests whatever the answer: the consent governs
+    // what leaves the device, and a score report stays on it.
+    SubscribeSubmitScore(true);
     Preferences::DataConsentChanged.Add(this, &ScoreSubmitSystem::DataConsentChanged);
 }
 
@@ -64,17 +66,10 @@ void ScoreSubmitSystem::DataConsentChanged()
 {
     switch (Preferences::DataConsent())
     {
-    case DataConsent::Unset:
-        SubscribeAskConsent(true);
-        SubscribeSubmitScore(false);
-        break;
-    case DataConsent::Declined:
-        SubscribeAskConsent(false);
-        SubscribeSubmitScore(false);
-        break;
+    case DataConsent::Unset: SubscribeAskConsent(true); break;
+    case DataConsent::Declined: SubscribeAskConsent(false); break;
     case DataConsent::Accepted:
         SubscribeAskConsent(false);
-        SubscribeSubmitScore(true);
         SubmitScore();
         break;
     }
@@ -111,8 +106,9 @@ Engine::Task<> ScoreSubmitSystem::AskConsent()
 
 void ScoreSubmitSystem::SubmitScore()
 {
-    if (!EnsureInternetOrShowError())
-        return;
+    // Offline, a player who agreed to share is told so once; the best is kept here all the same.
+    if (Preferences::DataConsent() == DataConsent::Accepted)
+        (void)EnsureInternetOrShowError();
     const std::int64_t best = m_save.State().BestScore();
     m_leaderboardsController.SubmitScore(static_cast<int>(std::min<std::int64_t>(best, std::numeric_limits<int>::max())));
 }

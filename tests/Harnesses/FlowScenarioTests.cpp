@@ -140,3 +140,58 @@ TEST(FlowScenario, PopupsAreReportedByClassNameAndTheBackKeyClosesTheTopOneFirst
     EXPECT_EQ(report["exitCode"], 0);
     EXPECT_NEAR(report["endTime"].get<double>(), 7.5, 0.02);
 }
+
+// Return and Space press the dialog's (or the screen's) default button without Tab first: the
+// tutorial's, the error's OK, the level popup's Play.
+TEST(FlowScenario, ReturnOrSpacePressesTheDefaultButton)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "offline": true, "actions": [
+        {"time": 3.0, "key": "Return"}, {"time": 3.5, "press": "Leaderboards"}, {"time": 4.5, "key": "Return"},
+        {"time": 5.0, "press": "LevelSelection"}, {"time": 6.0, "press": "Level 1"}, {"time": 6.5, "key": "Space"}]})");
+    std::vector<std::string> screens;
+    for (const auto& entry : report["screens"])
+        screens.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>() + " " +
+                          Json(entry["time"]).dump());
+    EXPECT_EQ(screens, (std::vector<std::string>{
+                           "ActivityChanged MainMenu 0.51666665", "PopupShown TutorialPopup 0.53333336",
+                           "PopupHidden TutorialPopup 3.0",
+                           // Offline the leaderboards are a connection error, whose OK Return presses.
+                           "PopupShown Popup 3.5", "PopupHidden Popup 4.5",
+                           "ActivityChanged LevelSelection 5.0", "PopupShown LevelPopup 6.0",
+                           "ActivityChanged LevelMode 6.5"}));
+    EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();
+}
+
+// Two back presses 20 ms apart on the skins: the first leaves for the main menu, the second is
+// dropped while the screen changes or asks the quit question; the game goes on either way.
+TEST(FlowScenario, ADoubleEscapeOnTheSkinsLeavesTheGameRunning)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "maxSeconds": 7, "actions": [
+        {"time": 3.0, "press": "Continue"}, {"time": 3.5, "press": "SkinSelection"},
+        {"time": 5.0, "back": true}, {"time": 5.02, "back": true}]})");
+    EXPECT_TRUE(report["exitCode"].is_null());
+    EXPECT_EQ(report["endTime"], 7.0);
+    EXPECT_EQ(Names(report, "ActivityChanged"), (std::vector<std::string>{"MainMenu", "SkinSelection", "MainMenu"}));
+}
+
+// An offline survival run with a continue bought by a video: no dialog opens while the run is in
+// Setup or Play (the failed daily login waits for the game over), and the run counts back in.
+TEST(FlowScenario, NoDialogOpensOverPlayInAnOfflineRunWithAContinue)
+{
+    const Json report = RunInProcess(R"({"mode": "Game", "seed": 3, "offline": true, "maxSeconds": 40, "actions": [
+        {"time": 3.0, "press": "Continue"}, {"time": 4.0, "press": "Survival"}, {"time": 6.0, "tap": true},
+        {"time": 12.5, "press": "Continue"}, {"time": 28.0, "press": "OK"}]})");
+    // From the run's start to the offer, and from the offer's end (the continue) to the game over.
+    std::vector<std::string> order;
+    for (const auto& entry : report["screens"])
+        order.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>());
+    const auto at = [&order](const std::string& what) {
+        return std::find(order.begin(), order.end(), what) - order.begin();
+    };
+    ASSERT_LT(at("PopupShown LoseScreen"), static_cast<long>(order.size()));
+    EXPECT_EQ(at("PopupShown LoseScreen"), at("ActivityChanged SurvivalMode") + 1);
+    EXPECT_EQ(at("PopupShown GameOverPopup"), at("PopupHidden LoseScreen") + 1);
+    // The daily login's error comes in the game over's rewards.
+    EXPECT_GT(at("PopupShown Popup"), at("PopupShown GameOverPopup"));
+    EXPECT_TRUE(ErrorsBut(report, kFreshSave).empty()) << report["errors"].dump();
+}

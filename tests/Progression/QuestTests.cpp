@@ -199,6 +199,30 @@ TEST_F(QuestTest, GameplayScoreSkinUnlocksOnlyInSurvival)
     EXPECT_TRUE(m_save.IsSkinUnlocked(Skinnable::Bonus, 1));
 }
 
+// "Lose no bonus in a level" unlocks after a level, never after survival; a survival quest never
+// after a level, however well the level went.
+TEST_F(QuestTest, AGameplaySkinQuestCountsInRunsOfItsOwnKindOnly)
+{
+    AddSkins(Skinnable::Bonus, {Make<GameplayQuantityQuest>(Q::BonusKilled, C::AtMost, 0, GameplayType::Level),
+                                Make<GameplayQuantityQuest>(Q::Score, C::AtLeast, 10, GameplayType::Survival)});
+    QuestResolver resolver(m_save, m_database);
+    GameplayStats survival = RunStats(GameplayType::Survival, 10);
+    GameplayState survivalState(nullptr, &survival);
+    resolver.AwardGameplay(survivalState);
+    EXPECT_FALSE(m_save.IsSkinUnlocked(Skinnable::Bonus, 1)) << "a level's quest after survival";
+    EXPECT_TRUE(m_save.IsSkinUnlocked(Skinnable::Bonus, 2));
+
+    AddSkins(Skinnable::Eye, {Make<GameplayQuantityQuest>(Q::Score, C::AtLeast, 10, GameplayType::Survival)});
+    Level level;
+    level.SetQuest(Make<QuantityQuest>(Q::Score, C::AtLeast, 0));
+    LevelHost levelHost(&level);
+    GameplayStats levelRun = RunStats(GameplayType::Level, 80, 0, 1); // lost to an enemy, no bonus lost
+    GameplayState levelState(&levelHost, &levelRun);
+    EXPECT_EQ(resolver.AwardGameplay(levelState), GameplayResult::LevelLost);
+    EXPECT_TRUE(m_save.IsSkinUnlocked(Skinnable::Bonus, 1)) << "a level's quest after a level";
+    EXPECT_FALSE(m_save.IsSkinUnlocked(Skinnable::Eye, 1)) << "a survival quest after a level";
+}
+
 TEST_F(QuestTest, LevelResults)
 {
     QuestResolver resolver(m_save, m_database);

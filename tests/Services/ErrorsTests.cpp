@@ -98,6 +98,21 @@ TEST_F(ErrorsHelperTest, OneErrorAtATimeEachOnceNoneLostWhenAskedEveryFrame)
     EXPECT_FALSE(helper->IsShowing());
 }
 
+// While a run is played no error opens over it; the waiting ones come once it is over.
+TEST_F(ErrorsHelperTest, NoErrorOpensWhileARunIsInPlay)
+{
+    bool inPlay = true;
+    helper->SetHoldWhile([&inPlay] { return inPlay; });
+    errors.Enqueue(kFirst);
+    FramesAskingEachTime(60);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(popup->IsVisible());
+    inPlay = false;
+    FramesAskingEachTime(2);
+    EXPECT_EQ(shown, std::vector<GameError>{kFirst});
+    EXPECT_TRUE(popup->IsVisible());
+}
+
 TEST_F(ErrorsHelperTest, AnAwaitedPassWaitsForTheOneUnderWayAndAMessageOnScreenStays)
 {
     popup->Show("Error", "someone else's message");

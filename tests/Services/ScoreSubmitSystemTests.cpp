@@ -91,17 +91,17 @@ TEST_F(ScoreSubmitSystemTest, TheQuestionComesAfterTheTenthGameWithARecordOfThir
     EXPECT_EQ(queued.Count(), 1u) << "equalling the record asks again";
     queued.Execute();
     driver.Frames(30);
-    EXPECT_TRUE(Board().empty()) << "nothing is sent before the answer";
+    EXPECT_EQ(Board(), std::vector<std::int64_t>{60}) << "the device's own board keeps the best before any answer";
     Preferences::SetDataConsent(DataConsent::Accepted);
     consent->Hide();
     driver.Frames(30);
-    EXPECT_EQ(Board(), std::vector<std::int64_t>{60}) << "consent sends the best score at once";
+    EXPECT_EQ(Board(), std::vector<std::int64_t>{60});
     Play(75);
     EXPECT_EQ(Board(), std::vector<std::int64_t>{75}) << "and every new best afterwards";
     EXPECT_FALSE(errors.HasErrors());
 }
 
-TEST_F(ScoreSubmitSystemTest, ASmallRecordNeverAsksAndADeclinedConsentSendsNothing)
+TEST_F(ScoreSubmitSystemTest, ASmallRecordNeverAsksAndADeclinedConsentStillKeepsTheBestOnTheDevice)
 {
     Start(DataConsent::Unset);
     for (int game = 1; game <= 10; ++game)
@@ -112,10 +112,10 @@ TEST_F(ScoreSubmitSystemTest, ASmallRecordNeverAsksAndADeclinedConsentSendsNothi
     Play(90);
     Play(95);
     EXPECT_EQ(queued.Count(), 0u);
-    EXPECT_TRUE(Board().empty());
+    EXPECT_EQ(Board(), std::vector<std::int64_t>{95});
 }
 
-TEST_F(ScoreSubmitSystemTest, WithoutInternetTheConnectionErrorIsQueuedOnceAndNothingIsAskedOrSent)
+TEST_F(ScoreSubmitSystemTest, WithoutInternetTheConnectionErrorIsQueuedOnceNothingIsAskedAndTheBestIsKept)
 {
     Start(DataConsent::Accepted);
     Moltrask::Net::NetworkReachability::Force(false);
@@ -123,7 +123,7 @@ TEST_F(ScoreSubmitSystemTest, WithoutInternetTheConnectionErrorIsQueuedOnceAndNo
     Play(60);
     EXPECT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors.Dequeue(), GameError::ConnectionError);
-    EXPECT_TRUE(Board().empty());
+    EXPECT_EQ(Board(), std::vector<std::int64_t>{60}) << "the device's board needs no network";
     Preferences::SetDataConsent(DataConsent::Unset);
     for (int game = 0; game < 10; ++game)
         Play(100 + game);

@@ -60,7 +60,12 @@ DataConsentPopup& BuildDataConsent(Scene& scene)
     decline.OnClick.Add([&popup] { popup.Decline(); });
     accept.OnClick.Add([&popup] { popup.Accept(); });
     popup.SetCheckmarks(AddCheckmark(scene, accept), AddCheckmark(scene, decline));
-    // Closing without an answer leaves the stored one as it was.
+    // Closing without an answer (its corner's cross or the back key) leaves the stored one as it was.
+    Button& close = ScreenLook::AddButton(scene, *parts.panel, "Close", "\u2715", {ScreenLook::kMinTouch, ScreenLook::kMinTouch},
+                                          ScreenLook::kButton);
+    close.GetGameObject().GetTransformAs<RectTransform>().Place({1, 1}, {1, 1}, {1, 1}, {-24, -50},
+                                                                {ScreenLook::kMinTouch, ScreenLook::kMinTouch});
+    close.OnClick.Add([&popup] { popup.Hide(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
     return popup;
 }

@@ -1,5 +1,6 @@
 #include "Scenes/Game/OnlineInstaller.h"
 
+#include "Flow/GameController.h"
 #include "Flow/Popup.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/GameObject.h"
@@ -82,7 +83,13 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
     Popup& errorPopup = BuildErrorPopup(m_scene);
     c.BindInstance(errorPopup).WhenInjectedInto<ErrorsHelper>();
     c.Bind<ErrorsHelper, IErrorsShower>().To<ErrorsHelper>();
+    c.QueueForInject([](Engine::Container& c) {
+        GameController& game = c.Resolve<GameController>();
+        c.Resolve<ErrorsHelper>().SetHoldWhile([&game] { return game.IsRunInPlay(); });
+    });
     c.Bind<LoginChecker>().NonLazy();
+    if (m_launch.playback != nullptr)
+        c.QueueForInject([](Engine::Container& c) { c.Resolve<LoginChecker>().Disable(); });
     c.Bind<ErrorSystem>().NonLazy();
     c.Bind<ILeaderboardsController>().FromFactory([](Engine::Container& c) {
         return std::make_shared<LeaderboardsController>(c.Resolve<SaveController>(), c.Resolve<IGameServices>(),

@@ -399,12 +399,14 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     ShowDuring(host, GameplayPhase::MaybeContinue, lose, components.phaseExecutors, *components.deathHold);
     components.loseScreen = &lose;
 
-    PopupLayout::Parts over = PopupLayout::Build(scene, "GameOver", {920, 1040});
+    PopupLayout::Parts over = PopupLayout::Build(scene, "GameOver", {1000, 1040});
     GameOverPopup& gameOver = over.root->AddComponent<GameOverPopup>();
     PopupLayout::Attach(gameOver, over);
     Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
     Engine::Button& exit = PopupLayout::AddButton(over, "Exit", "Exit", false);
     Engine::Button& next = PopupLayout::AddButton(over, "NextLevel", NextLevelOffer::kLabel, false);
+    // Three to a row: the longest label a size smaller, so it stays on one line.
+    next.GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(46);
     components.nextLevel = &over.root->AddComponent<NextLevelOffer>();
     components.nextLevel->SetParts(over, next);
     over.title->SetFontSize(96);

@@ -84,16 +84,13 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
         components.practiceFlash->Initialize(c.TryResolve<PracticeRun>());
-        components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
+        components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<SaveController>());
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
         // A continue drops the player back into the run as a lost focus does: three beats first.
         // It starts and ends on the replay's microseconds, so a recording plays it again exactly.
-        components.loseScreen->ContinueGranted.Add([info = components.infoScreen] {
-            info->Pause(PauseCause::Interruption);
-            info->Play();
-        });
+        components.loseScreen->ContinueGranted.Add([info = components.infoScreen] { info->CountIn(); });
         if (auto* recorder = c.TryResolve<ReplayRecorder>())
             components.countIn->SetMomentGrid([recorder](double unscaled) { return recorder->OnGrid(unscaled); });
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),

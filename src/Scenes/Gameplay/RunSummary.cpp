@@ -3,22 +3,48 @@
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/GameplayStats.h"
+#include "Persistence/SaveController.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
 {
-void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem)
+void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const SaveController& save)
 {
     m_state = &state;
     m_enemySystem = &enemySystem;
+    m_save = &save;
+    m_bestBefore = save.BestScore();
     m_state->GameIsOver.Add(this, &RunSummary::Summarize);
+    m_state->PhaseChanged.Add(this, &RunSummary::OnPhaseChanged);
 }
 
 void RunSummary::OnDestroy()
 {
-    if (m_state != nullptr)
-        m_state->GameIsOver.RemoveAll(this);
+    if (m_state == nullptr)
+        return;
+    m_state->GameIsOver.RemoveAll(this);
+    m_state->PhaseChanged.RemoveAll(this);
+}
+
+void RunSummary::OnPhaseChanged(GameplayPhase phase)
+{
+    const double now = Engine::Time::State().UnscaledTime();
+    if (phase == GameplayPhase::Setup)
+    {
+        // A new run: the best to beat is the one before it.
+        m_bestBefore = m_save->BestScore();
+        m_played = 0.0;
+        m_playingSince.reset();
+    }
+    else if (phase == GameplayPhase::Play && !m_playingSince)
+        m_playingSince = now;
+    if (phase != GameplayPhase::Play && m_playingSince)
+    {
+        m_played += now - *m_playingSince;
+        m_playingSince.reset();
+    }
 }
 
 void RunSummary::Summarize()
@@ -31,8 +57,23 @@ void RunSummary::Summarize()
         return;
     }
     const auto* stats = dynamic_cast<const GameplayStats*>(m_state->Stats());
-    m_text->SetText(stats == nullptr ? std::string()
-                                     : Engine::Debug::Format("Score {0}\nBest combo {1}", stats->Score(),
-                                                             stats->LongestCombo()));
+    if (stats == nullptr)
+    {
+        m_text->SetText("");
+        return;
+    }
+    std::string text = Engine::Debug::Format("Score {0}\nBest combo {1}", stats->Score(), stats->LongestCombo());
+    if (m_state->IsSurvival())
+    {
+        // The run is over at this moment, whether it was in play or at the offer.
+        double played = m_played;
+        if (m_playingSince)
+            played += Engine::Time::State().UnscaledTime() - *m_playingSince;
+        const int seconds = static_cast<int>(played);
+        text += Engine::Debug::Format("\nSurvived {0}:{1:02}", seconds / 60, seconds % 60);
+        if (stats->Score() > m_bestBefore)
+            text += Engine::Debug::Format("\n{0}", kNewBest);
+    }
+    m_text->SetText(text);
 }
 } // namespace Zarnith

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <optional>
+
+#include "Gameplay/Core/GameplayTypes.h"
 #include "Platform/Engine/Component.h"
 
 namespace Engine
@@ -10,22 +14,31 @@ namespace Zarnith
 {
 class EnemySystem;
 class GameplayState;
+class SaveController;
 
-// The game-over dialog's message: the run's score and best combo, or what broke the level.
+// The game-over dialog's message: the run's score and best combo ("New best!" when survival's best
+// fell, and how long the run lasted there), or what broke the level.
 class RunSummary final : public Engine::Component
 {
 public:
+    static constexpr const char* kNewBest = "New best!";
+
     void SetText(Engine::Text& text) { m_text = &text; }
-    void Initialize(GameplayState& state, EnemySystem& enemySystem);
+    void Initialize(GameplayState& state, EnemySystem& enemySystem, const SaveController& save);
 
 protected:
     void OnDestroy() override;
 
 private:
     void Summarize();
+    void OnPhaseChanged(GameplayPhase phase);
 
     Engine::Text* m_text = nullptr;
     GameplayState* m_state = nullptr;
     EnemySystem* m_enemySystem = nullptr;
+    const SaveController* m_save = nullptr;
+    std::int64_t m_bestBefore = 0;
+    double m_played = 0.0;                // real seconds in Play so far
+    std::optional<double> m_playingSince; // real time the run last went into Play
 };
 } // namespace Zarnith

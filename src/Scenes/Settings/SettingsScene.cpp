@@ -219,6 +219,9 @@ void SettingsScene::Build(Scene& scene)
     Button& recalibrate = ScreenLook::AddButton(scene, root, "Recalibrate", "Recalibrate", {560, 130}, ScreenLook::kAccent);
     ScreenLook::PlaceAt(recalibrate.GetGameObject().GetTransformAs<RectTransform>(), 540, 815, 560, 130);
     recalibrate.OnClick.Add([&controller] { controller.Recalibrate(); });
+    Button& reset = ScreenLook::AddButton(scene, root, "ResetOffsets", "Reset", {190, 130}, ScreenLook::kButton);
+    ScreenLook::PlaceAt(reset.GetGameObject().GetTransformAs<RectTransform>(), 935, 815, 190, 130);
+    reset.OnClick.Add(&SettingsController::ResetOffsets);
 
     AddSectionTitle(at, "DISPLAY AND PLAY", 710);
     Window& window = Application::Current().GetService<Window>();

@@ -114,8 +114,9 @@ TEST(MenuFlowScenario, LevelSelectionToALevelAndBackWithItCompleted)
         {"time": 3.5, "press": "LevelSelection"},
         {"time": 4.0, "press": "Level 1"},
         {"time": 4.6, "press": "Play"},
-        {"time": 31.0, "press": "OK"},
-        {"time": 32.0, "press": "Exit"},
+        {"time": 31.0, "press": "Continue"},
+        {"time": 31.8, "press": "OK"},
+        {"time": 32.5, "press": "Exit"},
         {"time": 33.0, "press": "Back"},
         {"time": 33.5, "press": "SkinSelection"},
         {"time": 34.0, "press": "Thorn"},
@@ -133,9 +134,11 @@ TEST(MenuFlowScenario, LevelSelectionToALevelAndBackWithItCompleted)
     EXPECT_EQ(screens, (std::vector<std::string>{
                            "ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
                            "ActivityChanged LevelSelection", "PopupShown LevelPopup", "ActivityChanged LevelMode",
-                           // No daytime server answers a scenario: the daily login's error, shown at the end of
-                           // the run before the dialog's buttons; Exit leads back to the level selection.
-                           "PopupShown GameOverPopup", "PopupShown Popup", "PopupHidden Popup", "PopupHidden GameOverPopup",
+                           // The skin of a level without a lost bonus, then (no daytime server answers a
+                           // scenario) the daily login's error, at the end of the run before the dialog's
+                           // buttons; Exit leads back to the level selection.
+                           "PopupShown GameOverPopup", "PopupShown UnlockedSkinPopup", "PopupHidden UnlockedSkinPopup",
+                           "PopupShown Popup", "PopupHidden Popup", "PopupHidden GameOverPopup",
                            "ActivityChanged LevelSelection", "ActivityChanged MainMenu",
                            "ActivityChanged SkinSelection", "PopupShown SkinPopup", "PopupHidden SkinPopup",
                            "ActivityChanged MainMenu"}));

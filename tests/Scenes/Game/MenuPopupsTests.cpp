@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Flow/DataConsentPopup.h"
 #include "Flow/TutorialPopup.h"
 #include "Flow/UnlockedSkinPopup.h"
 #include "Flow/UnlockedSkinsShowHelper.h"
@@ -47,6 +48,28 @@ TEST(TutorialPopup, ANewPlayerSeesItOnTheMainMenuOnceAndItsButtonClosesIt)
     controller.MainMenu();
     game.Driver().RunFor(0.6);
     EXPECT_FALSE(popup.IsVisible());
+}
+
+// The data-consent question has a close control; closing it leaves the answer as it was.
+TEST(DataConsentPopup, ItsCloseControlLeavesTheAnswerAsItWas)
+{
+    for (const DataConsent answer : {DataConsent::Unset, DataConsent::Declined, DataConsent::Accepted})
+    {
+        Zarnith::GameLaunch launch;
+        launch.screen = GameActivity::Credits;
+        TestSupport::PlayableGame game(launch, false, [answer] { Preferences::SetDataConsent(answer); });
+        game.Driver().RunFor(0.6);
+        ScreenDriver driver(game.Driver().App());
+        ASSERT_TRUE(driver.Press("PrivacyPolicy"));
+        game.Driver().RunFor(0.6);
+        Engine::Scene& gameScene = *game.Driver().App().GetSceneManager().GetScene("Game");
+        auto& popup = *gameScene.FindComponent<Zarnith::DataConsentPopup>(true);
+        ASSERT_TRUE(popup.IsVisible());
+        ASSERT_TRUE(driver.Press("Close"));
+        game.Driver().RunFor(0.6);
+        EXPECT_FALSE(popup.IsVisible());
+        EXPECT_EQ(Preferences::DataConsent(), answer);
+    }
 }
 
 TEST(UnlockedSkins, ARunsNewSkinsAreShownOneAfterTheOtherInUnlockOrder)

@@ -23,13 +23,15 @@ TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOu
         {"time": 4.5, "key": "Tab"}, {"time": 4.6, "key": "Down"}, {"time": 4.7, "key": "Right"}, {"time": 4.8, "key": "Down"},
         {"time": 4.9, "key": "Left"}, {"time": 5.0, "key": "Left"}, {"time": 5.1, "key": "Left"}, {"time": 5.2, "key": "Return"},
         {"time": 6.0, "key": "Tab"}, {"time": 6.1, "key": "Tab"}, {"time": 6.2, "key": "Return"},
-        {"time": 33.0, "key": "Tab"}, {"time": 33.1, "key": "Return"},
+        {"time": 32.0, "key": "Tab"}, {"time": 32.1, "key": "Return"},
+        {"time": 34.0, "key": "Tab"}, {"time": 34.1, "key": "Return"},
         {"time": 35.0, "key": "Tab"}, {"time": 35.1, "key": "Right"}, {"time": 35.2, "key": "Return"},
         {"time": 36.5, "key": "Escape"}, {"time": 37.5, "key": "Escape"}, {"time": 38.5, "press": "Quit"}]})");
     EXPECT_EQ(Screens(report),
               (std::vector<std::string>{"ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
                                         "ActivityChanged LevelSelection", "PopupShown LevelPopup", "ActivityChanged LevelMode",
-                                        "PopupShown GameOverPopup", "PopupShown Popup", "PopupHidden Popup",
+                                        "PopupShown GameOverPopup", "PopupShown UnlockedSkinPopup",
+                                        "PopupHidden UnlockedSkinPopup", "PopupShown Popup", "PopupHidden Popup",
                                         "PopupHidden GameOverPopup", "ActivityChanged LevelSelection",
                                         "ActivityChanged MainMenu", "PopupShown Popup"}));
     EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
@@ -37,15 +39,16 @@ TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOu
     EXPECT_EQ(report["exitCode"], 0);
 }
 
-// A survival run ends on the game-over dialog with the skin it unlocked; the skins screen then
-// selects it, and the save keeps the choice.
-TEST(NewPlayerFlow, TheSkinASurvivalRunUnlockedIsShownThenSelected)
+// A level played without losing a bonus ends on the game-over dialog with the skin of that quest
+// (a quest of level runs, which survival never unlocks); the skins screen then selects it, and the
+// save keeps the choice.
+TEST(NewPlayerFlow, TheSkinALevelRunUnlockedIsShownThenSelected)
 {
-    const Json report = RunScenario(R"({"mode": "Game", "seed": 3, "maxSeconds": 22, "actions": [
-        {"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
-        {"time": 12, "press": "Cancel"}, {"time": 14, "press": "Continue"}, {"time": 15, "press": "OK"},
-        {"time": 17, "press": "Exit"}, {"time": 18.5, "press": "SkinSelection"}, {"time": 19, "press": "Thorn"},
-        {"time": 19.5, "press": "Skin 2"}]})");
+    const Json report = RunScenario(R"({"mode": "Game", "autoplay": true, "maxSeconds": 37, "actions": [
+        {"time": 3, "press": "Continue"}, {"time": 3.5, "press": "LevelSelection"}, {"time": 4, "press": "Level 1"},
+        {"time": 4.6, "press": "Play"}, {"time": 31, "press": "Continue"}, {"time": 31.8, "press": "OK"},
+        {"time": 32.5, "press": "Exit"}, {"time": 33, "press": "Back"}, {"time": 33.5, "press": "SkinSelection"},
+        {"time": 34, "press": "Thorn"}, {"time": 34.5, "press": "Skin 2"}]})");
     const std::vector<std::string> screens = Screens(report);
     EXPECT_NE(std::find(screens.begin(), screens.end(), "PopupShown UnlockedSkinPopup"), screens.end());
     EXPECT_EQ(screens.back(), "ActivityChanged SkinSelection");

@@ -13,14 +13,13 @@ using TestSupport::Screens;
 
 namespace
 {
-// A new player's survival run declined at the offer: the tutorial first, and at the end the skin
-// the run unlocked and the failed daily login (scenarios are offline) before the dialog's buttons.
+// A new player's survival run declined at the offer: the tutorial first, and at the end the failed
+// daily login (scenarios are offline) before the dialog's buttons.
 const std::vector<std::string> kDeclinedFirstRun{
     "ActivityChanged MainMenu",  "PopupShown TutorialPopup",  "PopupHidden TutorialPopup",
     "ActivityChanged SurvivalMode", "PopupShown LoseScreen",   "PopupHidden LoseScreen",
-    "PopupShown GameOverPopup",  "PopupShown UnlockedSkinPopup", "PopupHidden UnlockedSkinPopup",
-    "PopupShown Popup",          "PopupHidden Popup",         "PopupHidden GameOverPopup",
-    "ActivityChanged MainMenu"};
+    "PopupShown GameOverPopup",  "PopupShown Popup",          "PopupHidden Popup",
+    "PopupHidden GameOverPopup", "ActivityChanged MainMenu"};
 } // namespace
 
 // A survival run declined at the continue offer ends on the game-over dialog, whose buttons wait
@@ -31,7 +30,7 @@ TEST(GameOverFlow, TheOfferTheVideoThenTheButtonsThenTheMainMenu)
     const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 40, "seed": 3,
         "settings": {"CompulsoryAdSystem": {"TimeBetweenAds": 0}},
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
-                    {"time": 12, "press": "Cancel"}, {"time": 14, "press": "Continue"}, {"time": 15, "press": "OK"},
+                    {"time": 12, "press": "Cancel"}, {"time": 15, "press": "OK"},
                     {"time": 18, "press": "Exit"}, {"time": 25, "press": "Exit"}]})");
     EXPECT_EQ(Screens(report), kDeclinedFirstRun);
     // At 18 s the video still plays over the dialog, whose buttons have not come yet.
@@ -64,7 +63,6 @@ TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
                     {"time": 6, "tap": true},
                     {"time": 12.1, "key": "Tab"}, {"time": 12.2, "key": "Right"}, {"time": 12.3, "key": "Return"},
                     {"time": 14, "key": "Tab"}, {"time": 14.1, "key": "Return"},
-                    {"time": 15, "key": "Tab"}, {"time": 15.1, "key": "Return"},
                     {"time": 17, "key": "Tab"}, {"time": 17.1, "key": "Right"}, {"time": 17.2, "key": "Return"}]})");
     EXPECT_EQ(Screens(report), kDeclinedFirstRun);
     EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
@@ -77,8 +75,8 @@ TEST(GameOverFlow, TheBackKeyDeclinesTheOfferAndLeavesTheGameOverDialog)
     const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 6, "tap": true},
                     {"time": 11.5, "back": true}, {"time": 12.5, "back": true}, {"time": 14, "back": true},
-                    {"time": 15, "back": true}, {"time": 17, "back": true}]})");
+                    {"time": 17, "back": true}]})");
     EXPECT_EQ(Screens(report), kDeclinedFirstRun);
-    EXPECT_EQ(report["screens"][11]["time"], 17.0);
+    EXPECT_EQ(report["screens"][9]["time"], 17.0);
     EXPECT_TRUE(report["exitCode"].is_null());
 }

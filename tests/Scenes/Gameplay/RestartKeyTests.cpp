@@ -82,7 +82,7 @@ TEST(RestartKey, FromTheGameOverDialogItStartsANewRunAndTheDueVideoPlaysAtTheNex
         SCOPED_TRACE(videoDue);
         const Json report = RunScenario(SurvivalThen(R"(, {"time": 13, "press": "Cancel"},
             {"time": 13.3, "key": "R", "hold": 0.25}, {"time": 14, "tap": true},
-            {"time": 24, "press": "Cancel"}, {"time": 26, "press": "Continue"}, {"time": 27, "press": "OK"},
+            {"time": 24, "press": "Cancel"}, {"time": 27, "press": "OK"},
             {"time": 30, "press": "Exit"}, {"time": 37, "press": "Exit"})",
                                                      38, videoDue ? 20 : 1000));
         const std::vector<std::string> phases = Phases(report);

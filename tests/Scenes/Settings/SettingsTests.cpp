@@ -101,6 +101,38 @@ TEST_F(SettingsTest, PressesAreStoredAtOnceAndShown)
     EXPECT_EQ(Shown("MusicVolume"), "90");
 }
 
+// An offset the timing check measured steps onto the 5 ms grid and on to 0, and Reset takes all
+// three back to 0.
+TEST_F(SettingsTest, OffsetsStepOntoTheGridAndReset)
+{
+    const struct
+    {
+        double from;
+        const char* button;
+        double to;
+    } cases[] = {{-0.072, "InputOffsetUp", -0.070},  {-0.072, "InputOffsetDown", -0.075},
+                 {0.003, "InputOffsetDown", 0.0},     {0.003, "InputOffsetUp", 0.005},
+                 {-0.070, "InputOffsetUp", -0.065},  {0.0, "InputOffsetDown", -0.005}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.button + std::string(" from ") + std::to_string(c.from));
+        Preferences::SetInputOffset(c.from);
+        ASSERT_TRUE(Press(c.button));
+        EXPECT_NEAR(Preferences::InputOffset(), c.to, 1e-6); // kept as a float
+    }
+    Preferences::SetInputOffset(-0.072);
+    for (int i = 0; i < 15; ++i)
+        ASSERT_TRUE(Press("InputOffsetUp"));
+    EXPECT_EQ(Shown("InputOffset"), "0 ms") << "-70, -65, ... 0";
+    Preferences::SetAudioOffset(0.04);
+    Preferences::SetVisualOffset(-0.012);
+    ASSERT_TRUE(Press("ResetOffsets"));
+    EXPECT_EQ(Preferences::InputOffset(), 0.0);
+    EXPECT_EQ(Preferences::AudioOffset(), 0.0);
+    EXPECT_EQ(Preferences::VisualOffset(), 0.0);
+    EXPECT_FLOAT_EQ(Reloaded().GetFloat("INPUT_OFFSET"), 0.0f);
+}
+
 // Tab and the arrows move between the controls; Left and Right change the focused one instead of
 // leaving it; Return and Space press it; the back key closes the screen and keeps what was set.
 TEST_F(SettingsTest, KeysAloneChangeEverySetting)
@@ -119,6 +151,8 @@ TEST_F(SettingsTest, KeysAloneChangeEverySetting)
     EXPECT_EQ(Preferences::MusicVolume(), 90);
     for (int i = 0; i < 5; ++i)
         Key(Engine::KeyCode::Down);
+    EXPECT_EQ(Focused(), "ResetOffsets"); // the offsets' reset, on the way down
+    Key(Engine::KeyCode::Down);
     EXPECT_EQ(Focused(), "ToggleFullscreen");
     Key(Engine::KeyCode::Right);
     EXPECT_TRUE(game.Driver().App().GetService<Engine::Window>().IsFullscreen());

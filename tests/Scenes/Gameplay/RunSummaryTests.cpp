@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Gameplay/Core/GameplayController.h"
+#include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Scoring/ScoreSystem.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/Text.h"
+#include "Scenes/Game/GameLaunch.h"
+#include "Scenes/Gameplay/RunSummary.h"
+#include "Support/PlayableGame.h"
+
+using namespace Zarnith;
+
+namespace
+{
+std::string Message(TestSupport::PlayableGame& game)
+{
+    std::vector<Engine::Text*> texts;
+    game.GameplayScene().Find("GameOver")->GetComponentsInChildren<Engine::Text>(texts, true);
+    for (const Engine::Text* text : texts)
+        if (text->GetGameObject().Name() == "MessageText")
+            return text->GetText();
+    return {};
+}
+
+// The bot plays survival for this long (real seconds), then the run ends.
+void PlayFor(TestSupport::PlayableGame& game, double seconds)
+{
+    game.Tap();
+    game.Driver().RunFor(seconds);
+    ASSERT_EQ(game.State().Phase(), GameplayPhase::Play);
+    game.State().Die();
+    game.State().GameOver();
+}
+} // namespace
+
+// Survival's summary says how long the run lasted and, when its best fell, "New best!"; a run
+// that does not beat it says nothing of the kind.
+TEST(RunSummary, SurvivalSaysHowLongItLastedAndWhenItsBestFell)
+{
+    GameLaunch launch;
+    launch.seed = 5u;
+    launch.autoplay = true;
+    TestSupport::PlayableGame game(launch);
+    PlayFor(game, 12.5);
+    ASSERT_GT(game.Gameplay()->Resolve<ScoreSystem>().Score(), 0);
+    std::string message = Message(game);
+    EXPECT_NE(message.find("Survived 0:12"), std::string::npos) << message;
+    EXPECT_NE(message.find(RunSummary::kNewBest), std::string::npos) << message;
+
+    game.Gameplay()->Resolve<GameplayController>().Restart();
+    game.Driver().Frame();
+    PlayFor(game, 1.0);
+    message = Message(game);
+    EXPECT_NE(message.find("Survived 0:01"), std::string::npos) << message;
+    EXPECT_EQ(message.find(RunSummary::kNewBest), std::string::npos) << message;
+}
