@@ -10,6 +10,7 @@
 #include "Scenes/Game/GameSettings.h"
 #include "Persistence/JsonStateManager.h"
 #include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Resources/Resources.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
@@ -26,6 +27,19 @@
 
 namespace TestSupport
 {
+// The first object of this name below the transform, depth first; none.
+inline Engine::GameObject* Below(Engine::Transform& parent, const std::string& name)
+{
+    for (Engine::Transform* child : parent.Children())
+    {
+        if (child->GetGameObject().Name() == name)
+            return &child->GetGameObject();
+        if (Engine::GameObject* found = Below(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // The real scenes of the game on a manual clock, with a save of their own in a fresh folder,
 // opened into the screen the launch names or straight into its play field.
 class PlayableGame

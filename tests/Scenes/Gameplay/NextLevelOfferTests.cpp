@@ -24,18 +24,6 @@ using TestSupport::Screens;
 
 namespace
 {
-Engine::GameObject* Below(Engine::Transform& parent, const std::string& name)
-{
-    for (Engine::Transform* child : parent.Children())
-    {
-        if (child->GetGameObject().Name() == name)
-            return &child->GetGameObject();
-        if (Engine::GameObject* found = Below(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // Plays the launched level with the bot to its game-over dialog's buttons, pressing (as a player
 // would, once each is up) what comes first: the new skins, the failed daily login, the data-consent
 // question.
@@ -81,7 +69,7 @@ TEST(NextLevelOffer, AfterTheLastLevelTheSelectionAndNoneWithoutASuccess)
     TestSupport::PlayableGame game(last);
     GameOverPopup& popup = PlayToTheButtons(game);
     ASSERT_EQ(game.State().Result(), GameplayResult::LevelCompleted);
-    Engine::GameObject* next = Below(popup.GetGameObject().GetTransform(), "NextLevel");
+    Engine::GameObject* next = TestSupport::Below(popup.GetGameObject().GetTransform(), "NextLevel");
     ASSERT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
     ASSERT_TRUE(next->ActiveInHierarchy());
     next->GetComponent<Engine::Button>()->Click();
@@ -93,9 +81,9 @@ TEST(NextLevelOffer, AfterTheLastLevelTheSelectionAndNoneWithoutASuccess)
     TestSupport::PlayableGame lost(failed);
     GameOverPopup& over = PlayToTheButtons(lost);
     ASSERT_NE(lost.State().Result(), GameplayResult::LevelCompleted);
-    EXPECT_FALSE(Below(over.GetGameObject().GetTransform(), "NextLevel")->ActiveInHierarchy());
+    EXPECT_FALSE(TestSupport::Below(over.GetGameObject().GetTransform(), "NextLevel")->ActiveInHierarchy());
     const auto widthOf = [&over](const char* name) {
-        return Below(over.GetGameObject().GetTransform(), name)->GetTransformAs<Engine::RectTransform>().SizeDelta().x;
+        return TestSupport::Below(over.GetGameObject().GetTransform(), name)->GetTransformAs<Engine::RectTransform>().SizeDelta().x;
     };
     EXPECT_GT(widthOf("Restart"), widthOf("NextLevel")) << "two buttons spread over the row";
 }

@@ -110,14 +110,7 @@ public:
 
     static Engine::GameObject* Below(Engine::Transform& parent, const char* name)
     {
-        for (Engine::Transform* child : parent.Children())
-        {
-            if (child->GetGameObject().Name() == name)
-                return &child->GetGameObject();
-            if (Engine::GameObject* found = Below(*child, name))
-                return found;
-        }
-        return nullptr;
+        return TestSupport::Below(parent, name);
     }
 
 private:
