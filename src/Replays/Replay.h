@@ -38,7 +38,7 @@ struct Replay
 
     static constexpr int kFormatVersion = 1;
     // Bumped whenever a change to the simulation can change the outcome of recorded taps.
-    static constexpr int kSimulationVersion = 1;
+    static constexpr int kSimulationVersion = 2;
     static constexpr const char* kFormatName = "zarnith-replay";
     static constexpr const char* kExtension = ".zreplay";
     // A replay file larger than this is not read (an hour of taps is a few hundred KiB).

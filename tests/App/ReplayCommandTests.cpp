@@ -53,7 +53,7 @@ TEST(ReplayCommands, TheGameKeepsVerifiesAndRefusesReplays)
     Json edited = Json::parse(Read(replay));
     edited["claimed"]["score"] = edited["claimed"]["score"].get<int>() + 5;
     Json newer = Json::parse(Read(replay));
-    newer["simulationVersion"] = 2;
+    newer["simulationVersion"] = newer["simulationVersion"].get<int>() + 1;
     const std::string text = Read(replay);
     const struct
     {
