@@ -1,14 +1,15 @@
 #include "Server/LeaderboardServer.h"
 
 #include <chrono>
-#include <ctime>
 #include <regex>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "Replays/Replay.h"
+#include "Server/HttpJson.h"
 #include "Server/IRunStorage.h"
+#include "Server/LevelService.h"
 #include "Server/RateLimiter.h"
 #include "Server/VerificationPool.h"
 
@@ -17,6 +18,10 @@ namespace Zarnith::Server
 namespace
 {
 using Json = nlohmann::ordered_json;
+constexpr auto Answer = &HttpJson::Answer;
+constexpr auto Number = &HttpJson::Number;
+constexpr auto Refuse = &HttpJson::Refuse;
+constexpr auto UtcNow = &HttpJson::UtcNow;
 
 constexpr int kHandlerThreads = 32;
 constexpr std::size_t kQueuedVerifications = 256;
@@ -24,43 +29,7 @@ constexpr std::chrono::seconds kVerifyTimeout{60};
 constexpr std::int64_t kLongestPage = 100;
 constexpr const char* kJson = "application/json";
 
-void Answer(httplib::Response& response, int status, const Json& body)
-{
-    response.status = status;
-    response.set_content(body.dump(), kJson);
-}
-
-void Refuse(httplib::Response& response, int status, const std::string& message)
-{
-    Answer(response, status, Json{{"error", message}});
-}
-
-std::string UtcNow()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
-
 bool IsRunId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
-
-// A query number in [low, high]; none when it is missing, the fallback.
-std::optional<std::int64_t> Number(const httplib::Request& request, const char* key, std::int64_t fallback,
-                                   std::int64_t low, std::int64_t high)
-{
-    if (!request.has_param(key))
-        return fallback;
-    const std::string text = request.get_param_value(key);
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const std::int64_t value = std::stoll(text);
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
 
 Json EntryJson(const BoardEntry& entry)
 {
@@ -73,6 +42,7 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
     : m_options(options), m_storage(std::move(storage)),
       m_pool(std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications,
                                                 std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout))),
+      m_levels(std::make_unique<LevelService>(options, *m_storage, *m_pool)),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
       m_http(std::make_unique<httplib::Server>())
@@ -88,7 +58,8 @@ LeaderboardServer::~LeaderboardServer() = default;
 
 bool LeaderboardServer::IsBoardName(const std::string& board)
 {
-    return std::regex_match(board, std::regex("survival|level-[1-9][0-9]{0,8}-(normal|spiral)"));
+    return std::regex_match(board, std::regex("survival|level-[1-9][0-9]{0,8}-(normal|spiral)")) ||
+           LevelService::IsBoardName(board);
 }
 
 int LeaderboardServer::Bind()
@@ -138,6 +109,7 @@ void LeaderboardServer::Routes()
     m_http->Get(R"(/v1/leaderboards/([^/]+))", [this](const auto& request, auto& response) { Leaderboard(request, response); });
     m_http->Get(R"(/v1/runs/([^/]+)/replay)", [this](const auto& request, auto& response) { RunReplay(request, response); });
     m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
+    m_levels->Route(*m_http);
 }
 
 void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)
@@ -172,6 +144,8 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
         return Answer(response, 200, Json{{"id", stored->runId}, {"board", stored->board},
                                           {"rank", entry ? entry->rank : 0}, {"score", stored->score}});
     }
+    if (const std::optional<LevelService::Refusal> refusal = m_levels->RefuseRunOn(replay.Board()))
+        return Refuse(response, refusal->status, refusal->message);
     std::optional<std::future<Verdict>> pending = m_pool->Submit(request.body);
     if (!pending)
     {
@@ -190,6 +164,7 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     }
     const StoredRun run{replay.runId, replay.playerId, replay.playerName, replay.Board(), replay.claim.score, UtcNow(), request.body};
     const BoardEntry entry = m_storage->Insert(run);
+    m_levels->CountRun(run.board);
     Answer(response, 201, Json{{"id", run.runId}, {"board", run.board}, {"rank", entry.rank}, {"score", run.score}});
 }
 

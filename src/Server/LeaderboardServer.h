@@ -15,6 +15,7 @@ struct Response;
 namespace Zarnith::Server
 {
 class IRunStorage;
+class LevelService;
 class RateLimiter;
 class VerificationPool;
 
@@ -24,6 +25,7 @@ class VerificationPool;
 //   GET  /v1/leaderboards/BOARD?offset=0&limit=50
 //   GET  /v1/runs/ID/replay
 //   GET  /v1/players/ID/rank?board=BOARD
+// and the shared levels' routes (LevelService).
 class LeaderboardServer
 {
 public:
@@ -50,6 +52,7 @@ private:
     ServerOptions m_options;
     std::unique_ptr<IRunStorage> m_storage;
     std::unique_ptr<VerificationPool> m_pool;
+    std::unique_ptr<LevelService> m_levels;
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
     std::unique_ptr<httplib::Server> m_http;

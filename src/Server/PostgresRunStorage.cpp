@@ -2,6 +2,7 @@
 
 #include <pqxx/pqxx>
 
+#include "Server/LevelStorageSql.h"
 #include "Server/RunStorageSql.h"
 
 namespace Zarnith::Server
@@ -14,6 +15,14 @@ struct PostgresRunStorage::Session
 
 namespace
 {
+// A row of the level columns as LevelStorageSql::LevelOf reads it.
+struct LevelRow
+{
+    const pqxx::row& row;
+    std::string Text(int column) const { return row[column].as<std::string>(); }
+    std::int64_t Integer(int column) const { return row[column].as<std::int64_t>(); }
+};
+
 void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::int64_t change)
 {
     for (std::int64_t node : RunStorageSql::TreeNodes(score))
@@ -77,6 +86,8 @@ PostgresRunStorage::PostgresRunStorage(std::string url) : m_url(std::move(url))
 {
     Run([](pqxx::work& work) {
         for (const char* statement : RunStorageSql::kSchema)
+            work.exec(statement);
+        for (const char* statement : LevelStorageSql::kSchema)
             work.exec(statement);
         return 0;
     });
@@ -145,5 +156,60 @@ std::int64_t PostgresRunStorage::Total(const std::string& board)
 std::optional<BoardEntry> PostgresRunStorage::PlayerEntry(const std::string& playerId, const std::string& board)
 {
     return Run([&](pqxx::work& work) { return EntryOf(work, playerId, board); });
+}
+
+std::pair<SharedLevel, bool> PostgresRunStorage::Publish(const SharedLevel& level)
+{
+    return Run([&level](pqxx::work& work) {
+        const pqxx::result inserted = work.exec_params(LevelStorageSql::kPublish, level.id, level.name, level.authorId,
+                                                       level.authorName, level.file, level.date);
+        const pqxx::result found = work.exec_params(LevelStorageSql::kFind, level.id);
+        if (found.empty())
+            throw StorageError("postgresql: a level just stored cannot be read");
+        return std::pair{LevelStorageSql::LevelOf(LevelRow{found[0]}), inserted.affected_rows() > 0};
+    });
+}
+
+std::optional<SharedLevel> PostgresRunStorage::FindLevel(const std::string& id)
+{
+    return Run([&id](pqxx::work& work) -> std::optional<SharedLevel> {
+        const pqxx::result found = work.exec_params(LevelStorageSql::kFind, id);
+        if (found.empty())
+            return std::nullopt;
+        return LevelStorageSql::LevelOf(LevelRow{found[0]});
+    });
+}
+
+std::vector<SharedLevel> PostgresRunStorage::LevelPage(Order order, std::int64_t offset, std::int64_t limit)
+{
+    return Run([&](pqxx::work& work) {
+        std::vector<SharedLevel> levels;
+        const char* sql = order == Order::Newest ? LevelStorageSql::kNewest : LevelStorageSql::kMostPlayed;
+        for (const pqxx::row& row : work.exec_params(sql, limit, offset))
+            levels.push_back(LevelStorageSql::LevelOf(LevelRow{row}));
+        return levels;
+    });
+}
+
+std::int64_t PostgresRunStorage::LevelTotal()
+{
+    return Run([](pqxx::work& work) { return work.exec_params1(LevelStorageSql::kTotal)[0].as<std::int64_t>(); });
+}
+
+std::int64_t PostgresRunStorage::LevelsOf(const std::string& authorId)
+{
+    return Run([&authorId](pqxx::work& work) {
+        return work.exec_params1(LevelStorageSql::kOfAuthor, authorId)[0].as<std::int64_t>();
+    });
+}
+
+void PostgresRunStorage::RemoveLevel(const std::string& id)
+{
+    Run([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kRemove, id).affected_rows(); });
+}
+
+void PostgresRunStorage::CountPlay(const std::string& id)
+{
+    Run([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kCountPlay, id).affected_rows(); });
 }
 } // namespace Zarnith::Server

@@ -16,6 +16,9 @@ struct ServerOptions
     double submissionsPerMinute = 30.0;
     double submissionBurst = 10.0;
     double requestsPerMinute = 6000.0; // every request, reads included
+    double levelsPerHour = 10.0; // levels one player may publish (each costs a run of the bot)
+    double levelBurst = 3.0;
+    int levelsPerPlayer = 50;    // shared and not removed
     bool verifyWorker = false;
 
     // On --help or a usage error it prints and returns the exit code to leave with.

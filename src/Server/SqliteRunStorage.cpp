@@ -4,6 +4,7 @@
 
 #include <variant>
 
+#include "Server/LevelStorageSql.h"
 #include "Server/RunStorageSql.h"
 
 namespace Zarnith::Server
@@ -74,6 +75,8 @@ SqliteRunStorage::SqliteRunStorage(const std::filesystem::path& file)
         Execute("PRAGMA journal_mode = WAL");
         Execute("PRAGMA synchronous = NORMAL");
         for (const char* statement : RunStorageSql::kSchema)
+            Execute(statement);
+        for (const char* statement : LevelStorageSql::kSchema)
             Execute(statement);
     }
     catch (...)
@@ -191,5 +194,64 @@ std::optional<BoardEntry> SqliteRunStorage::Entry(const std::string& playerId, c
     tied.Step();
     entry.rank = total.Integer(0) - atOrBelow.Integer(0) + tied.Integer(0) + 1;
     return entry;
+}
+
+std::pair<SharedLevel, bool> SqliteRunStorage::Publish(const SharedLevel& level)
+{
+    std::lock_guard lock(m_mutex);
+    Statement(m_db, LevelStorageSql::kPublish, {level.id, level.name, level.authorId, level.authorName, level.file, level.date})
+        .Step();
+    const bool created = sqlite3_changes(m_db) > 0;
+    Statement find(m_db, LevelStorageSql::kFind, {level.id});
+    if (!find.Step())
+        throw StorageError("sqlite: a level just stored cannot be read");
+    return {LevelStorageSql::LevelOf(find), created};
+}
+
+std::optional<SharedLevel> SqliteRunStorage::FindLevel(const std::string& id)
+{
+    std::lock_guard lock(m_mutex);
+    Statement find(m_db, LevelStorageSql::kFind, {id});
+    if (!find.Step())
+        return std::nullopt;
+    return LevelStorageSql::LevelOf(find);
+}
+
+std::vector<SharedLevel> SqliteRunStorage::LevelPage(Order order, std::int64_t offset, std::int64_t limit)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<SharedLevel> levels;
+    Statement page(m_db, order == Order::Newest ? LevelStorageSql::kNewest : LevelStorageSql::kMostPlayed, {limit, offset});
+    while (page.Step())
+        levels.push_back(LevelStorageSql::LevelOf(page));
+    return levels;
+}
+
+std::int64_t SqliteRunStorage::LevelTotal()
+{
+    std::lock_guard lock(m_mutex);
+    Statement total(m_db, LevelStorageSql::kTotal, {});
+    total.Step();
+    return total.Integer(0);
+}
+
+std::int64_t SqliteRunStorage::LevelsOf(const std::string& authorId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement count(m_db, LevelStorageSql::kOfAuthor, {authorId});
+    count.Step();
+    return count.Integer(0);
+}
+
+void SqliteRunStorage::RemoveLevel(const std::string& id)
+{
+    std::lock_guard lock(m_mutex);
+    Statement(m_db, LevelStorageSql::kRemove, {id}).Step();
+}
+
+void SqliteRunStorage::CountPlay(const std::string& id)
+{
+    std::lock_guard lock(m_mutex);
+    Statement(m_db, LevelStorageSql::kCountPlay, {id}).Step();
 }
 } // namespace Zarnith::Server

@@ -25,6 +25,14 @@ public:
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
 
+    std::pair<SharedLevel, bool> Publish(const SharedLevel& level) override;
+    std::optional<SharedLevel> FindLevel(const std::string& id) override;
+    std::vector<SharedLevel> LevelPage(Order order, std::int64_t offset, std::int64_t limit) override;
+    std::int64_t LevelTotal() override;
+    std::int64_t LevelsOf(const std::string& authorId) override;
+    void RemoveLevel(const std::string& id) override;
+    void CountPlay(const std::string& id) override;
+
 private:
     class Statement;
     void Execute(const char* sql);

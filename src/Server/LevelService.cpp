@@ -1,0 +1,196 @@
+#include "Server/LevelService.h"
+
+#include <regex>
+
+#include <httplib.h>
+
+#include "Gameplay/Levels/LevelFile.h"
+#include "Platform/Crypto/Sha256.h"
+#include "Server/HttpJson.h"
+#include "Server/IRunStorage.h"
+#include "Server/RateLimiter.h"
+#include "Server/VerificationPool.h"
+#include "Server/VerifyWorker.h"
+
+namespace Zarnith::Server
+{
+namespace
+{
+using Json = HttpJson::Json;
+constexpr std::int64_t kLongestPage = 100;
+constexpr const char* kDefaultAuthor = "Player";
+
+Json Summary(const SharedLevel& level)
+{
+    return Json{{"id", level.id},
+                {"name", level.name},
+                {"author", level.authorName},
+                {"plays", level.plays},
+                {"best", level.best ? Json(*level.best) : Json()},
+                {"date", level.date},
+                {"boards", Json::array({"custom-" + level.id + "-normal", "custom-" + level.id + "-spiral"})}};
+}
+} // namespace
+
+LevelService::LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool)
+    : m_options(options), m_storage(storage), m_pool(pool),
+      m_publishing(std::make_unique<RateLimiter>(options.levelsPerHour / 60.0, options.levelBurst))
+{
+}
+
+LevelService::~LevelService() = default;
+
+void LevelService::Route(httplib::Server& http)
+{
+    http.Post("/v1/levels", [this](const auto& request, auto& response) { Publish(request, response); });
+    http.Get("/v1/levels", [this](const auto& request, auto& response) { List(request, response); });
+    http.Get(R"(/v1/levels/([^/]+))", [this](const auto& request, auto& response) { Get(request, response); });
+    http.Delete(R"(/v1/levels/([^/]+))", [this](const auto& request, auto& response) { Remove(request, response); });
+}
+
+bool LevelService::IsBoardName(const std::string& board)
+{
+    return std::regex_match(board, std::regex("custom-[0-9a-f]{32}-(normal|spiral)"));
+}
+
+std::optional<std::string> LevelService::LevelIdOf(const std::string& board)
+{
+    if (!IsBoardName(board))
+        return std::nullopt;
+    return board.substr(std::string_view("custom-").size(), 32);
+}
+
+std::optional<LevelService::Refusal> LevelService::RefuseRunOn(const std::string& board)
+{
+    const std::optional<std::string> id = LevelIdOf(board);
+    if (!id)
+        return std::nullopt;
+    const std::optional<SharedLevel> level = m_storage.FindLevel(*id);
+    if (!level)
+        return Refusal{422, "the run is of a level nobody has shared: share it first (POST /v1/levels)"};
+    if (level->removed)
+        return Refusal{410, "the level was removed by its author: its boards take no more runs"};
+    return std::nullopt;
+}
+
+void LevelService::CountRun(const std::string& board)
+{
+    if (const std::optional<std::string> id = LevelIdOf(board))
+        m_storage.CountPlay(*id);
+}
+
+std::optional<std::string> LevelService::Author(const httplib::Request& request, httplib::Response& response)
+{
+    // The token is the player's secret: only its digest is kept, as the author's id.
+    const std::string header = request.get_header_value("Authorization");
+    static const std::regex bearer("Bearer ([A-Za-z0-9_-]{16,128})");
+    std::smatch token;
+    if (!std::regex_match(header, token, bearer))
+    {
+        response.set_header("WWW-Authenticate", "Bearer");
+        HttpJson::Refuse(response, 401, "sharing a level needs the player's token (Authorization: Bearer TOKEN)");
+        return std::nullopt;
+    }
+    return Engine::Sha256::Hex(token[1].str()).substr(0, 32);
+}
+
+void LevelService::Publish(const httplib::Request& request, httplib::Response& response)
+{
+    const std::optional<std::string> author = Author(request, response);
+    if (!author)
+        return;
+    if (request.body.size() > LevelFile::kMostBytes)
+        return HttpJson::Refuse(response, 413, "a level file is at most " + std::to_string(LevelFile::kMostBytes) + " bytes");
+    LevelFile level;
+    try
+    {
+        level = LevelFile::Parse(request.body);
+    }
+    catch (const LevelFileError& error)
+    {
+        return HttpJson::Refuse(response, 400, error.what());
+    }
+    level.author = level.author.value_or(kDefaultAuthor);
+    const std::string id = level.Id();
+    if (const std::optional<SharedLevel> known = m_storage.FindLevel(id))
+    {
+        if (known->removed)
+            return HttpJson::Refuse(response, 410, "this level was shared and then removed by its author");
+        return HttpJson::Answer(response, 200, Summary(*known));
+    }
+    if (!m_publishing->Allow(*author))
+    {
+        response.set_header("Retry-After", "60");
+        return HttpJson::Refuse(response, 429, "too many levels shared by this player; try again later");
+    }
+    if (m_storage.LevelsOf(*author) >= m_options.levelsPerPlayer)
+        return HttpJson::Refuse(response, 403, "this player has shared " + std::to_string(m_options.levelsPerPlayer) +
+                                                   " levels, the most one player may; remove one first");
+    std::optional<std::future<Verdict>> pending = m_pool.Submit(VerifyWorker::kLevelRequest + level.Write());
+    if (!pending)
+    {
+        response.set_header("Retry-After", "5");
+        return HttpJson::Refuse(response, 503, "the server is verifying too much; try again later");
+    }
+    const Verdict verdict = pending->get();
+    switch (verdict.status)
+    {
+    case Verdict::Status::Matches: break;
+    case Verdict::Status::Mismatch:
+        return HttpJson::Answer(response, 422, Json{{"error", verdict.message}, {"report", verdict.report}});
+    case Verdict::Status::Damaged:
+    case Verdict::Status::OtherVersion: return HttpJson::Refuse(response, 400, verdict.message);
+    case Verdict::Status::Failed: return HttpJson::Refuse(response, 500, "the level could not be played: " + verdict.message);
+    }
+    const SharedLevel shared{id, level.name, *author, *level.author, level.Write(), HttpJson::UtcNow(), 0, false, std::nullopt};
+    const auto [stored, created] = m_storage.Publish(shared);
+    HttpJson::Answer(response, created ? 201 : 200, Summary(stored));
+}
+
+void LevelService::List(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string sort = request.has_param("sort") ? request.get_param_value("sort") : "new";
+    if (sort != "new" && sort != "top")
+        return HttpJson::Refuse(response, 400, "sort must be new or top");
+    const std::optional<std::int64_t> offset = HttpJson::Number(request, "offset", 0, 0, 1000000000);
+    const std::optional<std::int64_t> limit = HttpJson::Number(request, "limit", 50, 1, kLongestPage);
+    if (!offset || !limit)
+        return HttpJson::Refuse(response, 400, "offset must be 0 or more and limit from 1 to " + std::to_string(kLongestPage));
+    Json levels = Json::array();
+    for (const SharedLevel& level :
+         m_storage.LevelPage(sort == "new" ? ILevelStorage::Order::Newest : ILevelStorage::Order::MostPlayed, *offset, *limit))
+        levels.push_back(Summary(level));
+    HttpJson::Answer(response, 200, Json{{"sort", sort}, {"total", m_storage.LevelTotal()}, {"levels", levels}});
+}
+
+void LevelService::Get(const httplib::Request& request, httplib::Response& response)
+{
+    const std::string id = request.matches[1];
+    if (!LevelFile::IsId(id))
+        return HttpJson::Refuse(response, 400, "a level id is 32 lower-case hexadecimal digits");
+    const std::optional<SharedLevel> level = m_storage.FindLevel(id);
+    if (!level)
+        return HttpJson::Refuse(response, 404, "no level " + id);
+    Json body = Summary(*level);
+    body["removed"] = level->removed;
+    body["file"] = level->file;
+    HttpJson::Answer(response, 200, body);
+}
+
+void LevelService::Remove(const httplib::Request& request, httplib::Response& response)
+{
+    const std::optional<std::string> author = Author(request, response);
+    if (!author)
+        return;
+    const std::string id = request.matches[1];
+    if (!LevelFile::IsId(id))
+        return HttpJson::Refuse(response, 400, "a level id is 32 lower-case hexadecimal digits");
+    const std::optional<SharedLevel> level = m_storage.FindLevel(id);
+    if (!level)
+        return HttpJson::Refuse(response, 404, "no level " + id);
+    if (level->authorId != *author)
+        return HttpJson::Refuse(response, 403, "only the level's author may remove it");
+    m_storage.RemoveLevel(id);
+    HttpJson::Answer(response, 200, Json{{"id", id}, {"removed", true}});
+}
+} // namespace Zarnith::Server

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Server/ServerOptions.h"
+
+namespace httplib
+{
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace Zarnith::Server
+{
+class IRunStorage;
+class RateLimiter;
+class VerificationPool;
+
+// The levels players share (see the README):
+//   POST   /v1/levels                  a level file as the body, `Authorization: Bearer TOKEN`
+//   GET    /v1/levels?sort=new|top&offset=0&limit=50
+//   GET    /v1/levels/ID
+//   DELETE /v1/levels/ID               by its author
+// A level is stored only once the game's bot has played it to its end; its boards are
+// custom-ID-normal and custom-ID-spiral.
+class LevelService
+{
+public:
+    LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool);
+    ~LevelService();
+
+    void Route(httplib::Server& http);
+
+    struct Refusal
+    {
+        int status = 0;
+        std::string message;
+    };
+    // Whether a run may join this board: boards of levels never shared or removed take none.
+    std::optional<Refusal> RefuseRunOn(const std::string& board);
+    // A run was stored on the board.
+    void CountRun(const std::string& board);
+
+    static bool IsBoardName(const std::string& board);
+
+private:
+    void Publish(const httplib::Request& request, httplib::Response& response);
+    void List(const httplib::Request& request, httplib::Response& response);
+    void Get(const httplib::Request& request, httplib::Response& response);
+    void Remove(const httplib::Request& request, httplib::Response& response);
+    // The author the request's bearer token stands for, or none (the response then says why).
+    std::optional<std::string> Author(const httplib::Request& request, httplib::Response& response);
+    static std::optional<std::string> LevelIdOf(const std::string& board);
+
+    ServerOptions m_options;
+    IRunStorage& m_storage;
+    VerificationPool& m_pool;
+    std::unique_ptr<RateLimiter> m_publishing;
+};
+} // namespace Zarnith::Server
