@@ -53,6 +53,7 @@ public:
     void Leaderboards();
     // Opens the settings over the menu.
     void Settings();
+    void Create();
     void CancelLeaderboardsRequest();
     void ToggleVolume();
 

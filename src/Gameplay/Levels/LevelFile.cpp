@@ -160,8 +160,9 @@ LevelFile LevelFile::Parse(std::string_view bytes)
 
 std::string LevelFile::Write() const
 {
-    Json document{{"format", kFormat}, {"version", kVersion}, {"name", name}, {"secondsPerInterval", secondsPerInterval},
-                  {"text", text}};
+    // The float's shortest decimal form, so the file says 0.45 where the player chose 0.45.
+    Json document{{"format", kFormat}, {"version", kVersion}, {"name", name},
+                  {"secondsPerInterval", std::stod(ShortestNumber(secondsPerInterval))}, {"text", text}};
     if (author)
         document["author"] = *author;
     return document.dump(2) + "\n";

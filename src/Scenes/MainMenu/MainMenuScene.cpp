@@ -177,7 +177,8 @@ void MainMenuScene::Build(Engine::Scene& scene)
     };
     const Entry entries[] = {
         {"Survival", "Survival", 540, 975, 780, 180, true, &MainMenuController::Survival},
-        {"LevelSelection", "Levels", 540, 775, 780, 160, false, &MainMenuController::LevelSelection},
+        {"LevelSelection", "Levels", 340, 775, 380, 160, false, &MainMenuController::LevelSelection},
+        {"Create", "Create", 740, 775, 380, 160, false, &MainMenuController::Create},
         {"SkinSelection", "Skins", 340, 590, 380, 150, false, &MainMenuController::SkinSelection},
         {"Settings", "Settings", 740, 590, 380, 150, false, &MainMenuController::Settings},
         {"Credits", "Credits", 305, 405, 310, 140, false, &MainMenuController::Credits},
