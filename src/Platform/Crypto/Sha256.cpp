@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "Platform/Crypto/SecureRandom.h"
+
 namespace Engine
 {
 std::string Sha256::Hex(std::string_view bytes)
@@ -12,14 +14,6 @@ std::string Sha256::Hex(std::string_view bytes)
     unsigned int size = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_sha256(), nullptr) != 1)
         throw std::runtime_error("SHA-256 is not available");
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(size * 2);
-    for (unsigned int i = 0; i < size; ++i)
-    {
-        hex += kDigits[digest[i] >> 4];
-        hex += kDigits[digest[i] & 0xF];
-    }
-    return hex;
+    return SecureRandom::ToHex(digest, size);
 }
 } // namespace Engine

@@ -207,6 +207,30 @@ void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback cal
     m_wake.notify_all();
 }
 
+void OnlineGameServices::Exchange(std::string method, std::string path, std::string body, std::string token,
+                                  ExchangeCallback callback)
+{
+    auto request = [this, method = std::move(method), path = std::move(path), body = std::move(body),
+                    token = std::move(token), answering = BeginAnswer(), callback = std::move(callback)]() mutable {
+        httplib::Client client = ClientFor(m_url);
+        // Sharing a level waits while the server's bot plays it.
+        client.set_read_timeout(90, 0);
+        httplib::Headers headers;
+        if (!token.empty())
+            headers.emplace("Authorization", "Bearer " + token);
+        const httplib::Result result = method == "POST"     ? client.Post(path, headers, body, "application/json")
+                                       : method == "DELETE" ? client.Delete(path, headers)
+                                                            : client.Get(path, headers);
+        const bool answered = result && result->body.size() <= kLongestAnswer;
+        Deliver([status = answered ? result->status : -1, answer = answered ? result->body : std::string(),
+                 callback = std::move(callback)] { callback(status, answer); },
+                std::move(answering));
+    };
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back(std::move(request));
+    m_wake.notify_all();
+}
+
 bool OnlineGameServices::SendOutbox()
 {
     httplib::Client client = ClientFor(m_url);

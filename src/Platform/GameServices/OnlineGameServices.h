@@ -46,6 +46,12 @@ public:
     const PlayerProfile& LocalPlayer() const override { return m_local->LocalPlayer(); }
     void SetPlayerName(const std::string& name, NameCallback callback) override;
 
+    // One request to the server off the main thread, answered on it with the status and body
+    // (status -1: no answer; a body over 1 MiB is cut off and answered as no answer). `token` goes
+    // as the request's bearer token unless empty.
+    using ExchangeCallback = std::function<void(int status, const std::string& body)>;
+    void Exchange(std::string method, std::string path, std::string body, std::string token, ExchangeCallback callback);
+
     // A finished run, sent as soon as the server can be reached; kept until it is.
     void SubmitRun(const std::string& runId, const std::string& replay);
     // Waits up to the timeout for the outbox to empty; true when it did, false at once when the

@@ -28,6 +28,8 @@
 #include "Services/ErrorsToShow.h"
 #include "Services/FakeLoginController.h"
 #include "Services/LeaderboardsController.h"
+#include "Services/LevelSharing.h"
+#include "Persistence/IStateManager.h"
 #include "Services/LoginChecker.h"
 #include "Services/ScoreSubmitSystem.h"
 
@@ -66,6 +68,9 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
             std::move(local), server,
             Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName, Engine::FileSystem::Default(),
             Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
+    });
+    c.Bind<LevelSharing>().FromFactory([](Engine::Container& c) {
+        return std::make_shared<LevelSharing>(c.Resolve<IGameServices>(), c.Resolve<Moltrask::Persistence::IStateManager>());
     });
     c.Bind<ErrorsToShow>();
     Popup& errorPopup = BuildErrorPopup(m_scene);

@@ -5,6 +5,7 @@
 #include "DeveloperTools/LevelEditorController.h"
 #include "Flow/PlayerLevelLauncher.h"
 #include "Persistence/LevelLibrary.h"
+#include "Services/LevelSharing.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Audio/ClipLibrary.h"
 #include "Platform/Engine/GameObject.h"
@@ -20,7 +21,13 @@ void LevelEditorInstaller::InstallBindings(Engine::Container& container)
         Engine::ClipLibrary& clips = Engine::Application::Current().GetService<Engine::ClipLibrary>();
         c.Resolve<AudioSettings>().Populate(effects, *scene, [&clips](std::string_view name) { return clips.Get(name); });
         controller->SetDrum(effects.IntervalSfx());
-        controller->Initialize(c.Resolve<PlayerLevelLauncher>(), c.Resolve<LevelLibrary>(), {});
+        LevelSharing& sharing = c.Resolve<LevelSharing>();
+        LevelEditorController::Share share;
+        if (sharing.Available())
+            share = [&sharing](const LevelFile& level, LevelEditorController::ShareResult done) {
+                sharing.Publish(level, std::move(done));
+            };
+        controller->Initialize(c.Resolve<PlayerLevelLauncher>(), c.Resolve<LevelLibrary>(), std::move(share));
     });
 }
 } // namespace Zarnith
