@@ -21,6 +21,7 @@ public:
     static constexpr const char* kSettingsScene = "Settings";
     static constexpr const char* kCalibrationScene = "Calibration";
     static constexpr const char* kLevelEditorScene = "LevelEditor";
+    static constexpr const char* kMyLevelsScene = "MyLevels";
 
     // Loads the scene over what is showing, unless it is up already.
     static void Open(const char* sceneName);

@@ -5,6 +5,7 @@
 #include "Flow/LevelButton.h"
 #include "Flow/LevelPopup.h"
 #include "Flow/LevelSelectionController.h"
+#include "Flow/OverlayScreen.h"
 #include "Flow/SkinCategoryButton.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -90,9 +91,13 @@ void LevelSelectionScene::Build(Scene& scene)
     Button& back = MenuLayout::AddHeader(scene, root, "Levels");
 
     SkinCategoryButton& normal =
-        MenuLayout::AddToggle(scene, root, "SelectNormalMode", "Normal", {295, 1640}, {470, 140}, ScreenLook::kAccent);
+        MenuLayout::AddToggle(scene, root, "SelectNormalMode", "Normal", {200, 1640}, {320, 140}, ScreenLook::kAccent);
     SkinCategoryButton& spiral =
-        MenuLayout::AddToggle(scene, root, "SelectSpiralMode", "Spiral", {785, 1640}, {470, 140}, kSpiralAccent);
+        MenuLayout::AddToggle(scene, root, "SelectSpiralMode", "Spiral", {540, 1640}, {320, 140}, kSpiralAccent);
+    // The players' levels: a tab of their own, over this screen.
+    Button& mine = ScreenLook::AddButton(scene, root, "MyLevels", "My levels", {320, 140}, ScreenLook::kButton);
+    ScreenLook::PlaceAt(mine.GetGameObject().GetTransformAs<RectTransform>(), 880, 1640, 320, 140);
+    mine.OnClick.Add([] { OverlayScreen::Open(OverlayScreen::kMyLevelsScene); });
     ProgressBar& progress = MenuLayout::AddProgressBar(scene, root, {540, 1490}, 960, ScreenLook::kGold);
 
     RectTransform& content = MenuLayout::AddScrollView(scene, root, {540, 725}, {1000, 1390});
