@@ -66,7 +66,9 @@ void LevelListScene::Build(Scene& scene, Source source)
     LevelListController::Views views;
     views.overlay = &overlay;
     if (source == Source::Mine)
-        AddAction(scene, root, "Browse", "Browse", 290, 1640, 480, ScreenLook::kAccent).OnClick.Add([] {
+        // Browse takes this screen's place, so that a level played from it leaves no list over the run.
+        AddAction(scene, root, "Browse", "Browse", 290, 1640, 480, ScreenLook::kAccent).OnClick.Add([&overlay] {
+            overlay.Close();
             OverlayScreen::Open(LevelListScene::kShared);
         });
     else
