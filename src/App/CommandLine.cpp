@@ -5,8 +5,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Platform/Desktop/BuildInfo.h"
+#include "Platform/Desktop/ManPage.h"
 #include "Platform/Net/DaytimeClient.h"
 #include "Platform/Net/Endpoint.h"
+#include "Replays/ReplayLink.h"
 
 namespace Zarnith
 {
@@ -54,6 +57,9 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     // Replays.
     app.add_option("--replay", options.replay, "Watch this replay (offscreen with --screenshot)");
     app.add_flag("--list-replays", options.listReplays, "Print the kept replays as JSON and quit");
+    app.add_option("link", options.link,
+                   "A zarnith://replay/HOST/RUNID link: fetch that run's replay from the zarnith-server at HOST and "
+                   "watch it");
     app.add_option("--leaderboard-server", options.leaderboardServer,
                    "Submit runs with their replays to this zarnith-server (http://host:port) and show its leaderboards");
     app.add_option("--screenshot", options.screenshot, "Render offscreen, save the last frame to this PNG and quit");
@@ -67,6 +73,9 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_option("--window-height", options.windowHeight, "Window height in pixels")->check(CLI::Range(64, 8192));
     app.add_flag("!--no-vsync", options.vsync, "Do not wait for the display between frames");
     app.add_flag("--fps", options.reportFrameTimes, "Print the frame rate and frame times when quitting");
+    app.add_option("--input-log", options.inputLog,
+                   "Write one line per press read: the CLOCK_MONOTONIC ns it was dated at, its kind (pointer, key, "
+                   "pad) and the frame that judged it");
     // Online.
     app.add_option_function<std::vector<std::string>>(
            "--time-server", [&options](const std::vector<std::string>& servers) { options.timeServers = servers; },
@@ -79,6 +88,24 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     app.add_flag("--developer", options.developer, "Developer shortcuts: Left Control with Up or Down changes the login days");
     app.add_flag("--compose-levels", options.composeLevels,
                  "Developer tool: compose every LevelNN.txt of the resources from its RhythmNN.txt");
+}
+
+Engine::ManPage::Text CommandLine::ManPageText()
+{
+    return {"zarnith", 6, "a one-touch rhythm arcade game",
+            "An eye sits at the centre of a square field; every tap, click or key turns it a quarter turn "
+            "clockwise. Bonuses and enemies come from the four corners on the beat: let the bonuses into the "
+            "eye's open side and keep the enemies out.\n\nWithout options the game opens its main menu in a "
+            "window. Escape is the back key; F11 switches fullscreen.",
+            {{"Files",
+              "$XDG_DATA_HOME/zarnith (else ~/.local/share/zarnith): the save, the replays and the local "
+              "leaderboards.\n\n$XDG_CONFIG_HOME/zarnith (else ~/.config/zarnith): the preferences.\n\n"
+              "$XDG_STATE_HOME/zarnith/logs (else ~/.local/state/zarnith/logs): one log per start, the last ten "
+              "kept, and the report of a crash."},
+             {"Environment",
+              "ZARNITH_DATA_DIR: the folder for the player's files, as --data-dir.\n\nZARNITH_TIME_SERVERS: "
+              "daytime servers, comma-separated, as --time-server."},
+             {"See also", "zarnith-server(8)"}}};
 }
 
 void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
@@ -102,6 +129,13 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
         throw CLI::ValidationError("--frame-rate", "needs --verify");
     if (!options.replay.empty() && options.headless)
         throw CLI::ValidationError("--replay", "is watched in a window or with --screenshot; use --headless --verify to check it");
+    if (!options.link.empty())
+    {
+        if (const auto link = ReplayLink::Parse(options.link); link.HasError())
+            throw CLI::ValidationError("link", link.Error());
+        if (!options.replay.empty() || options.headless)
+            throw CLI::ValidationError("link", "is watched in a window or with --screenshot, without --replay or --headless");
+    }
     if (options.spiral && options.level == 0)
         throw CLI::ValidationError("--spiral", "needs --level N (survival has no spiral mode)");
     if (!options.presses.empty() && options.screenshot.empty())
@@ -115,7 +149,9 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
 std::optional<int> CommandLine::Parse(int argc, const char* const* argv, LaunchOptions& options)
 {
     CLI::App app{"Zarnith: a one-touch rhythm arcade game", "zarnith"};
+    app.set_version_flag("--version", Engine::BuildInfo::VersionLine("zarnith"), "Print the version and quit");
     DefineOptions(app, options);
+    Engine::ManPage::AddFlag(app, ManPageText());
     try
     {
         app.parse(argc, argv);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "App/LaunchOptions.h"
+#include "Platform/Desktop/ManPage.h"
 
 namespace CLI
 {
@@ -21,5 +22,6 @@ public:
 private:
     static void DefineOptions(CLI::App& app, LaunchOptions& options);
     static void Validate(const CLI::App& app, LaunchOptions& options);
+    static Engine::ManPage::Text ManPageText();
 };
 } // namespace Zarnith

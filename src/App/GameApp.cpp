@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "App/ComposeLevelsMode.h"
 #include "App/GameBoot.h"
@@ -9,6 +10,8 @@
 #include "App/ListLevelsMode.h"
 #include "App/QuitSignals.h"
 #include "App/ListReplaysMode.h"
+#include "App/PlayerSession.h"
+#include "App/ReplayLinkMode.h"
 #include "App/ReplayWatchMode.h"
 #include "App/VerifyMode.h"
 #include "App/ScenarioMode.h"
@@ -31,6 +34,8 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
         return std::make_unique<VerifyMode>();
     if (!options.replay.empty())
         return std::make_unique<ReplayWatchMode>();
+    if (!options.link.empty())
+        return std::make_unique<ReplayLinkMode>();
     if (!options.scenario.empty())
         return std::make_unique<ScenarioMode>();
     if (options.headless)
@@ -50,12 +55,21 @@ std::unique_ptr<IAppMode> GameApp::SelectMode(LaunchOptions& options)
     return std::make_unique<WindowMode>();
 }
 
+bool GameApp::IsPlayerStart(const LaunchOptions& options)
+{
+    return !options.headless && options.scenario.empty() && !options.listLevels && !options.listReplays &&
+           !options.composeLevels;
+}
+
 int GameApp::Run(LaunchOptions options)
 {
     try
     {
         QuitSignals::Install();
         GameBoot::ApplyFolders(options);
+        std::optional<PlayerSession> session;
+        if (IsPlayerStart(options))
+            session.emplace();
         return SelectMode(options)->Run(options);
     }
     catch (const std::exception& error)

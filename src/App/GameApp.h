@@ -16,5 +16,8 @@ public:
 
     static int Run(LaunchOptions options);
     static std::unique_ptr<IAppMode> SelectMode(LaunchOptions& options);
+    // A start that shows the game (a window, a picture), not a tool's run that prints a report:
+    // it keeps a log and reports a crash.
+    static bool IsPlayerStart(const LaunchOptions& options);
 };
 } // namespace Zarnith

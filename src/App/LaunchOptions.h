@@ -18,6 +18,7 @@ struct LaunchOptions
     bool headless = false;
     bool reportFrameTimes = false;
     bool reportFirstPresent = false; // print the system clock when the first frame was shown
+    std::filesystem::path inputLog;  // a window: every press read, dated, with its frame (empty: none)
     bool vsync = true;
     int windowWidth = 540;
     int windowHeight = 960;
@@ -31,6 +32,7 @@ struct LaunchOptions
     bool listLevels = false;
     std::filesystem::path verify;   // with --headless: re-simulate this replay and check its claims
     std::filesystem::path replay;   // watch this replay
+    std::string link;               // a zarnith:// link: watch the run it names, fetched from its server
     double frameRate = 0.0;         // --verify at this frame rate (0: the recording's)
     bool listReplays = false;
     std::string leaderboardServer; // "http://host:port" of zarnith-server (empty: the setting's)

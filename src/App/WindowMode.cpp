@@ -1,7 +1,9 @@
 #include "App/WindowMode.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -11,6 +13,8 @@
 #include "App/GameBoot.h"
 #include "App/LaunchOptions.h"
 #include "Platform/Browser/UrlOpener.h"
+#include "Platform/Desktop/SessionLog.h"
+#include "Platform/Desktop/StderrRedirect.h"
 #include "Platform/Engine/Application.h"
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/Audio/Mixer.h"
@@ -38,11 +42,20 @@ int WindowMode::Run(const LaunchOptions& options)
     video.x = stored.x;
     video.y = stored.y;
     video.keepOnDisplay = true;
+    // Made before the platform that writes to it, so it outlives it.
+    std::optional<Engine::InputLog> inputLog;
+    if (!options.inputLog.empty())
+        inputLog.emplace(options.inputLog.string());
+    // The drivers and the sound device describe their probing on stderr: that goes to the log.
+    std::optional<Engine::StderrRedirect> toLog(std::in_place, Engine::SessionLog::ActiveDescriptor());
     Engine::SdlPlatform platform(application, video);
+    if (inputLog)
+        platform.Input().SetLog(&*inputLog);
     application.GetService<Engine::Window>().SetFullscreen(Preferences::Fullscreen());
     // Closed before the application (and its mixer) goes; without a device the game runs silent.
     Engine::SdlAudioDevice audio(application.GetService<Engine::Mixer>());
     audio.Open();
+    toLog.reset();
     // Links open in the browser only when someone can see it.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy")
@@ -71,7 +84,17 @@ int WindowMode::Run(const LaunchOptions& options)
         if (options.frames > 0 && ++frames >= options.frames)
             application.Quit();
         if (!platform.Video().HasVsync())
-            std::this_thread::sleep_until(begin + budget);
+        {
+            // Reading the window system every millisecond of the wait dates each press within
+            // one of its delivery, and the next frame starts from what was read.
+            constexpr auto kPollPeriod = std::chrono::milliseconds(1);
+            const Clock::time_point deadline = begin + budget;
+            for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now())
+            {
+                platform.Input().Poll();
+                std::this_thread::sleep_until(std::min(deadline, now + kPollPeriod));
+            }
+        }
         const Clock::time_point end = Clock::now();
         statistics.Add(std::chrono::duration<double>(end - previous).count());
         previous = end;

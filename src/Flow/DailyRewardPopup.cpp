@@ -17,20 +17,10 @@ void DailyRewardPopup::SetParts(std::vector<DailyReward*> rewards, Engine::Text&
 
 void DailyRewardPopup::Initialize(SaveController& saveController, CommonSfx* sfx)
 {
+    // A counted login day is not offered here: its skin waits for the rewards of the game over.
     m_saveController = &saveController;
     m_sfx = sfx;
-    // A counted login day offers its reward at once.
-    m_saveController->LoggedIn.Add(this, &DailyRewardPopup::OnLoggedIn);
 }
-
-void DailyRewardPopup::OnDestroy()
-{
-    if (m_saveController != nullptr)
-        m_saveController->LoggedIn.RemoveAll(this);
-    PopupBase::OnDestroy();
-}
-
-void DailyRewardPopup::OnLoggedIn() { Show(true); }
 
 int DailyRewardPopup::Day() const { return m_saveController != nullptr ? m_saveController->State().DaysLoggedIn() : 0; }
 

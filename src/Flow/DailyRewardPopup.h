@@ -44,10 +44,8 @@ public:
 protected:
     void BeforeShowing() override;
     void BeforeHiding() override;
-    void OnDestroy() override;
 
 private:
-    void OnLoggedIn();
     Engine::Task<> Claim();
     void SetCanClaim(bool canClaim);
 

@@ -34,7 +34,15 @@ void GameController::SetActivity(GameActivity activity)
 void GameController::PlayLevel(const Level& level)
 {
     m_currentLevel = &level;
-    SetActivity(GameActivity::LevelMode);
+    if (m_activity != GameActivity::LevelMode)
+    {
+        SetActivity(GameActivity::LevelMode);
+        return;
+    }
+    // A level straight after another: the play field is built again around it.
+    LevelClosed.Raise();
+    ActivityChanged.Raise(GameActivity::LevelMode, GameActivity::LevelMode);
+    LevelOpened.Raise();
 }
 
 void GameController::PlaySurvival()

@@ -184,16 +184,23 @@ void GameOverPopup::ShowActions()
     m_buttons->SetActive(true);
 }
 
-Engine::Task<> GameOverPopup::Restart() { return HideAndThen(&GameplayController::Restart); }
-Engine::Task<> GameOverPopup::Exit() { return HideAndThen(&GameplayController::Exit); }
+Engine::Task<> GameOverPopup::Restart()
+{
+    return Leave([controller = m_gameplayController] { controller->Restart(); });
+}
 
-Engine::Task<> GameOverPopup::HideAndThen(void (GameplayController::*command)())
+Engine::Task<> GameOverPopup::Exit()
+{
+    return Leave([controller = m_gameplayController] { controller->Exit(); });
+}
+
+Engine::Task<> GameOverPopup::Leave(std::function<void()> then)
 {
     if (m_phase != GameOverPhase::ShowButtons)
         co_return;
     SetPhase(GameOverPhase::Hidden);
     co_await HideAsync();
-    (m_gameplayController->*command)();
+    then();
 }
 
 void GameOverPopup::AfterHiding() { m_buttons->SetActive(false); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Common/Event.h"
 #include "Flow/GameOverPhase.h"
 #include "Flow/PopupBase.h"
@@ -41,6 +43,8 @@ public:
     // The buttons; a press outside ShowButtons (a second one during the hide) does nothing.
     Engine::Task<> Restart();
     Engine::Task<> Exit();
+    // Another way out of the run (the next level): hides as those do, then runs the action.
+    Engine::Task<> Leave(std::function<void()> then);
 
 protected:
     void BeforeShowing() override;
@@ -60,8 +64,6 @@ private:
     void OnAdFinished(ICompulsoryAdSystem::Result result);
     Engine::Task<> AfterAd();
     void ShowActions();
-    // Hides, then runs the chosen command of the play field.
-    Engine::Task<> HideAndThen(void (GameplayController::*command)());
 
     Engine::Text* m_title = nullptr;
     Engine::GameObject* m_buttons = nullptr;

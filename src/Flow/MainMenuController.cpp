@@ -26,7 +26,7 @@ void MainMenuController::SetLeaderboards(std::function<void()> show, std::functi
 
 void MainMenuController::Start()
 {
-    m_backHandler = Moltrask::BackButtonUtility::PushHandler(&Moltrask::BackButtonUtility::MoveToBackground);
+    m_backHandler = Moltrask::BackButtonUtility::PushHandler([this] { AskToQuit(); });
     m_audioToggled = Preferences::AudioToggled.Add(this, &MainMenuController::UpdateVolumeIcon);
     UpdateVolumeIcon();
     if (m_widgets.bestScore != nullptr && m_saveController != nullptr)
@@ -63,6 +63,14 @@ void MainMenuController::CancelLeaderboardsRequest()
 {
     if (m_cancelLeaderboards)
         m_cancelLeaderboards();
+}
+
+void MainMenuController::AskToQuit()
+{
+    if (m_widgets.quitQuestion == nullptr)
+        Moltrask::BackButtonUtility::MoveToBackground();
+    else if (!m_widgets.quitQuestion->IsVisible())
+        m_widgets.quitQuestion->Show(kQuitTitle, kQuitMessage);
 }
 
 void MainMenuController::ToggleVolume() { Preferences::SetAudio(!Preferences::Audio()); }

@@ -30,6 +30,8 @@ class MainMenuController final : public Engine::Component
 {
 public:
     static constexpr const char* kBestScoreFormat = "Best Score: {0}";
+    static constexpr const char* kQuitTitle = "Quit Zarnith?";
+    static constexpr const char* kQuitMessage = "Your progress is kept.";
 
     struct Widgets
     {
@@ -39,6 +41,7 @@ public:
         std::shared_ptr<const Engine::Sprite> audioOff;
         Moltrask::ToggleWithOverlay* audioToggle = nullptr; // its overlay marks the sound as off
         Popup* popup = nullptr; // the leaderboards' loading message and errors
+        Popup* quitQuestion = nullptr; // the back key's question; without it the key quits at once
     };
 
     void SetWidgets(Widgets widgets) { m_widgets = std::move(widgets); }
@@ -56,6 +59,8 @@ public:
     void Create();
     void CancelLeaderboardsRequest();
     void ToggleVolume();
+    // The back key: asks before leaving the game.
+    void AskToQuit();
 
 protected:
     void Start() override;

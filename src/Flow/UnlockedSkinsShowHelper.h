@@ -6,6 +6,7 @@
 
 namespace Zarnith
 {
+class Skin;
 class SkinsToShow;
 class UnlockedSkinPopup;
 
@@ -23,6 +24,9 @@ public:
 
     // Set by the daily rewards; without it a waiting daily skin stays for later.
     void SetDailyRewardShow(DailyRewardShow show) { m_dailyRewardShow = std::move(show); }
+
+    // One skin's popup, until the player dismisses it (the daily reward's claim shows its skin so).
+    static Engine::Task<> ShowSkin(UnlockedSkinPopup& popup, const Skin& skin);
 
     // Every waiting skin in unlock order, each shown until the player dismisses it, then the
     // daily reward if one waits.

@@ -54,6 +54,7 @@
 #include "Platform/Engine/Window.h"
 #include "Replays/ReplayRecorder.h"
 #include "Scenes/Game/GameScene.h"
+#include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/GameplayScene.h"
 
 namespace Zarnith
@@ -97,6 +98,12 @@ public:
         m_enemies = &gameplay.Resolve<EnemySystem>();
         m_eye = &gameplay.Resolve<Orbix>();
         m_list = &gameplay.Resolve<Moltrask::EventList>();
+        m_hold = gameplay.TryResolve<DeathHold>();
+        if (m_hold != nullptr)
+        {
+            m_hold->HoldStarted.Add(this, &RunRecorder::OnHoldStarted);
+            m_hold->LateTap.Add(this, &RunRecorder::OnLateTap);
+        }
         m_state->PhaseChanged.Add(this, &RunRecorder::OnPhaseChanged);
         m_state->Died.Add(this, &RunRecorder::OnDied);
         m_state->Continued.Add(this, &RunRecorder::OnContinued);
@@ -121,6 +128,12 @@ public:
         m_enemies->EnemyRemoved.RemoveAll(this);
         m_eye->Rotated.RemoveAll(this);
         m_list->EventConsumed.RemoveAll(this);
+        if (m_hold != nullptr)
+        {
+            m_hold->HoldStarted.RemoveAll(this);
+            m_hold->LateTap.RemoveAll(this);
+        }
+        m_hold = nullptr;
         m_state = nullptr;
     }
 
@@ -168,6 +181,14 @@ private:
         m_endTime = Elapsed();
     }
     void OnRotated() { m_events.push_back(Entry("Rotated")); }
+    // The field held still after a death, for DeathHold::kHoldSeconds of real time from here.
+    void OnHoldStarted() { m_events.push_back(Entry("DeathHeld")); }
+    void OnLateTap(double late)
+    {
+        Json entry = Entry("LateTap");
+        entry["late"] = Scenario::ReportTime(late);
+        m_events.push_back(std::move(entry));
+    }
     void OnCollected(Enemy& enemy) { RecordEnemy("Collected", enemy); }
     void OnKilled(Enemy& enemy) { RecordEnemy("Killed", enemy); }
     void OnRemoved(Enemy& enemy) { RecordEnemy("Removed", enemy); }
@@ -208,6 +229,7 @@ private:
     EnemySystem* m_enemies = nullptr;
     Orbix* m_eye = nullptr;
     Moltrask::EventList* m_list = nullptr;
+    DeathHold* m_hold = nullptr;
     std::vector<Corner> m_corners;
     Json m_events;
     double m_start = -1.0;

@@ -65,11 +65,9 @@ void InputScript::OnPhaseChanged(GameplayPhase phase)
 {
     if (phase == GameplayPhase::Setup && !m_start)
         m_start = Now();
-    m_answered = false;
-    if (phase == GameplayPhase::MaybeContinue)
-        m_offer = Now();
-    else
-        m_offer.reset();
+    // An offer is answered from the moment it is up (the field holds still before it comes).
+    m_awaitingOffer = phase == GameplayPhase::MaybeContinue;
+    m_offer.reset();
 }
 
 void InputScript::OnFrameStage(Engine::FrameStage)
@@ -94,9 +92,9 @@ void InputScript::OnFrameStage(Engine::FrameStage)
             break;
         Schedule(*m_start + edge, std::nullopt);
     }
-    if (m_answered && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
+    if (m_awaitingOffer && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
     {
-        m_answered = false;
+        m_awaitingOffer = false;
         m_offer = Now();
     }
     // A timed answer is pressed at its time, offer or not; the others wait for an offer. Past the
@@ -150,7 +148,7 @@ void InputScript::Press(const Answer& answer)
         m_videoAds->AnswerNextShowWith(answer.video);
     const bool pressed = m_continueOffer->Press(answer.action);
     m_videoAds->AnswerNextShowWith(std::nullopt);
-    m_answered = true;
+    m_awaitingOffer = true;
     if (!pressed)
         Engine::Debug::LogWarning("No button \"{0}\" on screen at {1:.2f} s",
                                   answer.action == RestartAction::Continue ? "Continue" : "Cancel", *Elapsed());

@@ -92,6 +92,8 @@ private:
     std::size_t m_nextTap = 0;
     std::size_t m_nextPauseEdge = 0; // two edges per pause
     std::size_t m_nextAnswer = 0;
-    bool m_answered = false; // a press that left the offer up (a video that did not buy it, none to watch) asks for the next answer
+    // The offer is (or may be) coming: its next untimed answer counts from the moment it is up. A
+    // press that left it up (a video that did not buy it, none to watch) asks for the next answer so.
+    bool m_awaitingOffer = false;
 };
 } // namespace Zarnith

@@ -83,6 +83,8 @@ void ReplayRecorder::Begin()
     m_start = Engine::Time::State().UnscaledTime();
     m_hash = Zarnith::StateHash();
     m_replay = Replay();
+    // Room for the taps of a long run, so a tap in play never grows the list in its frame.
+    m_replay.taps.reserve(kReservedTaps);
     m_replay.runId = NewRunId();
     m_replay.mode = m_configuration.GameplayType();
     m_replay.gameplayMode = m_configuration.GameplayMode();

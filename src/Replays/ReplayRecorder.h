@@ -51,6 +51,9 @@ public:
     void FinishInProgress();
 
 private:
+    // Ten minutes of taps eight times a second.
+    static constexpr std::size_t kReservedTaps = 4800;
+
     void OnPhaseChanged(GameplayPhase phase);
     void OnTapped();
     void OnContinued();

@@ -26,6 +26,16 @@ struct StoredRun
     std::int64_t score = 0;
     std::string date;
     std::string replay; // the file as it was submitted
+    std::string playKey; // what was played (see PlayKey), unique among the stored runs
+};
+
+// An account: who may submit runs under a player id.
+struct StoredPlayer
+{
+    std::string id;
+    std::string name;
+    std::string tokenHash; // SHA-256 of the token, hexadecimal
+    std::string date;
 };
 
 struct BoardEntry
@@ -47,13 +57,33 @@ class IRunStorage : public ILevelStorage
 public:
     virtual ~IRunStorage() = default;
 
+    // What Insert did: the database's unique keys decide, so of two runs sent at once under one
+    // run id (or with one play) exactly one is stored.
+    struct Insertion
+    {
+        enum class Outcome
+        {
+            Stored,
+            AlreadyStored,       // this very run, stored before: nothing changed
+            OtherRunUnderId,     // another run holds the run id
+            PlayStoredElsewhere, // the same play is stored under another run id
+        };
+        Outcome outcome = Outcome::Stored;
+        BoardEntry entry; // the player's place afterwards (Stored, AlreadyStored)
+    };
+
     virtual const char* EngineName() const = 0;
-    // Stores the run and answers its player's place on its board afterwards. A run id that is
-    // stored already changes nothing.
-    virtual BoardEntry Insert(const StoredRun& run) = 0;
+    virtual Insertion Insert(const StoredRun& run) = 0;
     virtual std::optional<StoredRun> FindRun(const std::string& runId) = 0;
     virtual std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
     virtual std::int64_t Total(const std::string& board) = 0;
     virtual std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) = 0;
+
+    // Creates the account; false when its id is taken (by an account, or by runs stored before
+    // accounts existed, which nobody may claim).
+    virtual bool AddPlayer(const StoredPlayer& player) = 0;
+    virtual std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) = 0;
+    // Renames the account and its entries on every board.
+    virtual void RenamePlayer(const std::string& playerId, const std::string& name) = 0;
 };
 } // namespace Zarnith::Server

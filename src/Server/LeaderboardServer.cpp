@@ -6,10 +6,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "Platform/GameServices/PlayerProfileStore.h"
 #include "Replays/Replay.h"
 #include "Server/HttpJson.h"
 #include "Server/IRunStorage.h"
 #include "Server/LevelService.h"
+#include "Server/PlayKey.h"
+#include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
 #include "Server/VerificationPool.h"
 
@@ -31,6 +34,40 @@ constexpr const char* kJson = "application/json";
 
 bool IsRunId(const std::string& id) { return std::regex_match(id, std::regex("[0-9a-f]{32}")); }
 
+// Ids a player may ask for: the game's own (32 hexadecimal digits) and short plain words.
+bool IsPlayerId(const std::string& id) { return std::regex_match(id, std::regex("[0-9A-Za-z_-]{1,64}")); }
+
+std::string NewPlayerId() { return PlayerToken::New().substr(0, 32); }
+
+// The body of an account request: a JSON object, or why not.
+std::optional<Json> AccountRequest(const httplib::Request& request, httplib::Response& response)
+{
+    const Json body = Json::parse(request.body, nullptr, false);
+    if (!body.is_object())
+    {
+        Refuse(response, 400, "the body must be a JSON object in UTF-8");
+        return std::nullopt;
+    }
+    return body;
+}
+
+// The name of an account request, checked by the game's own rules; none (answered 400) otherwise.
+std::optional<std::string> RequestedName(const Json& body, httplib::Response& response)
+{
+    if (!body.contains("name") || !body["name"].is_string())
+    {
+        Refuse(response, 400, "\"name\" must be a string");
+        return std::nullopt;
+    }
+    const Engine::Maybe<std::string> name = PlayerProfileStore::ValidateName(body["name"].get<std::string>());
+    if (name.HasError())
+    {
+        Refuse(response, 400, name.Error());
+        return std::nullopt;
+    }
+    return name.Value();
+}
+
 Json EntryJson(const BoardEntry& entry)
 {
     return Json{{"rank", entry.rank}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}, {"runId", entry.runId}};
@@ -42,7 +79,9 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
     : m_options(options), m_storage(std::move(storage)),
       m_pool(std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications,
                                                 std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout))),
-      m_levels(std::make_unique<LevelService>(options, *m_storage, *m_pool)),
+      m_levels(std::make_unique<LevelService>(
+          options, *m_storage, *m_pool,
+          [this](const httplib::Request& request, httplib::Response& response) { return Authenticated(request, response); })),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
       m_http(std::make_unique<httplib::Server>())
@@ -108,6 +147,8 @@ void LeaderboardServer::Routes()
     m_http->Post("/v1/runs", [this](const auto& request, auto& response) { SubmitRun(request, response); });
     m_http->Get(R"(/v1/leaderboards/([^/]+))", [this](const auto& request, auto& response) { Leaderboard(request, response); });
     m_http->Get(R"(/v1/runs/([^/]+)/replay)", [this](const auto& request, auto& response) { RunReplay(request, response); });
+    m_http->Post("/v1/players", [this](const auto& request, auto& response) { RegisterPlayer(request, response); });
+    m_http->Put(R"(/v1/players/([^/]+))", [this](const auto& request, auto& response) { RenamePlayer(request, response); });
     m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
     m_levels->Route(*m_http);
 }
@@ -118,15 +159,78 @@ void LeaderboardServer::Health(const httplib::Request&, httplib::Response& respo
                                {"simulationVersion", Replay::kSimulationVersion}, {"replayVersion", Replay::kFormatVersion}});
 }
 
+std::optional<StoredPlayer> LeaderboardServer::Authenticated(const httplib::Request& request, httplib::Response& response)
+{
+    const std::optional<std::string> token = PlayerToken::FromAuthorization(request.get_header_value("Authorization"));
+    std::optional<StoredPlayer> player;
+    if (token)
+        player = m_storage->PlayerByToken(PlayerToken::Hash(*token));
+    if (!player)
+    {
+        response.set_header("WWW-Authenticate", "Bearer");
+        Refuse(response, 401, token ? "the token is no player's" : "this needs \"Authorization: Bearer TOKEN\" (POST /v1/players gives one)");
+    }
+    return player;
+}
+
+bool LeaderboardServer::SpendSubmission(const httplib::Request& request, httplib::Response& response)
+{
+    if (m_submissions->Allow(request.remote_addr))
+        return true;
+    response.set_header("Retry-After", "2");
+    Refuse(response, 429, "too many submissions from this client; try again later");
+    return false;
+}
+
+void LeaderboardServer::RegisterPlayer(const httplib::Request& request, httplib::Response& response)
+{
+    if (!SpendSubmission(request, response))
+        return;
+    const std::optional<Json> body = AccountRequest(request, response);
+    if (!body)
+        return;
+    const std::optional<std::string> name = RequestedName(*body, response);
+    if (!name)
+        return;
+    std::string id = NewPlayerId();
+    if (body->contains("id"))
+    {
+        if (!(*body)["id"].is_string() || !IsPlayerId((*body)["id"].get<std::string>()))
+            return Refuse(response, 400, "\"id\" must be 1 to 64 letters, digits, '_' or '-'");
+        id = (*body)["id"].get<std::string>();
+    }
+    const std::string token = PlayerToken::New();
+    if (!m_storage->AddPlayer(StoredPlayer{id, *name, PlayerToken::Hash(token), UtcNow()}))
+        return Refuse(response, 409, "the player id " + id + " is taken");
+    Answer(response, 201, Json{{"id", id}, {"name", *name}, {"token", token}});
+}
+
+void LeaderboardServer::RenamePlayer(const httplib::Request& request, httplib::Response& response)
+{
+    const std::optional<StoredPlayer> player = Authenticated(request, response);
+    if (!player)
+        return;
+    if (player->id != request.matches[1])
+        return Refuse(response, 403, "the token is another player's");
+    const std::optional<Json> body = AccountRequest(request, response);
+    if (!body)
+        return;
+    const std::optional<std::string> name = RequestedName(*body, response);
+    if (!name)
+        return;
+    m_storage->RenamePlayer(player->id, *name);
+    Answer(response, 200, Json{{"id", player->id}, {"name", *name}});
+}
+
 void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Response& response)
 {
-    if (!m_submissions->Allow(request.remote_addr))
-    {
-        response.set_header("Retry-After", "2");
-        return Refuse(response, 429, "too many submissions from this client; try again later");
-    }
+    if (!SpendSubmission(request, response))
+        return;
     if (request.body.size() > m_options.maxReplayBytes)
         return Refuse(response, 413, "the replay is larger than this server accepts");
+    const std::optional<StoredPlayer> player = Authenticated(request, response);
+    if (!player)
+        return;
     Replay replay;
     try
     {
@@ -136,6 +240,8 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     {
         return Refuse(response, error.GetKind() == ReplayError::Kind::OtherVersion ? 422 : 400, error.what());
     }
+    if (replay.playerId != player->id)
+        return Refuse(response, 403, "the replay names another player than the token's");
     if (const std::optional<StoredRun> stored = m_storage->FindRun(replay.runId))
     {
         if (stored->replay != request.body)
@@ -162,10 +268,21 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     case Verdict::Status::Damaged: return Refuse(response, 400, verdict.message);
     case Verdict::Status::Failed: return Refuse(response, 500, "the replay could not be verified: " + verdict.message);
     }
-    const StoredRun run{replay.runId, replay.playerId, replay.playerName, replay.Board(), replay.claim.score, UtcNow(), request.body};
-    const BoardEntry entry = m_storage->Insert(run);
-    m_levels->CountRun(run.board);
-    Answer(response, 201, Json{{"id", run.runId}, {"board", run.board}, {"rank", entry.rank}, {"score", run.score}});
+    // The board shows the account's name, which its player may change; the replay keeps the one it recorded.
+    const StoredRun run{replay.runId, replay.playerId, player->name, replay.Board(), replay.claim.score, UtcNow(), request.body,
+                        PlayKey::Of(replay)};
+    const IRunStorage::Insertion stored = m_storage->Insert(run);
+    using Outcome = IRunStorage::Insertion::Outcome;
+    switch (stored.outcome)
+    {
+    case Outcome::OtherRunUnderId: return Refuse(response, 409, "another run was stored under this run id");
+    case Outcome::PlayStoredElsewhere:
+        return Refuse(response, 409, "this play is stored already, under another run id or player");
+    case Outcome::Stored: m_levels->CountRun(run.board); break;
+    case Outcome::AlreadyStored: break;
+    }
+    Answer(response, stored.outcome == Outcome::Stored ? 201 : 200,
+           Json{{"id", run.runId}, {"board", run.board}, {"rank", stored.entry.rank}, {"score", run.score}});
 }
 
 void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Response& response)

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Server/ServerOptions.h"
@@ -16,6 +17,7 @@ namespace Zarnith::Server
 {
 class IRunStorage;
 class LevelService;
+struct StoredPlayer;
 class RateLimiter;
 class VerificationPool;
 
@@ -25,6 +27,8 @@ class VerificationPool;
 //   GET  /v1/leaderboards/BOARD?offset=0&limit=50
 //   GET  /v1/runs/ID/replay
 //   GET  /v1/players/ID/rank?board=BOARD
+//   POST /v1/players                            {"name"[, "id"]}: an account and its token
+//   PUT  /v1/players/ID                         {"name"}, with the player's token
 // and the shared levels' routes (LevelService).
 class LeaderboardServer
 {
@@ -48,6 +52,12 @@ private:
     void Leaderboard(const httplib::Request& request, httplib::Response& response);
     void RunReplay(const httplib::Request& request, httplib::Response& response);
     void PlayerRank(const httplib::Request& request, httplib::Response& response);
+    void RegisterPlayer(const httplib::Request& request, httplib::Response& response);
+    void RenamePlayer(const httplib::Request& request, httplib::Response& response);
+    // The player whose token the request carries; none, answered 401, without one.
+    std::optional<StoredPlayer> Authenticated(const httplib::Request& request, httplib::Response& response);
+    // False, answered 429, when the client has no submission left in its budget.
+    bool SpendSubmission(const httplib::Request& request, httplib::Response& response);
 
     ServerOptions m_options;
     std::unique_ptr<IRunStorage> m_storage;

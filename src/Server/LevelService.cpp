@@ -5,7 +5,6 @@
 #include <httplib.h>
 
 #include "Gameplay/Levels/LevelFile.h"
-#include "Platform/Crypto/Sha256.h"
 #include "Server/HttpJson.h"
 #include "Server/IRunStorage.h"
 #include "Server/RateLimiter.h"
@@ -18,7 +17,6 @@ namespace
 {
 using Json = HttpJson::Json;
 constexpr std::int64_t kLongestPage = 100;
-constexpr const char* kDefaultAuthor = "Player";
 
 Json Summary(const SharedLevel& level)
 {
@@ -32,8 +30,9 @@ Json Summary(const SharedLevel& level)
 }
 } // namespace
 
-LevelService::LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool)
-    : m_options(options), m_storage(storage), m_pool(pool),
+LevelService::LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool,
+                           Authenticate authenticate)
+    : m_options(options), m_storage(storage), m_pool(pool), m_authenticate(std::move(authenticate)),
       m_publishing(std::make_unique<RateLimiter>(options.levelsPerHour / 60.0, options.levelBurst))
 {
 }
@@ -79,24 +78,9 @@ void LevelService::CountRun(const std::string& board)
         m_storage.CountPlay(*id);
 }
 
-std::optional<std::string> LevelService::Author(const httplib::Request& request, httplib::Response& response)
-{
-    // The token is the player's secret: only its digest is kept, as the author's id.
-    const std::string header = request.get_header_value("Authorization");
-    static const std::regex bearer("Bearer ([A-Za-z0-9_-]{16,128})");
-    std::smatch token;
-    if (!std::regex_match(header, token, bearer))
-    {
-        response.set_header("WWW-Authenticate", "Bearer");
-        HttpJson::Refuse(response, 401, "sharing a level needs the player's token (Authorization: Bearer TOKEN)");
-        return std::nullopt;
-    }
-    return Engine::Sha256::Hex(token[1].str()).substr(0, 32);
-}
-
 void LevelService::Publish(const httplib::Request& request, httplib::Response& response)
 {
-    const std::optional<std::string> author = Author(request, response);
+    const std::optional<StoredPlayer> author = m_authenticate(request, response);
     if (!author)
         return;
     if (request.body.size() > LevelFile::kMostBytes)
@@ -110,7 +94,8 @@ void LevelService::Publish(const httplib::Request& request, httplib::Response& r
     {
         return HttpJson::Refuse(response, 400, error.what());
     }
-    level.author = level.author.value_or(kDefaultAuthor);
+    // The author is the account's: a name the file claims is not taken on its word.
+    level.author = author->name;
     const std::string id = level.Id();
     if (const std::optional<SharedLevel> known = m_storage.FindLevel(id))
     {
@@ -118,12 +103,12 @@ void LevelService::Publish(const httplib::Request& request, httplib::Response& r
             return HttpJson::Refuse(response, 410, "this level was shared and then removed by its author");
         return HttpJson::Answer(response, 200, Summary(*known));
     }
-    if (!m_publishing->Allow(*author))
+    if (!m_publishing->Allow(author->id))
     {
         response.set_header("Retry-After", "60");
         return HttpJson::Refuse(response, 429, "too many levels shared by this player; try again later");
     }
-    if (m_storage.LevelsOf(*author) >= m_options.levelsPerPlayer)
+    if (m_storage.LevelsOf(author->id) >= m_options.levelsPerPlayer)
         return HttpJson::Refuse(response, 403, "this player has shared " + std::to_string(m_options.levelsPerPlayer) +
                                                    " levels, the most one player may; remove one first");
     std::optional<std::future<Verdict>> pending = m_pool.Submit(VerifyWorker::kLevelRequest + level.Write());
@@ -142,7 +127,7 @@ void LevelService::Publish(const httplib::Request& request, httplib::Response& r
     case Verdict::Status::OtherVersion: return HttpJson::Refuse(response, 400, verdict.message);
     case Verdict::Status::Failed: return HttpJson::Refuse(response, 500, "the level could not be played: " + verdict.message);
     }
-    const SharedLevel shared{id, level.name, *author, *level.author, level.Write(), HttpJson::UtcNow(), 0, false, std::nullopt};
+    const SharedLevel shared{id, level.name, author->id, author->name, level.Write(), HttpJson::UtcNow(), 0, false, std::nullopt};
     const auto [stored, created] = m_storage.Publish(shared);
     HttpJson::Answer(response, created ? 201 : 200, Summary(stored));
 }
@@ -179,7 +164,7 @@ void LevelService::Get(const httplib::Request& request, httplib::Response& respo
 
 void LevelService::Remove(const httplib::Request& request, httplib::Response& response)
 {
-    const std::optional<std::string> author = Author(request, response);
+    const std::optional<StoredPlayer> author = m_authenticate(request, response);
     if (!author)
         return;
     const std::string id = request.matches[1];
@@ -188,7 +173,7 @@ void LevelService::Remove(const httplib::Request& request, httplib::Response& re
     const std::optional<SharedLevel> level = m_storage.FindLevel(id);
     if (!level)
         return HttpJson::Refuse(response, 404, "no level " + id);
-    if (level->authorId != *author)
+    if (level->authorId != author->id)
         return HttpJson::Refuse(response, 403, "only the level's author may remove it");
     m_storage.RemoveLevel(id);
     HttpJson::Answer(response, 200, Json{{"id", id}, {"removed", true}});

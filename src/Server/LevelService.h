@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +18,10 @@ namespace Zarnith::Server
 class IRunStorage;
 class RateLimiter;
 class VerificationPool;
+struct StoredPlayer;
 
 // The levels players share (see the README):
-//   POST   /v1/levels                  a level file as the body, `Authorization: Bearer TOKEN`
+//   POST   /v1/levels                  a level file as the body, with the player's token
 //   GET    /v1/levels?sort=new|top&offset=0&limit=50
 //   GET    /v1/levels/ID
 //   DELETE /v1/levels/ID               by its author
@@ -28,7 +30,10 @@ class VerificationPool;
 class LevelService
 {
 public:
-    LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool);
+    // The player a request's token stands for; none, with the answer said, without one.
+    using Authenticate = std::function<std::optional<StoredPlayer>(const httplib::Request&, httplib::Response&)>;
+
+    LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool, Authenticate authenticate);
     ~LevelService();
 
     void Route(httplib::Server& http);
@@ -50,13 +55,12 @@ private:
     void List(const httplib::Request& request, httplib::Response& response);
     void Get(const httplib::Request& request, httplib::Response& response);
     void Remove(const httplib::Request& request, httplib::Response& response);
-    // The author the request's bearer token stands for, or none (the response then says why).
-    std::optional<std::string> Author(const httplib::Request& request, httplib::Response& response);
     static std::optional<std::string> LevelIdOf(const std::string& board);
 
     ServerOptions m_options;
     IRunStorage& m_storage;
     VerificationPool& m_pool;
+    Authenticate m_authenticate;
     std::unique_ptr<RateLimiter> m_publishing;
 };
 } // namespace Zarnith::Server

@@ -95,28 +95,36 @@ PostgresRunStorage::PostgresRunStorage(std::string url) : m_url(std::move(url))
 
 PostgresRunStorage::~PostgresRunStorage() = default;
 
-BoardEntry PostgresRunStorage::Insert(const StoredRun& run)
+IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
 {
+    using Outcome = Insertion::Outcome;
+    // Two servers storing one run id or one play at once: the later INSERT meets the unique key,
+    // and Run tries the whole transaction again, which then finds what the other stored.
     return Run([&run](pqxx::work& work) {
-        if (work.exec_params(RunStorageSql::kFindRun, run.runId).empty())
+        if (const pqxx::result found = work.exec_params(RunStorageSql::kFindRun, run.runId); !found.empty())
         {
-            work.exec_params(RunStorageSql::kInsertRun, run.runId, run.playerId, run.name, run.board, run.score, run.date,
-                             run.replay);
-            const pqxx::result best = work.exec_params(RunStorageSql::kBestOf, run.board, run.playerId);
-            if (best.empty())
-            {
-                work.exec_params(RunStorageSql::kInsertBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
-                work.exec_params(RunStorageSql::kCountPlayer, run.board);
-                CountScore(work, run.board, run.score, 1);
-            }
-            else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
-            {
-                work.exec_params(RunStorageSql::kUpdateBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
-                CountScore(work, run.board, previous, -1);
-                CountScore(work, run.board, run.score, 1);
-            }
+            if (found[0][6].as<std::string>() != run.replay)
+                return Insertion{Outcome::OtherRunUnderId, {}};
+            return Insertion{Outcome::AlreadyStored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
         }
-        return EntryOf(work, run.playerId, run.board).value_or(BoardEntry{});
+        if (!work.exec_params(RunStorageSql::kFindPlay, run.playKey).empty())
+            return Insertion{Outcome::PlayStoredElsewhere, {}};
+        work.exec_params(RunStorageSql::kInsertRun, run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay);
+        work.exec_params(RunStorageSql::kInsertPlay, run.playKey, run.runId);
+        const pqxx::result best = work.exec_params(RunStorageSql::kBestOf, run.board, run.playerId);
+        if (best.empty())
+        {
+            work.exec_params(RunStorageSql::kInsertBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
+            work.exec_params(RunStorageSql::kCountPlayer, run.board);
+            CountScore(work, run.board, run.score, 1);
+        }
+        else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
+        {
+            work.exec_params(RunStorageSql::kUpdateBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
+            CountScore(work, run.board, previous, -1);
+            CountScore(work, run.board, run.score, 1);
+        }
+        return Insertion{Outcome::Stored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
     });
 }
 
@@ -156,6 +164,37 @@ std::int64_t PostgresRunStorage::Total(const std::string& board)
 std::optional<BoardEntry> PostgresRunStorage::PlayerEntry(const std::string& playerId, const std::string& board)
 {
     return Run([&](pqxx::work& work) { return EntryOf(work, playerId, board); });
+}
+
+bool PostgresRunStorage::AddPlayer(const StoredPlayer& player)
+{
+    return Run([&player](pqxx::work& work) {
+        if (!work.exec_params(RunStorageSql::kRunsOfPlayer, player.id).empty())
+            return false;
+        return work.exec_params(RunStorageSql::kInsertPlayer, player.id, player.name, player.tokenHash, player.date)
+                   .affected_rows() == 1;
+    });
+}
+
+std::optional<StoredPlayer> PostgresRunStorage::PlayerByToken(const std::string& tokenHash)
+{
+    return Run([&tokenHash](pqxx::work& work) -> std::optional<StoredPlayer> {
+        const pqxx::result found = work.exec_params(RunStorageSql::kPlayerByToken, tokenHash);
+        if (found.empty())
+            return std::nullopt;
+        const pqxx::row row = found[0];
+        return StoredPlayer{row[0].as<std::string>(), row[1].as<std::string>(), row[2].as<std::string>(),
+                            row[3].as<std::string>()};
+    });
+}
+
+void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    Run([&](pqxx::work& work) {
+        work.exec_params(RunStorageSql::kRenamePlayer, playerId, name);
+        work.exec_params(RunStorageSql::kRenameBest, playerId, name);
+        return 0;
+    });
 }
 
 std::pair<SharedLevel, bool> PostgresRunStorage::Publish(const SharedLevel& level)

@@ -10,12 +10,18 @@ namespace Zarnith::Server::RunStorageSql
 inline constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS runs (run_id TEXT PRIMARY KEY, player_id TEXT NOT NULL, name TEXT NOT NULL, "
     "board TEXT NOT NULL, score BIGINT NOT NULL, date TEXT NOT NULL, replay TEXT NOT NULL)",
+    "CREATE INDEX IF NOT EXISTS runs_player ON runs (player_id)",
+    // What each run played, so one play is stored once, whatever run id or player it names.
+    "CREATE TABLE IF NOT EXISTS plays (play_key TEXT PRIMARY KEY, run_id TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS best (board TEXT NOT NULL, player_id TEXT NOT NULL, run_id TEXT NOT NULL, "
     "name TEXT NOT NULL, score BIGINT NOT NULL, date TEXT NOT NULL, PRIMARY KEY (board, player_id))",
     "CREATE INDEX IF NOT EXISTS best_rank ON best (board, score DESC, date, player_id)",
     "CREATE TABLE IF NOT EXISTS totals (board TEXT PRIMARY KEY, total BIGINT NOT NULL)",
     // A Fenwick tree of the best scores per board: how many players are above a score is a sum
     // of at most 32 of its rows, however many players there are.
+    // Accounts: a player's token is kept only as its SHA-256, so the table gives no one a token.
+    "CREATE TABLE IF NOT EXISTS players (player_id TEXT PRIMARY KEY, name TEXT NOT NULL, token_hash TEXT NOT NULL UNIQUE, "
+    "date TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS score_tree (board TEXT NOT NULL, node BIGINT NOT NULL, count BIGINT NOT NULL, "
     "PRIMARY KEY (board, node))",
 };
@@ -24,6 +30,14 @@ inline constexpr const char* kInsertRun =
     "INSERT INTO runs (run_id, player_id, name, board, score, date, replay) VALUES ($1, $2, $3, $4, $5, $6, $7)";
 inline constexpr const char* kFindRun =
     "SELECT run_id, player_id, name, board, score, date, replay FROM runs WHERE run_id = $1";
+inline constexpr const char* kFindPlay = "SELECT run_id FROM plays WHERE play_key = $1";
+inline constexpr const char* kInsertPlay = "INSERT INTO plays (play_key, run_id) VALUES ($1, $2)";
+inline constexpr const char* kRunsOfPlayer = "SELECT 1 FROM runs WHERE player_id = $1 LIMIT 1";
+inline constexpr const char* kInsertPlayer =
+    "INSERT INTO players (player_id, name, token_hash, date) VALUES ($1, $2, $3, $4) ON CONFLICT DO NOTHING";
+inline constexpr const char* kPlayerByToken = "SELECT player_id, name, token_hash, date FROM players WHERE token_hash = $1";
+inline constexpr const char* kRenamePlayer = "UPDATE players SET name = $2 WHERE player_id = $1";
+inline constexpr const char* kRenameBest = "UPDATE best SET name = $2 WHERE player_id = $1";
 inline constexpr const char* kBestOf = "SELECT score FROM best WHERE board = $1 AND player_id = $2";
 inline constexpr const char* kInsertBest =
     "INSERT INTO best (board, player_id, run_id, name, score, date) VALUES ($1, $2, $3, $4, $5, $6)";

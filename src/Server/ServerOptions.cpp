@@ -4,6 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "Platform/Desktop/BuildInfo.h"
+#include "Platform/Desktop/ManPage.h"
+
 namespace Zarnith::Server
 {
 std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, ServerOptions& options)
@@ -36,6 +39,15 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
         ->check(CLI::Range(1, 1000000))
         ->capture_default_str();
     app.add_flag("--verify-worker", options.verifyWorker, "Internal: verify replays from stdin (the server starts these)");
+    app.set_version_flag("--version", Engine::BuildInfo::VersionLine("zarnith-server"), "Print the version and quit");
+    Engine::ManPage::AddFlag(
+        app, {"zarnith-server", 8, "the Zarnith leaderboard server that accepts only verified runs",
+              "Keeps the online leaderboards of Zarnith. A submitted run is stored only after the server has played "
+              "its replay again with the game's own simulation, to the score and state hash the replay "
+              "claims.\n\nSIGINT or SIGTERM stops the server.",
+              {{"Files", "The package's systemd unit zarnith-server.service runs it as a user of its own with its "
+                         "database in /var/lib/zarnith-server."},
+               {"See also", "zarnith(6)"}}});
     try
     {
         app.parse(argc, argv);

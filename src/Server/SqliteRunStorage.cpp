@@ -99,21 +99,28 @@ void SqliteRunStorage::Execute(const char* sql)
     }
 }
 
-BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
+IRunStorage::Insertion SqliteRunStorage::Insert(const StoredRun& run)
 {
+    using Outcome = Insertion::Outcome;
     std::lock_guard lock(m_mutex);
+    // IMMEDIATE: the checks and the writes are one step for every connection to the file.
     Execute("BEGIN IMMEDIATE");
     try
     {
-        bool known = false;
+        std::optional<Outcome> refused;
         {
             Statement find(m_db, RunStorageSql::kFindRun, {run.runId});
-            known = find.Step();
+            Statement play(m_db, RunStorageSql::kFindPlay, {run.playKey});
+            if (find.Step())
+                refused = find.Text(6) == run.replay ? Outcome::AlreadyStored : Outcome::OtherRunUnderId;
+            else if (play.Step())
+                refused = Outcome::PlayStoredElsewhere;
         }
-        if (!known)
+        if (!refused)
         {
             Statement(m_db, RunStorageSql::kInsertRun, {run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay})
                 .Step();
+            Statement(m_db, RunStorageSql::kInsertPlay, {run.playKey, run.runId}).Step();
             Statement best(m_db, RunStorageSql::kBestOf, {run.board, run.playerId});
             if (!best.Step())
             {
@@ -129,13 +136,16 @@ BoardEntry SqliteRunStorage::Insert(const StoredRun& run)
             }
         }
         Execute("COMMIT");
+        const Outcome outcome = refused.value_or(Outcome::Stored);
+        if (outcome == Outcome::OtherRunUnderId || outcome == Outcome::PlayStoredElsewhere)
+            return Insertion{outcome, {}};
+        return Insertion{outcome, Entry(run.playerId, run.board).value_or(BoardEntry{})};
     }
     catch (...)
     {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    return Entry(run.playerId, run.board).value_or(BoardEntry{});
 }
 
 void SqliteRunStorage::CountScore(const std::string& board, std::int64_t score, std::int64_t change)
@@ -194,6 +204,54 @@ std::optional<BoardEntry> SqliteRunStorage::Entry(const std::string& playerId, c
     tied.Step();
     entry.rank = total.Integer(0) - atOrBelow.Integer(0) + tied.Integer(0) + 1;
     return entry;
+}
+
+bool SqliteRunStorage::AddPlayer(const StoredPlayer& player)
+{
+    std::lock_guard lock(m_mutex);
+    Execute("BEGIN IMMEDIATE");
+    try
+    {
+        bool added = false;
+        if (!Statement(m_db, RunStorageSql::kRunsOfPlayer, {player.id}).Step())
+        {
+            Statement(m_db, RunStorageSql::kInsertPlayer, {player.id, player.name, player.tokenHash, player.date}).Step();
+            added = sqlite3_changes(m_db) == 1;
+        }
+        Execute("COMMIT");
+        return added;
+    }
+    catch (...)
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<StoredPlayer> SqliteRunStorage::PlayerByToken(const std::string& tokenHash)
+{
+    std::lock_guard lock(m_mutex);
+    Statement find(m_db, RunStorageSql::kPlayerByToken, {tokenHash});
+    if (!find.Step())
+        return std::nullopt;
+    return StoredPlayer{find.Text(0), find.Text(1), find.Text(2), find.Text(3)};
+}
+
+void SqliteRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
+{
+    std::lock_guard lock(m_mutex);
+    Execute("BEGIN IMMEDIATE");
+    try
+    {
+        Statement(m_db, RunStorageSql::kRenamePlayer, {playerId, name}).Step();
+        Statement(m_db, RunStorageSql::kRenameBest, {playerId, name}).Step();
+        Execute("COMMIT");
+    }
+    catch (...)
+    {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 std::pair<SharedLevel, bool> SqliteRunStorage::Publish(const SharedLevel& level)

@@ -19,11 +19,14 @@ public:
     SqliteRunStorage& operator=(const SqliteRunStorage&) = delete;
 
     const char* EngineName() const override { return "sqlite"; }
-    BoardEntry Insert(const StoredRun& run) override;
+    Insertion Insert(const StoredRun& run) override;
     std::optional<StoredRun> FindRun(const std::string& runId) override;
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
+    bool AddPlayer(const StoredPlayer& player) override;
+    std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override;
+    void RenamePlayer(const std::string& playerId, const std::string& name) override;
 
     std::pair<SharedLevel, bool> Publish(const SharedLevel& level) override;
     std::optional<SharedLevel> FindLevel(const std::string& id) override;

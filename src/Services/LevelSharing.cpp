@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Persistence/IGameStateManager.h"
-#include "Platform/Crypto/SecureRandom.h"
 #include "Platform/Engine/JsonLimits.h"
 #include "Platform/GameServices/OnlineGameServices.h"
 
@@ -34,25 +32,9 @@ std::string ErrorOf(const std::string& body)
 }
 } // namespace
 
-LevelSharing::LevelSharing(IGameServices& services, Moltrask::Persistence::IGameStateManager& files)
-    : m_online(dynamic_cast<OnlineGameServices*>(&services)), m_services(services), m_files(files)
+LevelSharing::LevelSharing(IGameServices& services)
+    : m_online(dynamic_cast<OnlineGameServices*>(&services)), m_services(services)
 {
-}
-
-std::string LevelSharing::Token()
-{
-    try
-    {
-        const std::string kept = m_files.LoadPersistentText(kTokenFile);
-        if (kept.size() == 64 && kept.find_first_not_of("0123456789abcdef") == std::string::npos)
-            return kept;
-    }
-    catch (const std::exception&) // none yet, or damaged: a new one
-    {
-    }
-    const std::string token = Engine::SecureRandom::Hex(32);
-    m_files.SavePersistentText(kTokenFile, token);
-    return token;
 }
 
 void LevelSharing::Publish(const LevelFile& level, std::function<void(const std::string& status)> done)
@@ -62,7 +44,7 @@ void LevelSharing::Publish(const LevelFile& level, std::function<void(const std:
     LevelFile shared = level;
     const std::string& player = m_services.LocalPlayer().name;
     shared.author = LevelFile::NameProblem(player).empty() ? player : "Player";
-    m_online->Exchange("POST", "/v1/levels", shared.Write(), Token(),
+    m_online->Exchange("POST", "/v1/levels", shared.Write(), true,
                        [done = std::move(done)](int status, const std::string& body) {
                            if (status == 200 || status == 201)
                            {
@@ -83,7 +65,7 @@ void LevelSharing::List(bool top, int offset, int limit, std::function<void(cons
         return done(Rows::FromError(kNoServer));
     const std::string path = std::string("/v1/levels?sort=") + (top ? "top" : "new") + "&offset=" + std::to_string(offset) +
                              "&limit=" + std::to_string(limit);
-    m_online->Exchange("GET", path, "", "", [done = std::move(done)](int status, const std::string& body) {
+    m_online->Exchange("GET", path, "", false, [done = std::move(done)](int status, const std::string& body) {
         if (status < 0)
             return done(Rows::FromError(kUnreachable));
         if (status != 200)
@@ -104,7 +86,7 @@ void LevelSharing::Download(const std::string& id, std::function<void(const Down
     // The id goes into the request's path: only an id of the digest's own form is asked for.
     if (m_online == nullptr || !LevelFile::IsId(id))
         return done(Downloaded::FromError(m_online == nullptr ? kNoServer : "No such level"));
-    m_online->Exchange("GET", "/v1/levels/" + id, "", "", [id, done = std::move(done)](int status, const std::string& body) {
+    m_online->Exchange("GET", "/v1/levels/" + id, "", false, [id, done = std::move(done)](int status, const std::string& body) {
         if (status < 0)
             return done(Downloaded::FromError(kUnreachable));
         if (status != 200)

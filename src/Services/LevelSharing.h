@@ -9,17 +9,13 @@
 #include "Gameplay/Levels/LevelFile.h"
 #include "Platform/Engine/Maybe.h"
 
-namespace Moltrask::Persistence
-{
-class IGameStateManager;
-}
-
 namespace Zarnith
 {
 class IGameServices;
 class OnlineGameServices;
 
-// The game's side of the shared levels on the leaderboard server: sharing the player's levels,
+// The game's side of the shared levels on the leaderboard server: sharing the player's levels (as
+// the player's account),
 // listing what others shared and downloading one. Everything the server sends is read as outside
 // input: a row whose names break the rules is left out, a level whose file does not read or is not
 // the level its id names is refused.
@@ -36,9 +32,8 @@ public:
     };
     using Rows = Engine::Maybe<std::vector<Row>>;
     using Downloaded = Engine::Maybe<LevelFile>;
-    static constexpr const char* kTokenFile = "LevelToken";
 
-    LevelSharing(IGameServices& services, Moltrask::Persistence::IGameStateManager& files);
+    explicit LevelSharing(IGameServices& services);
 
     bool Available() const { return m_online != nullptr; }
     // Answers with a line for the player: the level's id, or why the server refused it.
@@ -52,11 +47,7 @@ public:
     static LevelFile ReadLevel(std::string_view body, const std::string& id);
 
 private:
-    // The player's secret that makes them the author of what they share, made at the first share.
-    std::string Token();
-
     OnlineGameServices* m_online;
     IGameServices& m_services;
-    Moltrask::Persistence::IGameStateManager& m_files;
 };
 } // namespace Zarnith

@@ -205,11 +205,13 @@ TEST_F(DailyRewardPopupTest, DaysPastTheRowOfferTheLastTileAndLookingClaimsNothi
     EXPECT_TRUE(presented.empty());
 }
 
-TEST_F(DailyRewardPopupTest, ACountedLoginOffersTheDayAndOnlyLookingChecksEverythingSoFar)
+TEST_F(DailyRewardPopupTest, ACountedLoginWaitsForTheRewardsAndOnlyLookingChecksEverythingSoFar)
 {
     save.LogInAt(100000);
     driver.RunFor(2.0);
-    EXPECT_TRUE(popup->IsVisible()) << "a counted day shows the reward";
+    EXPECT_FALSE(popup->IsVisible()) << "the day's reward waits for the end of the run's rewards";
+    popup->Show(true);
+    driver.RunFor(2.0);
     EXPECT_EQ(Marks(), "O....");
     popup->ButtonClicked();
     driver.RunFor(0.5);

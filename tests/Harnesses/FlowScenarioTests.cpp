@@ -76,12 +76,23 @@ TEST(FlowScenario, StartupThenMenuThenSurvivalAndBackToTheMenu)
     EXPECT_EQ(report["endTime"], 15.0 + Scenario::kGameTail);
 }
 
-TEST(FlowScenario, EscapeFromTheMainMenuQuitsWithExitCodeZero)
+// Escape on the main menu asks "Quit Zarnith?": Escape again or Return (its default, Cancel)
+// stays, Quit leaves with exit code 0.
+TEST(FlowScenario, EscapeOnTheMainMenuAsksBeforeQuitting)
 {
-    const nlohmann::json report =
-        RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [{"time": 3.0, "press": "Continue"}, {"time": 3.5, "back": true}]})");
+    const nlohmann::json report = RunThroughTheProgram("escape", R"({"mode": "Game", "actions": [
+        {"time": 3.0, "press": "Continue"}, {"time": 3.5, "back": true}, {"time": 4.0, "back": true},
+        {"time": 4.5, "back": true}, {"time": 5.0, "key": "Return"}, {"time": 5.5, "back": true},
+        {"time": 6.0, "press": "Quit"}]})");
+    std::vector<std::pair<double, std::string>> question;
+    for (const auto& entry : report["screens"])
+        if (entry["name"] == "Popup")
+            question.emplace_back(entry["time"].get<double>(), entry["event"]);
+    EXPECT_EQ(question, (std::vector<std::pair<double, std::string>>{
+                            {3.5, "PopupShown"}, {4.0, "PopupHidden"}, {4.5, "PopupShown"},
+                            {5.0, "PopupHidden"}, {5.5, "PopupShown"}}));
     EXPECT_EQ(report["exitCode"], 0);
-    EXPECT_NEAR(report["endTime"].get<double>(), 3.5, 0.02);
+    EXPECT_NEAR(report["endTime"].get<double>(), 6.0, 0.02);
     EXPECT_EQ(Names(report, "ActivityChanged"), std::vector<std::string>{"MainMenu"});
 }
 
@@ -107,7 +118,8 @@ TEST(FlowScenario, PopupsAreReportedByClassNameAndTheBackKeyClosesTheTopOneFirst
         {"time": 3.0, "press": "Continue"},
         {"time": 3.5, "press": "Leaderboards"},
         {"time": 6.0, "back": true},
-        {"time": 7.0, "back": true}
+        {"time": 7.0, "back": true},
+        {"time": 7.5, "press": "Quit"}
     ]})");
     const std::vector<std::string> shown = Names(report, "PopupShown");
     ASSERT_GE(shown.size(), 2u);
@@ -118,12 +130,13 @@ TEST(FlowScenario, PopupsAreReportedByClassNameAndTheBackKeyClosesTheTopOneFirst
     });
     ASSERT_NE(loading, report["screens"].end());
     EXPECT_EQ((*loading)["time"], 3.5);
-    // Every dialog that came up went away again, and only the second back key left the game.
+    // Every dialog that came up went away again but the last, the second back key's quit question.
     std::vector<std::string> hidden = Names(report, "PopupHidden");
-    std::vector<std::string> sortedShown = shown;
+    ASSERT_EQ(shown.back(), "Popup");
+    std::vector<std::string> sortedShown(shown.begin(), shown.end() - 1);
     std::sort(sortedShown.begin(), sortedShown.end());
     std::sort(hidden.begin(), hidden.end());
     EXPECT_EQ(hidden, sortedShown);
     EXPECT_EQ(report["exitCode"], 0);
-    EXPECT_NEAR(report["endTime"].get<double>(), 7.0, 0.02);
+    EXPECT_NEAR(report["endTime"].get<double>(), 7.5, 0.02);
 }

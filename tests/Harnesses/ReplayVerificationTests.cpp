@@ -26,7 +26,7 @@ Replay Record(const std::string& scenario)
 // The offer comes at 6.4 s; its first video is skipped, the second watched to its end (6 s), and
 // the last taps come after it.
 const char* const kSurvivalWithPauseAndContinue =
-    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4, 5.6, 6.1, 13.9, 14.4, 16.1],
+    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4, 5.6, 6.1, 14.9, 15.4, 17.1],
         "pauses": [[2.5, 4.0]], "continue": [{"answer": "Continue", "video": "Skipped"}, "Continue"], "maxSeconds": 60})";
 } // namespace
 

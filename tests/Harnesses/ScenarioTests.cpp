@@ -175,7 +175,7 @@ TEST(Scenario, ContinueAnswersPressTheOffersButtons)
         const char* error; // besides the fresh save's warning
     } cases[] = {{"Ready", 1, nullptr},
                  {"Fail", 0, "Ad failed to load"},
-                 {"Unavailable", 0, "No button \"Continue\" on screen at 5.32 s"},
+                 {"Unavailable", 0, "No button \"Continue\" on screen at 5.93 s"},
                  {"Off", 0, "Ads not linked"}};
     for (const auto& c : cases)
     {

@@ -91,11 +91,12 @@ GameplayStats MakeRun(GameplayType type, int score, int bonusCollected = 0, int 
 class CountingFileSystem : public Engine::FileSystem
 {
 public:
-    Engine::WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool keepBackup) override
+    Engine::WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool keepBackup,
+                                    bool ownerOnly) override
     {
         if (path.extension() != ".bak")
             ++writes;
-        return FileSystem::WriteAtomic(path, data, keepBackup);
+        return FileSystem::WriteAtomic(path, data, keepBackup, ownerOnly);
     }
     std::atomic<int> writes = 0;
 };

@@ -2,10 +2,16 @@
 
 #include <httplib.h>
 
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
+#include <thread>
+#include <algorithm>
 #include <vector>
 
 #include "Harnesses/ScenarioRunner.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Support/ServerProcess.h"
 
@@ -60,9 +66,12 @@ Json Body(const httplib::Result& result) { return result ? Json::parse(result->b
 
 int Status(const httplib::Result& result) { return result ? result->status : -1; }
 
-httplib::Result Submit(httplib::Client& client, const std::string& body)
+httplib::Headers Bearer(const std::string& token) { return {{"Authorization", "Bearer " + token}}; }
+
+
+httplib::Result Submit(httplib::Client& client, const std::string& body, const std::string& token)
 {
-    return client.Post("/v1/runs", body, "application/json");
+    return client.Post("/v1/runs", Bearer(token), body, "application/json");
 }
 
 // Every engine serves the same interface; PostgreSQL runs in a server of the test's own.
@@ -76,9 +85,13 @@ void ServeAndCheck(const std::string& storage)
     EXPECT_EQ(health["status"], "ok");
 
     const Runs& runs = BotRuns();
+    std::map<std::string, std::string> tokens;
+    for (const char* player : {"ada", "bob", "cyd", "dee", "eve"})
+        tokens[player] = TestSupport::RegisterPlayer(client, player, std::string("Player ") + player);
+    const auto submit = [&](const Replay& run) { return Submit(client, run.Encode(), tokens[run.playerId]); };
     for (const Replay& run : runs.levels)
     {
-        const httplib::Result stored = Submit(client, run.Encode());
+        const httplib::Result stored = submit(run);
         ASSERT_EQ(Status(stored), 201) << (stored ? stored->body : "no answer");
         EXPECT_EQ(Body(stored)["board"], run.Board());
         EXPECT_EQ(Body(stored)["rank"], 1);
@@ -86,7 +99,7 @@ void ServeAndCheck(const std::string& storage)
     }
     // Survival runs come in worst first and end up best first.
     for (const Replay& run : runs.survival)
-        ASSERT_EQ(Status(Submit(client, run.Encode())), 201);
+        ASSERT_EQ(Status(submit(run)), 201);
     const Json board = Body(client.Get("/v1/leaderboards/survival?offset=0&limit=50"));
     EXPECT_EQ(board["board"], "survival");
     EXPECT_EQ(board["total"], 3);
@@ -109,13 +122,13 @@ void ServeAndCheck(const std::string& storage)
     EXPECT_EQ(Status(client.Get("/v1/players/nobody/rank?board=survival")), 404);
     // A player's better run takes their place; the board still counts each player once.
     ASSERT_GT(runs.improved.claim.score, runs.survival[2].claim.score);
-    const httplib::Result improved = Submit(client, runs.improved.Encode());
+    const httplib::Result improved = submit(runs.improved);
     ASSERT_EQ(Status(improved), 201);
     EXPECT_EQ(Body(improved)["rank"], 1);
     EXPECT_EQ(Body(client.Get("/v1/players/cyd/rank?board=survival"))["rank"], 3);
     EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["total"], 3);
     ASSERT_EQ(runs.lost.claim.result, GameplayResult::SurvivalLost);
-    const httplib::Result lost = Submit(client, runs.lost.Encode());
+    const httplib::Result lost = submit(runs.lost);
     ASSERT_EQ(Status(lost), 201) << (lost ? lost->body : "no answer");
     EXPECT_EQ(Body(lost)["rank"], 4);
 
@@ -123,7 +136,7 @@ void ServeAndCheck(const std::string& storage)
     const httplib::Result replay = client.Get("/v1/runs/" + runs.levels[0].runId + "/replay");
     ASSERT_EQ(Status(replay), 200);
     EXPECT_EQ(replay->body, runs.levels[0].Encode());
-    const httplib::Result again = Submit(client, runs.levels[0].Encode());
+    const httplib::Result again = submit(runs.levels[0]);
     EXPECT_EQ(Status(again), 200);
     EXPECT_EQ(Body(again)["id"], runs.levels[0].runId);
     EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + runs.levels[0].Board()))["total"], 1);
@@ -157,7 +170,7 @@ void ServeAndCheck(const std::string& storage)
     };
     for (const auto& c : refused)
     {
-        const httplib::Result result = Submit(client, c.body);
+        const httplib::Result result = Submit(client, c.body, tokens["ada"]);
         EXPECT_EQ(Status(result), c.status) << c.message;
         EXPECT_NE(Body(result).value("error", "").find(c.message), std::string::npos) << (result ? result->body : "");
     }
@@ -169,10 +182,156 @@ void ServeAndCheck(const std::string& storage)
     // A flood from one client runs out of its submissions; the server goes on serving.
     int limited = 0;
     for (int i = 0; i < 40; ++i)
-        limited += Status(Submit(client, "flood")) == 429 ? 1 : 0;
+        limited += Status(Submit(client, "flood", tokens["ada"])) == 429 ? 1 : 0;
     EXPECT_GT(limited, 0);
     EXPECT_EQ(Status(client.Get("/health")), 200);
     EXPECT_EQ(Body(client.Get("/v1/leaderboards/survival"))["entries"][0]["runId"], runs.improved.runId);
+}
+
+// Accounts: who registers gets a token, only the token's player submits under their id, and the
+// name is the account's to change. Answers the tokens handed out.
+std::vector<std::string> CheckAccounts(const std::string& storage)
+{
+    TestSupport::ServerProcess server({"--storage", storage, "--workers", "1", "--submission-burst", "100"});
+    EXPECT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    const auto post = [&client](const std::string& body) { return client.Post("/v1/players", body, "application/json"); };
+
+    const httplib::Result made = post(R"({"name": "  Ann  "})");
+    EXPECT_EQ(Status(made), 201);
+    const Json ann = Body(made);
+    EXPECT_EQ(ann["name"], "Ann");
+    EXPECT_TRUE(std::regex_match(ann.value("id", ""), std::regex("[0-9a-f]{32}"))) << ann;
+    EXPECT_TRUE(std::regex_match(ann.value("token", ""), std::regex("[0-9a-f]{64}"))) << ann;
+    EXPECT_NE(Body(post(R"({"name": "Ann"})"))["token"], ann["token"]);
+
+    const struct
+    {
+        std::string body;
+        int status;
+    } registrations[] = {
+        {R"({"name": ""})", 400},
+        {R"({"name": "   "})", 400},
+        {R"({"name": "a\u0001b"})", 400},
+        {R"({"name": "a\u0085b"})", 400},
+        {R"({"name": "a\u007fb"})", 400},
+        {"{\"name\": \"a\xff\"}", 400},
+        {Json{{"name", std::string(25, 'x')}}.dump(), 400},
+        {R"({"name": 7})", 400},
+        {"not json", 400},
+        {R"({"name": "Bo", "id": "../etc"})", 400},
+        {R"({"name": "Bo", "id": ""})", 400},
+        {Json{{"name", "\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9"}}.dump(), 201},
+        {R"({"name": "<b>Ada</b>", "id": "ada"})", 201},
+        {R"({"name": "Someone", "id": "ada"})", 409},
+        {R"({"name": "Bob", "id": "bob"})", 201},
+    };
+    std::map<std::string, std::string> tokens;
+    for (const auto& c : registrations)
+    {
+        const httplib::Result result = post(c.body);
+        EXPECT_EQ(Status(result), c.status) << c.body << " -> " << (result ? result->body : "no answer");
+        const Json answer = Body(result);
+        if (Status(result) == 201)
+            tokens[answer["id"]] = answer["token"];
+        else
+            EXPECT_TRUE(answer.contains("error")) << c.body;
+    }
+
+    // Submissions: a token or 401, and the token's own player or 403.
+    const Replay& run = BotRuns().levels[0];
+    EXPECT_EQ(run.playerId, "ada");
+    const std::string body = run.Encode();
+    EXPECT_EQ(Status(client.Post("/v1/runs", body, "application/json")), 401);
+    for (const std::string& header : {"Bearer " + std::string(64, '0'), "Bearer " + tokens["ada"] + "0", "Basic " + tokens["ada"],
+                                      "bearer " + tokens["ada"], tokens["ada"]})
+        EXPECT_EQ(Status(client.Post("/v1/runs", {{"Authorization", header}}, body, "application/json")), 401) << header;
+    EXPECT_EQ(Status(Submit(client, body, tokens["bob"])), 403);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + run.Board()))["total"], 0);
+    EXPECT_EQ(Status(Submit(client, body, tokens["ada"])), 201);
+    // The board shows the account's name, as text, not the name the replay recorded.
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + run.Board()))["entries"][0]["name"], "<b>Ada</b>");
+
+    // Renaming: the player's own token only, by the same rules; the board follows.
+    const auto put = [&client](const std::string& id, const std::string& token, const std::string& body) {
+        return Status(client.Put("/v1/players/" + id, Bearer(token), body, "application/json"));
+    };
+    EXPECT_EQ(put("ada", tokens["bob"], R"({"name": "Eve"})"), 403);
+    EXPECT_EQ(put("ada", std::string(64, 'f'), R"({"name": "Eve"})"), 401);
+    EXPECT_EQ(Status(client.Put("/v1/players/ada", R"({"name": "Eve"})", "application/json")), 401);
+    EXPECT_EQ(put("ada", tokens["ada"], R"({"name": "a\u0007"})"), 400);
+    EXPECT_EQ(put("ada", tokens["ada"], R"({"name": "Ada L."})"), 200);
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + run.Board()))["entries"][0]["name"], "Ada L.");
+    EXPECT_EQ(Body(client.Get("/v1/players/ada/rank?board=" + run.Board()))["name"], "Ada L.");
+    std::vector<std::string> handedOut{ann.value("token", "")};
+    for (const auto& [id, token] : tokens)
+        handedOut.push_back(token);
+    return handedOut;
+}
+
+// Short survival runs of one player, each its own play.
+const std::vector<Replay>& DistinctRuns()
+{
+    static const std::vector<Replay> runs = [] {
+        std::vector<Replay> made;
+        for (int seed = 100; seed < 116; ++seed)
+            made.push_back(Record(R"({"mode": "Survival", "autoplay": true, "maxSeconds": 2, "seed": )" + std::to_string(seed) + "}",
+                                  "ada"));
+        return made;
+    }();
+    return runs;
+}
+
+// A copy of a stored play is no one's new run; of two runs sent at once under one run id, the
+// database's unique key stores one and the other hears so (200 for the same run, 409 for another).
+void CheckCopiesAndRaces(const std::string& storage)
+{
+    TestSupport::ServerProcess server({"--storage", storage, "--workers", "4", "--submission-burst", "200"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    const std::string ada = TestSupport::RegisterPlayer(client, "ada", "Ada");
+    const std::string mallory = TestSupport::RegisterPlayer(client, "mallory", "Mallory");
+
+    const Replay& original = BotRuns().levels[0];
+    ASSERT_EQ(Status(Submit(client, original.Encode(), ada)), 201);
+    Replay stolen = original;
+    stolen.runId = std::string(32, '7');
+    stolen.playerId = "mallory";
+    stolen.playerName = "Mallory";
+    Replay again = original;
+    again.runId = std::string(32, '8');
+    for (const auto& [copy, token] : {std::pair(stolen, mallory), std::pair(again, ada)})
+    {
+        const httplib::Result refused = Submit(client, copy.Encode(), token);
+        EXPECT_EQ(Status(refused), 409) << (refused ? refused->body : "no answer");
+        EXPECT_NE(Body(refused).value("error", "").find("this play is stored already"), std::string::npos);
+    }
+    EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + original.Board()))["total"], 1);
+
+    const std::vector<Replay>& runs = DistinctRuns();
+    for (std::size_t i = 0; i + 1 < runs.size(); i += 2)
+    {
+        // Even pairs send one run twice, odd pairs two runs under the first one's id.
+        const bool same = i % 4 == 0;
+        Replay second = same ? runs[i] : runs[i + 1];
+        second.runId = runs[i].runId;
+        const std::string bodies[2] = {runs[i].Encode(), second.Encode()};
+        int statuses[2] = {0, 0};
+        std::thread racers[2];
+        for (int k = 0; k < 2; ++k)
+            racers[k] = std::thread([&, k] {
+                httplib::Client own = server.Client();
+                statuses[k] = Status(Submit(own, bodies[k], ada));
+            });
+        for (std::thread& racer : racers)
+            racer.join();
+        EXPECT_EQ(std::count(statuses, statuses + 2, 201), 1) << statuses[0] << " " << statuses[1];
+        EXPECT_EQ(std::count(statuses, statuses + 2, same ? 200 : 409), 1) << statuses[0] << " " << statuses[1];
+        // What was acknowledged with 201 is what is stored.
+        const httplib::Result kept = client.Get("/v1/runs/" + runs[i].runId + "/replay");
+        ASSERT_EQ(Status(kept), 200);
+        EXPECT_EQ(kept->body, bodies[statuses[0] == 201 ? 0 : 1]);
+    }
 }
 } // namespace
 
@@ -187,4 +346,38 @@ TEST(LeaderboardServer, PostgresqlStoresOnlyVerifiedRunsAndRanksThem)
     TestSupport::TemporaryPostgres postgres;
     ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
     ServeAndCheck(postgres.Url());
+}
+
+TEST(LeaderboardServer, SqliteAccountsSignRunsAndKeepNoTokenInTheClear)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    const std::vector<std::string> tokens = CheckAccounts("sqlite:" + (folder.Path() / "runs.sqlite").string());
+    ASSERT_GT(tokens.size(), 3u);
+    // The database's files (the write-ahead log too) hold a hash of each token, never the token.
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+    {
+        const std::string bytes = Engine::FileSystem::Default().ReadAll(file.path()).value_or("");
+        for (const std::string& token : tokens)
+            EXPECT_EQ(bytes.find(token), std::string::npos) << file.path();
+    }
+}
+
+TEST(LeaderboardServer, PostgresqlAccountsSignRuns)
+{
+    TestSupport::TemporaryPostgres postgres;
+    ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
+    CheckAccounts(postgres.Url());
+}
+
+TEST(LeaderboardServer, SqliteStoresEachPlayOnceAndOneRunPerId)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    CheckCopiesAndRaces("sqlite:" + (folder.Path() / "runs.sqlite").string());
+}
+
+TEST(LeaderboardServer, PostgresqlStoresEachPlayOnceAndOneRunPerId)
+{
+    TestSupport::TemporaryPostgres postgres;
+    ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
+    CheckCopiesAndRaces(postgres.Url());
 }

@@ -14,16 +14,13 @@ using Json = Replay::Json;
 
 namespace
 {
-const std::string kAda = "Bearer ada-token-0123456789";
-const std::string kBob = "Bearer bob-token-0123456789";
-
 std::string File(const std::string& name, const std::string& text, float secondsPerInterval = 0.3f)
 {
     LevelFile level;
     level.name = name;
     level.text = text;
     level.secondsPerInterval = secondsPerInterval;
-    level.author = "Ada";
+    level.author = "Someone else";
     return level.Write();
 }
 
@@ -41,9 +38,14 @@ const std::string kBeatable = "A1 P B0 P\nC1 P D0 P\nA0 P B1 P\n";
 // Enemies from all four corners at once: two always meet the open diagonal.
 const std::string kUnbeatable = "P P ABCD1 P\n";
 
-httplib::Result Publish(httplib::Client& client, const std::string& body, const std::string& token)
+httplib::Result Publish(httplib::Client& client, const std::string& body, const std::string& authorization)
 {
-    return client.Post("/v1/levels", httplib::Headers{{"Authorization", token}}, body, "application/json");
+    return client.Post("/v1/levels", httplib::Headers{{"Authorization", authorization}}, body, "application/json");
+}
+
+httplib::Result SubmitRun(httplib::Client& client, const Replay& run, const std::string& authorization)
+{
+    return client.Post("/v1/runs", httplib::Headers{{"Authorization", authorization}}, run.Encode(), "application/json");
 }
 
 Json Body(const httplib::Result& result) { return result ? Json::parse(result->body, nullptr, false) : Json(); }
@@ -69,13 +71,16 @@ void ShareAndCheck(const std::string& storage)
                                        "--level-burst", "4", "--levels-per-hour", "1"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
+    const std::string kAda = "Bearer " + TestSupport::RegisterPlayer(client, "ada", "Ada");
+    const std::string kBob = "Bearer " + TestSupport::RegisterPlayer(client, "bob", "Bob");
+    ASSERT_GT(kAda.size(), 7u);
 
     const httplib::Result shared = Publish(client, File("First steps", kBeatable), kAda);
     ASSERT_EQ(Status(shared), 201) << (shared ? shared->body : "no answer");
     const std::string id = Body(shared)["id"];
     EXPECT_EQ(id, LevelFile::IdOf(kBeatable, 0.3f));
     EXPECT_EQ(Body(shared)["name"], "First steps");
-    EXPECT_EQ(Body(shared)["author"], "Ada");
+    EXPECT_EQ(Body(shared)["author"], "Ada"); // the account's name, whatever the file says
     // The same moves and beat under another name, by another player, written otherwise: one level.
     const httplib::Result twice = Publish(client, File("Copy", "A1 P B0 P C1 P D0 P A0 P B1 P"), kBob);
     EXPECT_EQ(Status(twice), 200);
@@ -96,8 +101,9 @@ void ShareAndCheck(const std::string& storage)
         {File("Bell\a", kBeatable), kAda, 400, "holds a control or direction character"},
         {File(std::string(40, 'n'), kBeatable), kAda, 400, "is longer than 32 characters"},
         {"{\"format\": \"zarnith-level\"", kAda, 400, "not JSON"},
-        {File("Fine", kBeatable), "Bearer short", 401, "needs the player's token"},
-        {File("Fine", kBeatable), "", 401, "needs the player's token"},
+        {File("Fine", kBeatable), "Bearer short", 401, "Authorization: Bearer TOKEN"},
+        {File("Fine", kBeatable), "Bearer " + std::string(64, 'a'), 401, "the token is no player's"},
+        {File("Fine", kBeatable), "", 401, "Authorization: Bearer TOKEN"},
     };
     for (const auto& c : refused)
     {
@@ -109,13 +115,13 @@ void ShareAndCheck(const std::string& storage)
     // A run of the shared level joins its board and counts as a play; a level never shared has no board.
     const Replay run = BotRun(kBeatable, 0.3f);
     ASSERT_EQ(run.Board(), "custom-" + id + "-normal");
-    const httplib::Result stored = client.Post("/v1/runs", run.Encode(), "application/json");
+    const httplib::Result stored = SubmitRun(client, run, kAda);
     ASSERT_EQ(Status(stored), 201) << (stored ? stored->body : "no answer");
     const Json board = Body(client.Get("/v1/leaderboards/" + run.Board()));
     ASSERT_EQ(board["entries"].size(), 1u);
     EXPECT_EQ(board["entries"][0]["score"], run.claim.score);
     const Replay unshared = BotRun("A1 B1 C1 D1\n", 0.3f);
-    const httplib::Result stray = client.Post("/v1/runs", unshared.Encode(), "application/json");
+    const httplib::Result stray = SubmitRun(client, unshared, kAda);
     EXPECT_EQ(Status(stray), 422);
     EXPECT_NE(Body(stray).value("error", "").find("a level nobody has shared"), std::string::npos);
 
@@ -151,7 +157,7 @@ void ShareAndCheck(const std::string& storage)
     EXPECT_EQ(Body(client.Get("/v1/leaderboards/" + run.Board()))["total"], 1);
     Replay later = BotRun(kBeatable, 0.3f);
     later.playerId = "bob";
-    EXPECT_EQ(Status(client.Post("/v1/runs", later.Encode(), "application/json")), 410);
+    EXPECT_EQ(Status(SubmitRun(client, later, kBob)), 410);
     EXPECT_EQ(Status(Publish(client, File("Again", kBeatable), kBob)), 410);
 
     // Bob's levels come at the pace allowed: a burst of four bot runs, then a wait.

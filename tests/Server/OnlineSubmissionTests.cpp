@@ -64,6 +64,21 @@ TEST(OnlineSubmission, RunsWaitOfflineAndReachTheServerOnce)
         EXPECT_EQ(Json::parse(answer->body)["total"], 1) << board;
     }
 
+    // The game registered once, beside its save, readable by the player only; the token is its own.
+    const std::filesystem::path account = folder.Path() / "data" / "Account.json";
+    ASSERT_TRUE(std::filesystem::exists(account));
+    EXPECT_EQ(std::filesystem::status(account).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const Json credentials = Json::parse(std::ifstream(account), nullptr, false);
+    const std::string id = credentials.value("Id", "");
+    const httplib::Headers bearer{{"Authorization", "Bearer " + credentials.value("Token", "")}};
+    const auto renamed = client.Put("/v1/players/" + id, bearer, R"({"name": "Renamed"})", "application/json");
+    ASSERT_TRUE(renamed);
+    EXPECT_EQ(renamed->status, 200) << renamed->body;
+    const auto entry = client.Get("/v1/players/" + id + "/rank?board=level-2-normal");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(Json::parse(entry->body)["name"], "Renamed");
+
     // The same run once more (a crash between sending and forgetting it): the server knows its id.
     std::ofstream(waiting) << kept;
     EXPECT_EQ(Play(folder, 4, url)["runsNotSent"], 0);

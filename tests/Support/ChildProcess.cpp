@@ -1,10 +1,13 @@
 #include "Support/ChildProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +35,10 @@ void Drain(pid_t pid, int outFd, int errFd, Interruption interruption, ProcessRe
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
             {
-                ::kill(pid, interruption.signal);
+                if (interruption.toMainThread)
+                    ::syscall(SYS_tgkill, pid, pid, interruption.signal); // the main thread's id is the process's
+                else
+                    ::kill(pid, interruption.signal);
                 pending = false;
             }
             else
@@ -74,8 +80,16 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments, const std::v
     argv.push_back(nullptr);
     std::vector<std::string> envStorage(environment);
     std::vector<char*> envp;
+    // An entry given here replaces the inherited one of its name (getenv finds the first).
+    const auto overridden = [&environment](std::string_view entry) {
+        const std::string_view name = entry.substr(0, entry.find('='));
+        return std::any_of(environment.begin(), environment.end(), [name](const std::string& given) {
+            return given.size() > name.size() && given.compare(0, name.size(), name) == 0 && given[name.size()] == '=';
+        });
+    };
     for (char** entry = environ; *entry; ++entry)
-        envp.push_back(*entry);
+        if (!overridden(*entry))
+            envp.push_back(*entry);
     for (std::string& entry : envStorage)
         envp.push_back(entry.data());
     envp.push_back(nullptr);

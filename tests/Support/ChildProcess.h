@@ -17,6 +17,7 @@ struct Interruption
 {
     int signal = 0;
     int afterMilliseconds = 0;
+    bool toMainThread = false; // else the kernel picks any thread that does not block it
 };
 
 // Runs a program with an argument vector, never through a shell, with extra "NAME=value" entries

@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include "Support/ChildProcess.h"
 
@@ -202,5 +204,14 @@ TemporaryPostgres::~TemporaryPostgres()
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
+}
+std::string RegisterPlayer(httplib::Client& client, const std::string& id, const std::string& name)
+{
+    const httplib::Result made =
+        client.Post("/v1/players", nlohmann::json{{"id", id}, {"name", name}}.dump(), "application/json");
+    EXPECT_TRUE(made && made->status == 201) << (made ? made->body : "no answer");
+    if (!made || made->status != 201)
+        return "";
+    return nlohmann::json::parse(made->body, nullptr, false).value("token", "");
 }
 } // namespace TestSupport

@@ -61,4 +61,8 @@ private:
 };
 
 int FreeLoopbackPort();
+
+// Registers a player under the id its replays name; answers the secret token (empty on failure,
+// with a test failure saying why).
+std::string RegisterPlayer(httplib::Client& client, const std::string& id, const std::string& name);
 } // namespace TestSupport

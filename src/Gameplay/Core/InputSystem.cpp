@@ -21,7 +21,10 @@ void InputSystem::Click()
     if (phase == GameplayPhase::Setup)
         m_state->SetPhase(GameplayPhase::Play);
     else if (phase != GameplayPhase::Play)
+    {
+        TapRefused.Raise();
         return;
+    }
     m_controller->Rotate();
 }
 

@@ -19,6 +19,8 @@ public:
 
     // A tap that started the run or turned the eye, raised before it does.
     Moltrask::Event<> Tapped;
+    // A tap outside Setup and Play (after the run was lost, paused), at its moment.
+    Moltrask::Event<> TapRefused;
 
 private:
     GameplayController* m_controller = nullptr;

@@ -22,14 +22,32 @@ double Now() { return Engine::Application::Current().GetTime().Time(); }
 
 Moltrask::Angle Orbix::GetAngle(int orientation) { return Moltrask::Angle(360.0f - 90.0f * static_cast<float>(orientation)); }
 
-float Orbix::AngleAt(double time) const
+float Orbix::AngleOfTurn(double time, float from, float delta) const
 {
     if (!m_turning)
         return Wrapped(GetTransform().LocalEulerZ());
     const double progress = std::clamp((time - m_turnStart) / kTurnSeconds, 0.0, 1.0);
     const Engine::Ease ease = Engine::TweenManager::Current().DefaultEase();
-    return Wrapped(m_turnFrom + m_turnDelta * Engine::Evaluate(ease, static_cast<float>(progress)));
+    return Wrapped(from + delta * Engine::Evaluate(ease, static_cast<float>(progress)));
 }
+
+float Orbix::AngleAt(double time) const { return AngleOfTurn(time, m_turnFrom, m_turnDelta); }
+
+float Orbix::ShownAngleAt(double time) const { return AngleOfTurn(time, m_shownFrom, m_shownDelta); }
+
+namespace
+{
+// Clockwise from one angle to another, in (-360, 0].
+float ClockwiseDelta(float from, float to)
+{
+    float delta = to - from;
+    while (delta > 0.0f)
+        delta -= 360.0f;
+    while (delta <= -360.0f)
+        delta += 360.0f;
+    return delta;
+}
+} // namespace
 
 void Orbix::Rotate()
 {
@@ -38,15 +56,11 @@ void Orbix::Rotate()
     if (m_turning && now >= TurnEnd())
         CompleteTurn();
     const float current = m_turning ? AngleAt(now) : Wrapped(GetTransform().LocalEulerZ());
+    const float shown = m_turning ? ShownAngleAt(now) : current;
     m_direction = 1;
     m_currentOrientation = (m_currentOrientation + 1) % 4;
     const float target = Wrapped(GetAngle(m_currentOrientation));
-    // Clockwise, in (-360, 0].
-    float delta = target - current;
-    while (delta * static_cast<float>(m_direction) > 0.0f)
-        delta -= 360.0f * static_cast<float>(m_direction);
-    while (delta <= -360.0f)
-        delta += 360.0f;
+    float delta = ClockwiseDelta(current, target);
     float from = current;
     if (delta < -90.0f)
     {
@@ -57,7 +71,11 @@ void Orbix::Rotate()
     m_turnStart = now;
     m_turnFrom = from;
     m_turnDelta = delta;
-    GetTransform().SetLocalEulerZ(AngleAt(Engine::Application::Current().GetTime().FrameTime()));
+    // Taps faster than a turn leave the shown eye behind; past half a turn behind (taps less than
+    // about 25 ms apart, faster than a finger) it gives up the rest.
+    m_shownDelta = std::max(ClockwiseDelta(shown, target), -180.0f);
+    m_shownFrom = Wrapped(target - m_shownDelta);
+    GetTransform().SetLocalEulerZ(ShownAngleAt(Engine::Application::Current().GetTime().FrameTime()));
 }
 
 void Orbix::FixedUpdate()
@@ -69,7 +87,7 @@ void Orbix::FixedUpdate()
 void Orbix::Update()
 {
     if (m_turning)
-        GetTransform().SetLocalEulerZ(AngleAt(Now()));
+        GetTransform().SetLocalEulerZ(ShownAngleAt(Now()));
 }
 
 void Orbix::CompleteTurn()

@@ -12,6 +12,10 @@ namespace Zarnith
 // A turn is a function of the engine's scaled time from the moment it started (a tap's own time),
 // so the eye's angle is known at any instant: a frame shows it at the frame's time, an arrival is
 // judged at the arrival's time.
+//
+// A tap mid-turn is judged as it always was (the eye a quarter turn before its new target), but is
+// shown as one motion on from where the eye stands on screen to the new target, ending with the
+// judged turn: the eye never jumps.
 class Orbix : public Engine::FixedStepComponent, public IRestartable
 {
 public:
@@ -28,8 +32,11 @@ public:
     // Whether the eye is open towards the direction at an instant of scaled time (not before the
     // last turn started).
     bool IsEmptyAtAngle(Moltrask::Angle angle, double time) const;
-    // The eye's local rotation at an instant of scaled time, in [0, 360).
+    // The eye's local rotation at an instant of scaled time, in [0, 360), as arrivals are judged.
     float AngleAt(double time) const;
+    // As the eye is drawn at that instant; the same as AngleAt() but part-way into a turn that a
+    // tap cut short.
+    float ShownAngleAt(double time) const;
     void Restart() override;
 
     int CurrentOrientation() const { return m_currentOrientation; }
@@ -46,6 +53,7 @@ protected:
 private:
     void CompleteTurn();
     static bool IsOpen(float difference);
+    float AngleOfTurn(double time, float from, float delta) const;
 
     int m_currentOrientation = 0;
     int m_direction = 1;
@@ -53,5 +61,7 @@ private:
     double m_turnStart = 0.0;
     float m_turnFrom = 0.0f;
     float m_turnDelta = 0.0f;
+    float m_shownFrom = 0.0f;
+    float m_shownDelta = 0.0f;
 };
 } // namespace Zarnith

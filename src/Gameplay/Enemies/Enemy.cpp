@@ -45,6 +45,7 @@ void Enemy::Pool::Reinitialize(int index, SpawnLocation location, EnemyType type
 {
     enemy.SetIndex(index);
     enemy.SetType(type);
+    enemy.m_corner = location;
     if (m_skins != nullptr)
         m_skins->ApplySkin(enemy, type);
     enemy.GetTransform().SetPosition(Engine::Vector3(GameplayMetrics::GetSpawnPosition(location)));

@@ -50,6 +50,8 @@ public:
     void SetIndex(int index) { m_index = index; }
     EnemyType Type() const { return m_type; }
     void SetType(EnemyType type) { m_type = type; }
+    // The corner it came from.
+    SpawnLocation Corner() const { return m_corner; }
     EnemyMovement* Movement() const { return m_movement; }
     void SetMovement(EnemyMovement* movement) { m_movement = movement; }
     EnemyRotator* Rotator() const { return m_enemyRotator; }
@@ -65,6 +67,7 @@ public:
 private:
     int m_index = 0;
     EnemyType m_type = EnemyType::Good;
+    SpawnLocation m_corner = SpawnLocation::TopLeft;
     EnemyMovement* m_movement = nullptr;
     EnemyRotator* m_enemyRotator = nullptr;
     Engine::SpriteRenderer* m_renderer = nullptr;

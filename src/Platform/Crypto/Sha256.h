@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ class Sha256 final
 public:
     // The digest in lower-case hexadecimal (64 digits).
     static std::string Hex(std::string_view bytes);
+    // Bytes in lower-case hexadecimal.
+    static std::string HexOf(const unsigned char* bytes, std::size_t size);
 };
 } // namespace Engine

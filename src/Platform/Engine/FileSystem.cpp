@@ -101,7 +101,7 @@ std::optional<std::string> FileSystem::ReadAll(const fs::path& path) const
 
 fs::path FileSystem::BackupPath(const fs::path& path) { return fs::path(path.string() + ".bak"); }
 
-WriteResult FileSystem::WriteAtomic(const fs::path& path, std::string_view data, bool keepBackup)
+WriteResult FileSystem::WriteAtomic(const fs::path& path, std::string_view data, bool keepBackup, bool ownerOnly)
 {
     std::error_code error;
     if (path.has_parent_path())
@@ -109,7 +109,8 @@ WriteResult FileSystem::WriteAtomic(const fs::path& path, std::string_view data,
     const fs::path temporary = path.string() + ".tmp";
     errno = 0;
 
-    const int fd = Fails(WriteStep::CreateTemporary) ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const mode_t mode = ownerOnly ? 0600 : 0644;
+    const int fd = Fails(WriteStep::CreateTemporary) ? -1 : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (fd < 0)
         return {false, Describe("Creating the temporary file", temporary)};
 
@@ -119,6 +120,9 @@ WriteResult FileSystem::WriteAtomic(const fs::path& path, std::string_view data,
         ::unlink(temporary.c_str());
         return result;
     };
+    // A temporary file left by a crash keeps its old mode through O_TRUNC.
+    if (ownerOnly && ::fchmod(fd, mode) != 0)
+        return abandon("Restricting");
 
     std::size_t written = 0;
     while (written < data.size())

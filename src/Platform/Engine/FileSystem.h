@@ -65,8 +65,10 @@ public:
     virtual ReadResult Read(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit) const;
     // The contents, or nothing whatever the reason.
     std::optional<std::string> ReadAll(const std::filesystem::path& path) const;
-    // With keepBackup, the previous file is kept as "<name>.bak" before it is replaced.
-    virtual WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool keepBackup = false);
+    // With keepBackup, the previous file is kept as "<name>.bak" before it is replaced; with
+    // ownerOnly, the file is readable by its owner only from the moment it exists (a secret).
+    virtual WriteResult WriteAtomic(const std::filesystem::path& path, std::string_view data, bool keepBackup = false,
+                                    bool ownerOnly = false);
     // Moves a file aside under a name that is not taken yet ("<name>.damaged-N", N above every
     // earlier one) and keeps the newest kKeptAsideCopies of them; returns the new path.
     virtual std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view tag);

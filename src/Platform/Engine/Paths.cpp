@@ -1,12 +1,17 @@
 #include "Platform/Engine/Paths.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #ifndef ZARNITH_SOURCE_DIR
 #define ZARNITH_SOURCE_DIR "."
 #endif
 #ifndef ZARNITH_BUILD_DIR
 #define ZARNITH_BUILD_DIR "."
+#endif
+// The data folder of an installed program, from its bin/ folder.
+#ifndef ZARNITH_INSTALLED_DATA
+#define ZARNITH_INSTALLED_DATA "../share/zarnith"
 #endif
 
 namespace Engine
@@ -47,6 +52,8 @@ fs::path Paths::AssetsFolder()
         return Current().assets;
     if (fs::path env = FromEnvironment("ZARNITH_ASSETS_DIR"); !env.empty())
         return env;
+    if (fs::path installed = InstalledDataFolder(); !installed.empty())
+        return installed;
     return fs::path(ZARNITH_SOURCE_DIR) / "assets";
 }
 
@@ -59,7 +66,23 @@ fs::path Paths::GeneratedFolder()
         return Current().generated;
     if (fs::path env = FromEnvironment("ZARNITH_GENERATED_DIR"); !env.empty())
         return env;
+    if (fs::path installed = InstalledDataFolder(); !installed.empty())
+        return installed;
     return fs::path(ZARNITH_BUILD_DIR) / "generated";
+}
+
+fs::path Paths::InstalledDataFolder()
+{
+    // Found from the program's own path, so an installed tree works wherever its prefix is.
+    static const fs::path s_folder = [] {
+        std::error_code error;
+        const fs::path program = fs::read_symlink("/proc/self/exe", error);
+        if (error)
+            return fs::path();
+        const fs::path data = (program.parent_path() / ZARNITH_INSTALLED_DATA).lexically_normal();
+        return fs::is_directory(data / "Resources", error) ? data : fs::path();
+    }();
+    return s_folder;
 }
 
 fs::path Paths::PersistentDataFolder()
@@ -80,6 +103,13 @@ fs::path Paths::ConfigFolder()
     if (fs::path xdg = FromEnvironment("XDG_CONFIG_HOME"); !xdg.empty())
         return xdg / "zarnith";
     return Home() / ".config" / "zarnith";
+}
+
+fs::path Paths::StateFolder()
+{
+    if (fs::path xdg = FromEnvironment("XDG_STATE_HOME"); !xdg.empty())
+        return xdg / "zarnith";
+    return Home() / ".local" / "state" / "zarnith";
 }
 
 void Paths::SetPersistentDataFolder(const fs::path& folder) { Current().data = folder; }

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Tasks/MainThreadDispatcher.h"
+#include "Platform/GameServices/ReplayDownload.h"
 #include "Platform/Net/PendingRequests.h"
 
 namespace Zarnith
@@ -38,13 +40,14 @@ std::int64_t UnixSeconds(const std::string& date)
 }
 
 // The server's final answers: a run it refuses this way will never be taken.
-bool RefusedForGood(int status) { return status == 400 || status == 409 || status == 413 || status == 422; }
+bool RefusedForGood(int status) { return status == 400 || status == 403 || status == 409 || status == 413 || status == 422; }
 } // namespace
 
 OnlineGameServices::OnlineGameServices(std::unique_ptr<IGameServices> local, std::string serverUrl,
-                                       std::filesystem::path outboxFolder, Engine::FileSystem& files,
-                                       std::shared_ptr<Engine::MainThreadPoster> poster)
-    : m_local(std::move(local)), m_url(std::move(serverUrl)), m_outbox(std::move(outboxFolder), files), m_poster(std::move(poster)),
+                                       std::filesystem::path outboxFolder, std::filesystem::path accountFile,
+                                       Engine::FileSystem& files, std::shared_ptr<Engine::MainThreadPoster> poster)
+    : m_local(std::move(local)), m_url(std::move(serverUrl)), m_outbox(std::move(outboxFolder), files),
+      m_account(std::move(accountFile), files), m_poster(std::move(poster)), m_player(m_local->LocalPlayer()),
       m_worker([this] { Work(); })
 {
 }
@@ -96,7 +99,17 @@ void OnlineGameServices::ReportScore(const ScoreReport& report, ReportCallback c
 
 void OnlineGameServices::SetPlayerName(const std::string& name, NameCallback callback)
 {
-    m_local->SetPlayerName(name, std::move(callback));
+    // The name is the player's at once; the server learns it in the worker's next round.
+    m_local->SetPlayerName(name, [this, alive = m_alive, callback = std::move(callback)](const Engine::Maybe<PlayerProfile>& profile) {
+        if (*alive && !profile.HasError())
+        {
+            std::lock_guard lock(m_mutex);
+            m_player = profile.Value();
+            m_kick = true;
+            m_wake.notify_all();
+        }
+        callback(profile);
+    });
 }
 
 void OnlineGameServices::SubmitRun(const std::string& runId, const std::string& replay)
@@ -174,32 +187,8 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
 
 void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback callback)
 {
-    using Answer = Engine::Maybe<std::string>;
-    // The id goes into the request's path: only a run id of the server's own form is asked for.
-    if (!std::regex_match(runId, std::regex("[0-9a-f]{32}")))
-    {
-        Deliver([callback = std::move(callback)] { callback(Answer::FromError("This row has no replay")); });
-        return;
-    }
     auto request = [this, runId, answering = BeginAnswer(), callback = std::move(callback)]() mutable {
-        httplib::Client client = ClientFor(m_url);
-        std::string body;
-        bool tooLong = false;
-        const httplib::Result result = client.Get("/v1/runs/" + runId + "/replay", [&](const char* data, std::size_t length) {
-            tooLong = body.size() + length > kLongestReplay;
-            if (!tooLong)
-                body.append(data, length);
-            return !tooLong;
-        });
-        Answer answer = body;
-        if (tooLong)
-            answer = Answer::FromError("The replay is larger than this game accepts");
-        else if (!result)
-            answer = Answer::FromError("The leaderboard server cannot be reached");
-        else if (result->status == 404)
-            answer = Answer::FromError("The leaderboard server no longer keeps this replay");
-        else if (result->status != 200)
-            answer = Answer::FromError("The leaderboard server did not send the replay (status {0})", result->status);
+        Engine::Maybe<std::string> answer = ReplayDownload::Fetch(m_url, runId);
         Deliver([answer = std::move(answer), callback = std::move(callback)] { callback(answer); }, std::move(answering));
     };
     std::lock_guard lock(m_mutex);
@@ -207,20 +196,70 @@ void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback cal
     m_wake.notify_all();
 }
 
-void OnlineGameServices::Exchange(std::string method, std::string path, std::string body, std::string token,
+std::optional<PlayerAccount::Credentials> OnlineGameServices::Account(httplib::Client& client)
+{
+    if (std::optional<PlayerAccount::Credentials> known = m_account.For(m_url))
+        return known;
+    PlayerProfile player;
+    {
+        std::lock_guard lock(m_mutex);
+        player = m_player;
+    }
+    // The game's own id, so the runs recorded before the player registered are theirs too.
+    const nlohmann::json request{{"id", player.id}, {"name", player.name}};
+    const httplib::Result result = client.Post("/v1/players", request.dump(), "application/json");
+    const nlohmann::json answer = result && result->status == 201 ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+    if (!answer.is_object() || answer.value("id", "") != player.id || !answer.contains("token") || !answer["token"].is_string())
+    {
+        if (result && result->status != 201)
+            Engine::Debug::LogWarning("The leaderboard server did not register the player: {0} {1}", result->status,
+                                      result->body.substr(0, 200));
+        return std::nullopt;
+    }
+    PlayerAccount::Credentials account{m_url, player.id, answer["token"].get<std::string>(), answer.value("name", player.name)};
+    m_account.Keep(account);
+    return account;
+}
+
+bool OnlineGameServices::SendName(httplib::Client& client, PlayerAccount::Credentials& account)
+{
+    std::string name;
+    {
+        std::lock_guard lock(m_mutex);
+        name = m_player.name;
+    }
+    if (name == account.name)
+        return true;
+    const httplib::Headers headers{{"Authorization", "Bearer " + account.token}};
+    const httplib::Result result =
+        client.Put("/v1/players/" + account.id, headers, nlohmann::json{{"name", name}}.dump(), "application/json");
+    if (result && result->status == 401)
+        m_account.Forget();
+    if (!result || result->status != 200)
+        return false;
+    account.name = name;
+    m_account.Keep(account);
+    return true;
+}
+
+void OnlineGameServices::Exchange(std::string method, std::string path, std::string body, bool asPlayer,
                                   ExchangeCallback callback)
 {
-    auto request = [this, method = std::move(method), path = std::move(path), body = std::move(body),
-                    token = std::move(token), answering = BeginAnswer(), callback = std::move(callback)]() mutable {
+    auto request = [this, method = std::move(method), path = std::move(path), body = std::move(body), asPlayer,
+                    answering = BeginAnswer(), callback = std::move(callback)]() mutable {
         httplib::Client client = ClientFor(m_url);
         // Sharing a level waits while the server's bot plays it.
         client.set_read_timeout(90, 0);
         httplib::Headers headers;
-        if (!token.empty())
-            headers.emplace("Authorization", "Bearer " + token);
-        const httplib::Result result = method == "POST"     ? client.Post(path, headers, body, "application/json")
-                                       : method == "DELETE" ? client.Delete(path, headers)
-                                                            : client.Get(path, headers);
+        if (asPlayer)
+        {
+            const std::optional<PlayerAccount::Credentials> account = Account(client);
+            if (!account)
+                return Deliver([callback = std::move(callback)] { callback(-1, std::string()); }, std::move(answering));
+            headers.emplace("Authorization", "Bearer " + account->token);
+        }
+        const httplib::Result result =
+            method == "POST" ? client.Post(path, headers, body, "application/json") : client.Get(path, headers);
         const bool answered = result && result->body.size() <= kLongestAnswer;
         Deliver([status = answered ? result->status : -1, answer = answered ? result->body : std::string(),
                  callback = std::move(callback)] { callback(status, answer); },
@@ -233,17 +272,30 @@ void OnlineGameServices::Exchange(std::string method, std::string path, std::str
 
 bool OnlineGameServices::SendOutbox()
 {
+    const std::vector<std::string> pending = m_outbox.Pending();
+    // Nothing to send and never registered: no account is made for nothing (a watched replay's game).
+    if (pending.empty() && !m_account.For(m_url))
+        return true;
     httplib::Client client = ClientFor(m_url);
-    for (const std::string& runId : m_outbox.Pending())
+    std::optional<PlayerAccount::Credentials> account = Account(client);
+    if (!account || !SendName(client, *account))
+        return false;
+    const httplib::Headers headers{{"Authorization", "Bearer " + account->token}};
+    for (const std::string& runId : pending)
     {
         const std::string replay = m_outbox.Read(runId);
-        const httplib::Result result = client.Post("/v1/runs", replay, "application/json");
+        const httplib::Result result = client.Post("/v1/runs", headers, replay, "application/json");
         if (result && (result->status == 200 || result->status == 201))
             m_outbox.Sent(runId);
         else if (result && RefusedForGood(result->status))
             m_outbox.Refused(runId, std::to_string(result->status) + " " + result->body.substr(0, 500));
         else
+        {
+            // The server no longer knows the token (its database was replaced): register again.
+            if (result && result->status == 401)
+                m_account.Forget();
             return false; // offline, busy or rate-limited: the run waits
+        }
         std::lock_guard lock(m_mutex);
         if (m_stopping)
             return true;

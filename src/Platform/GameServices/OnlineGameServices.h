@@ -11,8 +11,14 @@
 #include <thread>
 
 #include "Platform/GameServices/IGameServices.h"
+#include "Platform/GameServices/PlayerAccount.h"
 #include "Platform/GameServices/RunOutbox.h"
 #include "Platform/Net/PendingRequests.h"
+
+namespace httplib
+{
+class Client;
+}
 
 namespace Engine
 {
@@ -26,13 +32,14 @@ namespace Zarnith
 // player's own best stay with the local services; finished runs go to the server with their
 // replays from a thread of their own, through an outbox in the data folder (see RunOutbox), and the
 // leaderboard rows come from the server (from the local services while it cannot be reached).
+// The player registers with the server before the first run goes (see PlayerAccount); every run
+// and every change of name is sent with the account's token.
 class OnlineGameServices final : public IGameServices
 {
 public:
-    static constexpr std::size_t kLongestReplay = 1u << 20; // the server's own limit on a submitted replay
-
     OnlineGameServices(std::unique_ptr<IGameServices> local, std::string serverUrl, std::filesystem::path outboxFolder,
-                       Engine::FileSystem& files, std::shared_ptr<Engine::MainThreadPoster> poster);
+                       std::filesystem::path accountFile, Engine::FileSystem& files,
+                       std::shared_ptr<Engine::MainThreadPoster> poster);
     ~OnlineGameServices() override;
     OnlineGameServices(const OnlineGameServices&) = delete;
     OnlineGameServices& operator=(const OnlineGameServices&) = delete;
@@ -41,16 +48,16 @@ public:
     void SignIn(SignInCallback callback) override { m_local->SignIn(std::move(callback)); }
     void ReportScore(const ScoreReport& report, ReportCallback callback) override;
     void LoadScores(const std::string& leaderboardId, int limit, ScoresCallback callback) override;
-    // Fetched from the server off the main thread; an answer over kLongestReplay is refused unread.
+    // Fetched from the server off the main thread (see ReplayDownload).
     void LoadReplay(const std::string& runId, ReplayCallback callback) override;
     const PlayerProfile& LocalPlayer() const override { return m_local->LocalPlayer(); }
     void SetPlayerName(const std::string& name, NameCallback callback) override;
 
-    // One request to the server off the main thread, answered on it with the status and body
-    // (status -1: no answer; a body over 1 MiB is cut off and answered as no answer). `token` goes
-    // as the request's bearer token unless empty.
+    // One GET or POST to the server off the main thread, answered on it with the status and body
+    // (status -1: no answer, or a body over 1 MiB). `asPlayer` sends the player's account token,
+    // registering the player first when they are not yet.
     using ExchangeCallback = std::function<void(int status, const std::string& body)>;
-    void Exchange(std::string method, std::string path, std::string body, std::string token, ExchangeCallback callback);
+    void Exchange(std::string method, std::string path, std::string body, bool asPlayer, ExchangeCallback callback);
 
     // A finished run, sent as soon as the server can be reached; kept until it is.
     void SubmitRun(const std::string& runId, const std::string& replay);
@@ -64,8 +71,12 @@ public:
 
 private:
     void Work();
-    // Sends what waits; false when the server could not take it now.
+    // Sends what waits (the player's name too); false when the server could not take it now.
     bool SendOutbox();
+    // The account on this server, registered first when there is none; none while it cannot be.
+    std::optional<PlayerAccount::Credentials> Account(httplib::Client& client);
+    // The server has the player's name as it is now; false when it could not be told.
+    bool SendName(httplib::Client& client, PlayerAccount::Credentials& account);
     // Runs on the main thread in a later frame, never once this is gone.
     void Deliver(std::function<void()> action);
     // A request a headless run waits for, from the call (main thread) until its answer has run.
@@ -80,6 +91,7 @@ private:
     std::unique_ptr<IGameServices> m_local;
     std::string m_url;
     RunOutbox m_outbox;
+    PlayerAccount m_account; // the worker's only
     std::shared_ptr<Engine::MainThreadPoster> m_poster;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 
@@ -87,6 +99,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_requests;
     bool m_kick = true;
+    PlayerProfile m_player; // as the player has it now, for the worker
     std::atomic<long> m_failedRounds{0};
     bool m_stopping = false;
     std::thread m_worker; // last: it starts once everything it uses is there

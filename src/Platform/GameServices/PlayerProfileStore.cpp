@@ -79,9 +79,14 @@ Engine::Maybe<std::string> PlayerProfileStore::ValidateName(std::string_view nam
     const std::string_view trimmed = first == std::string_view::npos ? std::string_view() : name.substr(first, last - first + 1);
     if (trimmed.empty())
         return Engine::Maybe<std::string>::FromError("A player name cannot be empty");
-    for (const char c : trimmed)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+    for (std::size_t i = 0; i < trimmed.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(trimmed[i]);
+        // C0, DEL, and C1 (U+0080 to U+009F, 0xC2 0x80-0x9F in UTF-8).
+        const bool c1 = c == 0xC2 && i + 1 < trimmed.size() && static_cast<unsigned char>(trimmed[i + 1]) <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1)
             return Engine::Maybe<std::string>::FromError("A player name cannot hold control characters");
+    }
     try
     {
         (void)nlohmann::json(std::string(trimmed)).dump();

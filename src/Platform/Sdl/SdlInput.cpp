@@ -15,6 +15,8 @@ SdlInput::SdlInput(Application& application, SDL_Window* window, SdlWindow& wind
     : m_application(application), m_window(window), m_windowEvents(windowEvents)
 {
     m_application.AddListener(FrameStage::Input, *this);
+    // More than a frame's worth of events, even at a 1 ms pace through a long frame.
+    m_read.reserve(512);
     RefreshScreenSize();
     // Pads already plugged in arrive as device-added events too.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -79,94 +81,129 @@ Vector2 SdlInput::ToPixels(float windowX, float windowY) const
     return {windowX * m_application.ScreenWidth() / windowWidth, windowY * m_application.ScreenHeight() / windowHeight};
 }
 
-double SdlInput::GameTimeOf(std::uint32_t timestamp) const
+double SdlInput::GameTimeOf(std::int64_t monotonicNs) const
 {
-    // SDL stamps its events in milliseconds of its own tick count: the same distance back from
-    // now on the frame loop's clock.
-    const double ago = static_cast<double>(SDL_GetTicks() - timestamp) / 1000.0;
+    // The same distance back from now on the frame loop's clock.
+    const double ago = static_cast<double>(SdlEventClock::MonotonicNow() - monotonicNs) / 1e9;
     return m_application.GetTime().UnscaledTimeAt(m_application.GetClock().Now() - ago);
+}
+
+void SdlInput::Poll()
+{
+    m_clock.Calibrate();
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    {
+        if (m_clock.Note(event))
+            continue;
+        m_read.push_back({event, m_clock.DateOf(event, SdlEventClock::MonotonicNow())});
+    }
 }
 
 void SdlInput::PumpEvents()
 {
+    Poll();
+    for (const DatedEvent& dated : m_read)
+        Handle(dated);
+    m_read.clear();
+}
+
+void SdlInput::LogPress(std::int64_t monotonicNs, InputLog::Kind kind)
+{
+    if (m_log != nullptr)
+        m_log->Write(monotonicNs, kind, m_application.GetTime().FrameCount());
+}
+
+void SdlInput::Handle(const DatedEvent& dated)
+{
     InputState& input = m_application.GetInput();
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
+    const SDL_Event& event = dated.event;
+    const double when = GameTimeOf(dated.monotonicNs);
+    switch (event.type)
     {
-        const double when = GameTimeOf(event.common.timestamp);
-        switch (event.type)
+    case SDL_QUIT:
+        m_application.Quit();
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            RefreshScreenSize();
+        m_windowEvents.OnWindowEvent(event);
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat)
         {
-        case SDL_QUIT:
-            m_application.Quit();
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                RefreshScreenSize();
-            m_windowEvents.OnWindowEvent(event);
-            break;
-        case SDL_KEYDOWN:
-            if (!event.key.repeat)
-                input.QueueKeyDown(TranslateKey(event.key.keysym.sym), when);
-            break;
-        case SDL_KEYUP:
-            input.QueueKeyUp(TranslateKey(event.key.keysym.sym), when);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (const std::optional<PointerButton> button = TranslateButton(event.button.button);
-                button && event.button.which != SDL_TOUCH_MOUSEID)
+            input.QueueKeyDown(TranslateKey(event.key.keysym.sym), when);
+            LogPress(dated.monotonicNs, InputLog::Kind::Key);
+        }
+        break;
+    case SDL_KEYUP:
+        input.QueueKeyUp(TranslateKey(event.key.keysym.sym), when);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (const std::optional<PointerButton> button = TranslateButton(event.button.button);
+            button && event.button.which != SDL_TOUCH_MOUSEID)
+        {
+            const Vector2 at = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            if (event.type == SDL_MOUSEBUTTONDOWN)
             {
-                const Vector2 at = ToPixels(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-                if (event.type == SDL_MOUSEBUTTONDOWN)
-                    input.QueuePointerDown(at, 0, when, *button);
-                else
-                    input.QueuePointerUp(at, 0, when, *button);
+                input.QueuePointerDown(at, 0, when, *button);
+                LogPress(dated.monotonicNs, InputLog::Kind::Pointer);
             }
-            break;
-        case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
-                input.QueuePointerMove(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), when);
-            break;
-        case SDL_CONTROLLERDEVICEADDED:
-            OpenPad(event.cdevice.which);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            ClosePad(event.cdevice.which);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (const char* name = SDL_GameControllerGetStringForButton(
-                    static_cast<SDL_GameControllerButton>(event.cbutton.button)))
-                if (const std::optional<GamepadButton> button = Gamepad::ButtonOfName(name))
-                {
-                    if (event.type == SDL_CONTROLLERBUTTONDOWN)
-                        Gamepad::QueuePress(input, *button, when);
-                    else
-                        Gamepad::QueueRelease(input, *button, when);
-                }
-            break;
-        case SDL_MOUSEWHEEL:
-            input.QueueWheel(event.wheel.preciseY);
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION:
-        {
-            // Touch positions are normalised to the window.
-            const Vector2 position{event.tfinger.x * m_application.ScreenWidth(),
-                                   event.tfinger.y * m_application.ScreenHeight()};
-            const int id = static_cast<int>(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN)
-                input.QueuePointerDown(position, id, when);
-            else if (event.type == SDL_FINGERUP)
-                input.QueuePointerUp(position, id, when);
             else
-                input.QueuePointerMove(position, when);
-            break;
+                input.QueuePointerUp(at, 0, when, *button);
         }
-        default:
-            break;
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+            input.QueuePointerMove(ToPixels(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)), when);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+        OpenPad(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        ClosePad(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const char* name = SDL_GameControllerGetStringForButton(
+                static_cast<SDL_GameControllerButton>(event.cbutton.button)))
+            if (const std::optional<GamepadButton> button = Gamepad::ButtonOfName(name))
+            {
+                if (event.type == SDL_CONTROLLERBUTTONDOWN)
+                {
+                    Gamepad::QueuePress(input, *button, when);
+                    LogPress(dated.monotonicNs, InputLog::Kind::Pad);
+                }
+                else
+                    Gamepad::QueueRelease(input, *button, when);
+            }
+        break;
+    case SDL_MOUSEWHEEL:
+        input.QueueWheel(event.wheel.preciseY);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    {
+        // Touch positions are normalised to the window.
+        const Vector2 position{event.tfinger.x * m_application.ScreenWidth(),
+                               event.tfinger.y * m_application.ScreenHeight()};
+        const int id = static_cast<int>(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN)
+        {
+            input.QueuePointerDown(position, id, when);
+            LogPress(dated.monotonicNs, InputLog::Kind::Pointer);
         }
+        else if (event.type == SDL_FINGERUP)
+            input.QueuePointerUp(position, id, when);
+        else
+            input.QueuePointerMove(position, when);
+        break;
+    }
+    default:
+        break;
     }
 }
 

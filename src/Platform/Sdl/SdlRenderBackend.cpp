@@ -63,8 +63,75 @@ SDL_Texture* SdlRenderBackend::WhiteCover(int width, int height)
     return m_white;
 }
 
+std::optional<SDL_FRect> SdlRenderBackend::UniformRectangle(const RenderVertex* vertices, const int* indices)
+{
+    if (!IsRectangle(vertices, indices))
+        return std::nullopt;
+    float left = vertices[indices[0]].position.x, right = left;
+    float top = vertices[indices[0]].position.y, bottom = top;
+    for (int i = 1; i < 6; ++i)
+    {
+        const RenderVertex& v = vertices[indices[i]];
+        if (!(v.color == vertices[indices[0]].color))
+            return std::nullopt;
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
+    }
+    if (right <= left || bottom <= top)
+        return std::nullopt;
+    // Each triangle takes three of the four corners; together they cover the rectangle only when
+    // the corners they leave out are opposite ones.
+    int missing[2] = {};
+    for (int t = 0; t < 2; ++t)
+    {
+        int corners = 0;
+        for (int k = 0; k < 3; ++k)
+        {
+            const Vector2 p = vertices[indices[t * 3 + k]].position;
+            corners |= 1 << ((p.x == right ? 1 : 0) | (p.y == bottom ? 2 : 0));
+        }
+        if (corners != 0b1110 && corners != 0b1101 && corners != 0b1011 && corners != 0b0111)
+            return std::nullopt;
+        missing[t] = corners ^ 0b1111;
+    }
+    // Opposite corners differ in both x and y: their bits are 0b0001 and 0b1000, or 0b0010 and 0b0100.
+    if ((missing[0] | missing[1]) != 0b1001 && (missing[0] | missing[1]) != 0b0110)
+        return std::nullopt;
+    return SDL_FRect{left, top, right - left, bottom - top};
+}
+
 void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand& command)
 {
+    // A blended rectangle of one colour (a popup's dim layer, a bar) is one fill, which SDL's
+    // software renderer blends in place row by row, several times faster than any triangle.
+    const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
+    const int* indices = list.Indices().data() + command.firstIndex;
+    const int count = static_cast<int>(command.indexCount);
+    int runBegin = 0;
+    for (int i = 0; i + 3 <= count;)
+    {
+        const std::optional<SDL_FRect> rectangle = i + 6 <= count ? UniformRectangle(placed, indices + i) : std::nullopt;
+        if (!rectangle)
+        {
+            i += 3;
+            continue;
+        }
+        DrawBlendedTriangles(list, command, runBegin, i);
+        const Color32 color = placed[indices[i]].color;
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &*rectangle);
+        i += 6;
+        runBegin = i;
+    }
+    DrawBlendedTriangles(list, command, runBegin, count);
+}
+
+void SdlRenderBackend::DrawBlendedTriangles(const RenderList& list, const DrawCommand& command, int begin, int end)
+{
+    if (end <= begin)
+        return;
     // SDL's software renderer blends a flat triangle through a temporary surface of its bounds,
     // made and freed for each triangle; a textured one it blends in place. So blended flat
     // geometry is drawn from a white texture the size of the output, each vertex sampling the
@@ -73,11 +140,11 @@ void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     SDL_Texture* white = width > 0 && height > 0 ? WhiteCover(width, height) : nullptr;
     const RenderVertex* source = list.Vertices().data() + command.firstVertex;
+    const int* indices = list.Indices().data() + command.firstIndex + begin;
     if (!white)
     {
         SDL_RenderGeometry(m_renderer, nullptr, reinterpret_cast<const SDL_Vertex*>(source),
-                           static_cast<int>(command.vertexCount),
-                           list.Indices().data() + command.firstIndex, static_cast<int>(command.indexCount));
+                           static_cast<int>(command.vertexCount), indices, end - begin);
         return;
     }
     m_scratch.assign(source, source + command.vertexCount);
@@ -85,8 +152,7 @@ void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand
         vertex.uv = {std::clamp(vertex.position.x / static_cast<float>(width), 0.0f, 1.0f),
                      std::clamp(vertex.position.y / static_cast<float>(height), 0.0f, 1.0f)};
     SDL_RenderGeometry(m_renderer, white, reinterpret_cast<const SDL_Vertex*>(m_scratch.data()),
-                       static_cast<int>(m_scratch.size()),
-                       list.Indices().data() + command.firstIndex, static_cast<int>(command.indexCount));
+                       static_cast<int>(m_scratch.size()), indices, end - begin);
 }
 
 bool SdlRenderBackend::IsRectangle(const RenderVertex* vertices, const int* indices)

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include <SDL_rect.h>
 
 #include "Platform/Engine/Rendering/IRenderBackend.h"
 
@@ -39,6 +42,10 @@ private:
     TextureHandle Adopt(SDL_Texture* texture);
     SDL_Texture* WhiteCover(int width, int height);
     void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
+    // Indices [begin, end) of a blended flat command, through the white cover.
+    void DrawBlendedTriangles(const RenderList& list, const DrawCommand& command, int begin, int end);
+    // A pair of triangles that covers exactly one rectangle in one colour: its bounds, or none.
+    static std::optional<SDL_FRect> UniformRectangle(const RenderVertex* vertices, const int* indices);
     void DrawOpaqueFlat(const RenderList& list, const DrawCommand& command);
     static bool IsRectangle(const RenderVertex* vertices, const int* indices);
 

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/DefaultButton.h"
 #include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/InputBlocker.h"
 #include "Platform/Engine/UI/Text.h"
@@ -70,6 +71,9 @@ Engine::Button& PopupLayout::AddButton(Parts& parts, std::string name, std::stri
     Engine::Button& button = ScreenLook::AddButton(*parts.scene, *parts.buttonRow, std::move(name), label,
                                                    {ScreenLook::kMinTouch * 2, kButtonHeight},
                                                    accent ? ScreenLook::kAccent : ScreenLook::kButton);
+    // The accent button is the dialog's answer to Return and Space.
+    if (accent)
+        button.GetGameObject().AddComponent<Engine::DefaultButton>();
     parts.buttons.push_back(&button);
     SpreadButtons(parts);
     return button;

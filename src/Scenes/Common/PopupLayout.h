@@ -51,8 +51,7 @@ public:
     static Engine::Button& AddButton(Parts& parts, std::string name, std::string_view label, bool accent);
     // Hands the popup its scaled target and its input blocker.
     static void Attach(Moltrask::PopupBase& popup, const Parts& parts);
-
-private:
+    // Spreads the row's buttons evenly over the panel's width (again, when some come and go).
     static void SpreadButtons(Parts& parts);
 };
 } // namespace Zarnith

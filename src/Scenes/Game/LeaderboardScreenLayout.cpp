@@ -81,6 +81,7 @@ LeaderboardScreen& LeaderboardScreenLayout::Build(Engine::Scene& scene)
         slot.button = &slot.rect->GetGameObject().AddComponent<Engine::Button>();
         slot.rank = &AddCell(scene, *slot.rect, kColumns[0], ScreenLook::kDimText);
         slot.name = &AddCell(scene, *slot.rect, kColumns[1], ScreenLook::kText);
+        slot.name->SetRichText(false); // a name is the player's text, never markup
         slot.score = &AddCell(scene, *slot.rect, kColumns[2], ScreenLook::kGold);
         slot.date = &AddCell(scene, *slot.rect, kColumns[3], ScreenLook::kDimText);
         slot.rect->GetGameObject().SetActive(false);

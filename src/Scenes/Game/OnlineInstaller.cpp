@@ -14,6 +14,9 @@
 #include "Audio/CommonSfx.h"
 #include "Flow/DailyRewardPopup.h"
 #include "Flow/DataConsentPopup.h"
+#include "Flow/UnlockedSkinPopup.h"
+#include "Flow/UnlockedSkinsShowHelper.h"
+#include "Common/PopupAwaiter.h"
 #include "Services/QueuedActions.h"
 #include "Flow/LeaderboardScreen.h"
 #include "Progression/SkinDatabase.h"
@@ -29,7 +32,6 @@
 #include "Services/FakeLoginController.h"
 #include "Services/LeaderboardsController.h"
 #include "Services/LevelSharing.h"
-#include "Persistence/IStateManager.h"
 #include "Services/LoginChecker.h"
 #include "Services/ScoreSubmitSystem.h"
 
@@ -46,6 +48,13 @@ Popup& BuildErrorPopup(Engine::Scene& scene)
     PopupLayout::AddButton(parts, "Cancel", "OK", true).OnClick.Add([&popup] { popup.Cancel(); });
     popup.BackButtonPressed.Add([&popup] { popup.Cancel(); });
     return popup;
+}
+
+Engine::Task<> ShowDailyRewardUntilClosed(DailyRewardPopup& daily)
+{
+    Moltrask::PopupAwaiter closed(daily);
+    co_await daily.ShowAsync(true);
+    co_await closed;
 }
 } // namespace
 
@@ -66,11 +75,12 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
             return local;
         return std::make_shared<OnlineGameServices>(
             std::move(local), server,
-            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName, Engine::FileSystem::Default(),
+            Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName,
+            Engine::Paths::PersistentDataFolder() / PlayerAccount::kFileName, Engine::FileSystem::Default(),
             Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
     });
     c.Bind<LevelSharing>().FromFactory([](Engine::Container& c) {
-        return std::make_shared<LevelSharing>(c.Resolve<IGameServices>(), c.Resolve<Moltrask::Persistence::IStateManager>());
+        return std::make_shared<LevelSharing>(c.Resolve<IGameServices>());
     });
     c.Bind<ErrorsToShow>();
     Popup& errorPopup = BuildErrorPopup(m_scene);
@@ -98,7 +108,18 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
     });
     DailyRewardPopup& daily = DailyRewardLayout::Build(m_scene, DailyRewardLayout::DailySkins(c.Resolve<SkinDatabase>()));
     c.BindInstance(daily);
-    c.QueueForInject([&daily](Engine::Container& c) { daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>()); });
+    c.QueueForInject([&daily](Engine::Container& c) {
+        daily.Initialize(c.Resolve<SaveController>(), c.TryResolve<CommonSfx>());
+        // The row comes in the rewards of a game over, after the new skins, and its claim shows
+        // the day's skin as a new one.
+        if (auto* skins = c.TryResolve<UnlockedSkinsShowHelper>())
+        {
+            UnlockedSkinPopup& popup = c.Resolve<UnlockedSkinPopup>();
+            daily.SetUnlockedSkinPresenter(
+                [&popup](const Skin& skin) { return UnlockedSkinsShowHelper::ShowSkin(popup, skin); });
+            skins->SetDailyRewardShow([&daily] { return ShowDailyRewardUntilClosed(daily); });
+        }
+    });
     if (m_launch.developer)
         c.Bind<Engine::ITickable>().To<FakeLoginController>().NonLazy();
 }

@@ -54,10 +54,13 @@
 #include "Scenes/Common/ScreenLook.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/ExplosionBurst.h"
+#include "Scenes/Gameplay/TapPulse.h"
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/DeathHold.h"
+#include "Scenes/Gameplay/NextLevelOffer.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
 #include "Gameplay/Core/ResumeCountIn.h"
 #include "Scenes/Gameplay/KeyboardTap.h"
@@ -296,13 +299,48 @@ Engine::ObjectTemplate ComboTemplate(Engine::SceneContext& context)
         object.AddComponent<ComboView>(label).Initialize(context.GetContainer().Resolve<ComboViewSettings>());
     });
 }
-// Shows a dialog while the run is in one of the phases.
+// The enemy that got in: a ring where it entered the eye.
+constexpr const char* kDeathMarkSprite = R"({
+    "Name": "DeathMark",
+    "Shapes": [{"Shape": "Ring", "Radius": 0.95, "Width": 0.16, "Color": "#FF3B4E"}]})";
+// The corner it came from, lit over the field's corner mark.
+constexpr const char* kDeathCornerSprite = R"({
+    "Name": "DeathCorner",
+    "Shapes": [{"Shape": "Circle", "Radius": 1.1, "Color": [1, 0.23, 0.3, 0.55]}]})";
+
+DeathHold& AddDeathHold(Engine::Scene& scene, Engine::RectTransform& hud)
+{
+    DeathHold::Parts parts;
+    Engine::GameObject& mark = scene.CreateObject("DeathMark");
+    parts.mark = &mark.AddComponent<Engine::SpriteRenderer>();
+    parts.mark->SetSprite(SpriteFrom(kDeathMarkSprite));
+    parts.mark->SetSortingOrder(kLabelOrder);
+    Engine::GameObject& corner = scene.CreateObject("DeathCorner");
+    parts.corner = &corner.AddComponent<Engine::SpriteRenderer>();
+    parts.corner->SetSprite(SpriteFrom(kDeathCornerSprite));
+    parts.corner->SetSortingOrder(kFieldOrder + 1);
+    // Under the eye, where the player looks when the run ends.
+    Engine::RectTransform& noteRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "LateNote", hud), 540, 470, 900, 110);
+    parts.note = &AddText(scene, noteRect, "LateNoteText", "", 64, ScreenLook::kGold);
+    parts.note->SetBold(true);
+    DeathHold& hold = scene.CreateObject("DeathHold").AddComponent<DeathHold>();
+    hold.SetParts(parts);
+    return hold;
+}
+
+// Shows a dialog while the run is in one of the phases, once the field has been seen as a death
+// left it.
 void ShowDuring(Engine::GameObject& host, GameplayPhase phases, Moltrask::PopupBase& popup,
-                std::vector<PhaseExecutor*>& executors)
+                std::vector<PhaseExecutor*>& executors, DeathHold& hold)
 {
     PhaseExecutor& executor = host.AddComponent<PhaseExecutor>();
     executor.SetActivePhases(phases);
-    executor.PhaseStarted.Add([&popup] { popup.Show(); });
+    executor.PhaseStarted.Add([&popup, &executor, &hold] {
+        hold.AfterHold([&popup, &executor] {
+            if (executor.IsActive())
+                popup.Show();
+        });
+    });
     executor.PhaseEnded.Add([&popup] { popup.Hide(); });
     executors.push_back(&executor);
 }
@@ -322,7 +360,7 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     statusRect.Place({0, 0}, {1, 0}, {0.5f, 0}, {0, 230}, {-120, 60});
     Engine::Text& status = ScreenLook::AddText(scene, statusRect, "StatusText", "", 40, ScreenLook::kGold);
     lose.SetParts(watch, cancel, status);
-    ShowDuring(host, GameplayPhase::MaybeContinue, lose, components.phaseExecutors);
+    ShowDuring(host, GameplayPhase::MaybeContinue, lose, components.phaseExecutors, *components.deathHold);
     components.loseScreen = &lose;
 
     PopupLayout::Parts over = PopupLayout::Build(scene, "GameOver", {920, 760});
@@ -330,11 +368,14 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     PopupLayout::Attach(gameOver, over);
     Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
     Engine::Button& exit = PopupLayout::AddButton(over, "Exit", "Exit", false);
+    Engine::Button& next = PopupLayout::AddButton(over, "NextLevel", NextLevelOffer::kLabel, false);
+    components.nextLevel = &over.root->AddComponent<NextLevelOffer>();
+    components.nextLevel->SetParts(over, next);
     over.title->SetFontSize(96);
     gameOver.SetParts(*over.title, over.buttonRow->GetGameObject(), restart, exit);
     RunSummary& summary = over.root->AddComponent<RunSummary>();
     summary.SetText(*over.message);
-    ShowDuring(host, GameplayPhase::GameOver, gameOver, components.phaseExecutors);
+    ShowDuring(host, GameplayPhase::GameOver, gameOver, components.phaseExecutors, *components.deathHold);
     components.gameOverPopup = &gameOver;
     components.runSummary = &summary;
 
@@ -391,6 +432,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.input = &surface.AddComponent<InputSystem>();
     components.clickableArea = &surface.AddComponent<ClickableArea>();
     surface.AddComponent<KeyboardTap>().SetInputSystem(components.input);
+    eye.GetGameObject().AddComponent<TapPulse>().Listen(*components.input);
 
     // The top row sits below the banner strip that play shows.
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "Hud", 10);
@@ -431,6 +473,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     RewardView& rewardView = rewardImage.GetGameObject().AddComponent<RewardView>(rewardImage);
     rewardImage.GetGameObject().SetActive(false);
 
+    components.deathHold = &AddDeathHold(scene, hud);
     BuildDialogs(scene, canvas.GetGameObject(), components);
 
     if (options.autoplay)

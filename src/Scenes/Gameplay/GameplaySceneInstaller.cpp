@@ -37,6 +37,9 @@
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
 #include "Scenes/Gameplay/CountInView.h"
+#include "Scenes/Gameplay/DeathHold.h"
+#include "Scenes/Gameplay/NextLevelOffer.h"
+#include "Gameplay/Levels/Level.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
 #include "Scenes/Gameplay/RunSummary.h"
 #include "Scenes/Gameplay/RunTitle.h"
@@ -46,6 +49,7 @@ namespace Zarnith
 void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
 {
     c.Bind<IContinueOffer>().FromInstance(*m_components.loseScreen);
+    c.BindInstance(*m_components.deathHold);
     c.QueueForInject([components = m_components](Engine::Container& c) {
         // The views first: making the controller restarts the field, and they restart with it.
         components.scoreView->Initialize(c.Resolve<ScoreSystem>());
@@ -65,12 +69,16 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
             components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
+        components.deathHold->Initialize(state, c.Resolve<GameplayEvents>(), c.Resolve<EnemySystem>(),
+                                         *components.input);
         for (PhaseExecutor* executor : components.phaseExecutors)
             executor->Initialize(state);
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
+        components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
+                                         *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
                                          c.Resolve<Engine::SceneManager>());

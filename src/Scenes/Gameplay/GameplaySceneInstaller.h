@@ -28,6 +28,8 @@ class PhaseDependent;
 class RewardView;
 class RunTitle;
 class ScoreView;
+class DeathHold;
+class NextLevelOffer;
 
 // Hands the gameplay scene's own components their services once the container is built, and
 // dresses enemies in the selected skins.
@@ -55,6 +57,8 @@ public:
         InterruptionPause* interruptionPause = nullptr; // none while a replay is watched
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
+        DeathHold* deathHold = nullptr;
+        NextLevelOffer* nextLevel = nullptr;
     };
 
     explicit GameplaySceneInstaller(Components components) : m_components(std::move(components)) {}

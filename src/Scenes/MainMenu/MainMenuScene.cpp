@@ -8,7 +8,9 @@
 #include "Effects/ParticleCircle.h"
 #include "Flow/MainMenuController.h"
 #include "Flow/MainMenuOnline.h"
+#include "Common/BackButtonUtility.h"
 #include "Flow/Popup.h"
+#include "Platform/Engine/UI/DefaultButton.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
 #include "Platform/Engine/Particles/ParticleSystem.h"
@@ -141,6 +143,18 @@ Popup& AddLeaderboardsPopup(Engine::Scene& scene, MainMenuController& controller
     PopupLayout::AddButton(parts, "Cancel", "Cancel", false).OnClick.Add([&popup] { (void)popup.Cancel(); });
     return popup;
 }
+// Escape on the menu leaves the game only when the player says so; Escape again, or Return, stays.
+Popup& AddQuitQuestion(Engine::Scene& scene)
+{
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "QuitQuestion", {920, 620});
+    Popup& popup = parts.root->AddComponent<Popup>();
+    PopupLayout::Attach(popup, parts);
+    popup.SetLabels(*parts.title, *parts.message);
+    popup.BackButtonPressed.Add([&popup] { (void)popup.Cancel(); });
+    PopupLayout::AddButton(parts, "Quit", "Quit", false).OnClick.Add([] { Moltrask::BackButtonUtility::Quit(); });
+    PopupLayout::AddButton(parts, "Cancel", "Cancel", true).OnClick.Add([&popup] { (void)popup.Cancel(); });
+    return popup;
+}
 } // namespace
 
 void MainMenuScene::Register(Engine::SceneManager& scenes)
@@ -192,6 +206,8 @@ void MainMenuScene::Build(Engine::Scene& scene)
         ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<Engine::RectTransform>(), entry.x, entry.y,
                             entry.width, entry.height);
         button.OnClick.Add([&controller, action = entry.action] { (controller.*action)(); });
+        if (entry.accent)
+            button.GetGameObject().AddComponent<Engine::DefaultButton>();
     }
     Engine::RectTransform& volume = scene.Find("ToggleVolume")->GetTransformAs<Engine::RectTransform>();
     widgets.audioIcon = &Engine::UiFactory::CreateImage(scene, "VolumeIcon", volume, {84, 84}, ScreenLook::kText);
@@ -209,6 +225,7 @@ void MainMenuScene::Build(Engine::Scene& scene)
                         ScreenLook::kDimText);
 
     widgets.popup = &AddLeaderboardsPopup(scene, controller);
+    widgets.quitQuestion = &AddQuitQuestion(scene);
     auto& online = controller.GetGameObject().AddComponent<MainMenuOnline>();
     online.SetPopup(*widgets.popup);
     controller.SetWidgets(std::move(widgets));

@@ -81,16 +81,17 @@ TEST(Orbix, TurnsAQuarterClockwiseAndChainsTaps)
 
 namespace
 {
-// Clockwise degrees from the eye's angle on to the target, in [0, 360).
-float StillToTurn(const Orbix& eye)
+// Clockwise degrees from an angle of the eye on to its target, in [0, 360).
+float StillToTurn(const Orbix& eye, float angle)
 {
     const float target = std::fmod(static_cast<float>(Orbix::GetAngle(eye.CurrentOrientation())), 360.0f);
-    return std::fmod(eye.GetTransform().LocalEulerZ() - target + 720.0f, 360.0f);
+    return std::fmod(angle - target + 720.0f, 360.0f);
 }
 } // namespace
 
 // Taps faster than a turn used to send the eye spinning ever further past its target; every tap
-// still counts, and the eye stays within a quarter turn of its target, never past it.
+// still counts, the eye as judged stays within a quarter turn of its target and the eye as shown
+// within half a turn, never past it.
 TEST(Orbix, TapBurstsKeepTheEyeWithinAQuarterTurnOfItsTarget)
 {
     const struct
@@ -108,14 +109,62 @@ TEST(Orbix, TapBurstsKeepTheEyeWithinAQuarterTurnOfItsTarget)
         std::vector<double> taps;
         for (int i = 0; i < c.taps; ++i)
             taps.push_back(field.Now() + 0.1 + c.interval * i);
-        float worst = 0.0f;
-        field.afterFrame = [&] { worst = std::max(worst, StillToTurn(eye)); };
+        float worstJudged = 0.0f, worstShown = 0.0f;
+        field.afterFrame = [&] {
+            worstShown = std::max(worstShown, StillToTurn(eye, eye.GetTransform().LocalEulerZ()));
+            worstJudged = std::max(worstJudged, StillToTurn(eye, eye.AngleAt(field.Now())));
+        };
         field.PlayTaps(taps, 1.0 / 240, taps.back() + 0.2);
-        EXPECT_LE(worst, 90.0f + 1e-3f);
+        EXPECT_LE(worstJudged, 90.0f + 1e-3f);
+        EXPECT_LE(worstShown, 180.0f + 1e-3f);
         EXPECT_EQ(eye.CurrentOrientation(), c.taps % 4);
         EXPECT_EQ(eye.GetTransform().LocalEulerZ(), std::fmod(static_cast<float>(Orbix::GetAngle(c.taps % 4)), 360.0f));
         // A chain of turns completes once.
         EXPECT_EQ(rotated, c.interval < Orbix::kTurnSeconds ? 1 : c.taps);
+    }
+}
+
+// A tap part-way into a turn: the eye on screen turns on from where it stands to the new target in
+// one motion (frame to frame it never moves further than its fastest turning allows, always
+// clockwise), and reaches it when the turn as judged does, which goes on exactly as before.
+TEST(Orbix, ATapMidTurnTurnsTheEyeOnInOneMotion)
+{
+    for (const double into : {0.02, 0.05, 0.1})
+    {
+        SCOPED_TRACE(testing::Message() << "second tap " << into << " s into the turn");
+        TestSupport::PlayField field("");
+        Orbix& eye = *field.eye;
+        const double first = field.Now() + 0.1;
+        const double second = first + into;
+        constexpr double kFrame = 0.001;
+        // The fastest a turn goes: half a turn at the start of its ease.
+        const float fastest = 180.0f * 2.0f * static_cast<float>(kFrame / Orbix::kTurnSeconds);
+        float previous = eye.GetTransform().LocalEulerZ();
+        float largestStep = 0.0f;
+        bool backwards = false;
+        double reached = -1.0;
+        field.afterFrame = [&] {
+            const float now = eye.GetTransform().LocalEulerZ();
+            const float step = std::fmod(previous - now + 720.0f, 360.0f);
+            backwards = backwards || step > 180.0f;
+            largestStep = std::max(largestStep, step > 180.0f ? 360.0f - step : step);
+            if (reached < 0.0 && field.Now() > second && !eye.IsTurning())
+                reached = field.Now();
+            previous = now;
+            // The turn as judged: a quarter turn before the target, then on to it.
+            if (eye.IsTurning() && field.Now() > second)
+            {
+                const float progress = std::min(1.0f, static_cast<float>((field.Now() - second) / Orbix::kTurnSeconds));
+                const float judged = 270.0f - 90.0f * Engine::Evaluate(Engine::Ease::OutQuad, progress);
+                EXPECT_NEAR(eye.AngleAt(field.Now()), judged, 1e-3f);
+            }
+        };
+        field.PlayTaps({first, second}, kFrame, second + 0.3);
+        EXPECT_FALSE(backwards);
+        EXPECT_LE(largestStep, fastest + 1e-3f);
+        EXPECT_EQ(eye.CurrentOrientation(), 2);
+        EXPECT_EQ(eye.GetTransform().LocalEulerZ(), 180.0f);
+        EXPECT_NEAR(reached, second + Orbix::kTurnSeconds, 2 * kFrame);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Platform/GameServices/LocalGameServices.h"
 #include "Platform/GameServices/OnlineGameServices.h"
+#include "Platform/GameServices/ReplayDownload.h"
 #include "Support/FrameDriver.h"
 #include "Support/ServerProcess.h"
 
@@ -34,7 +35,7 @@ public:
     {
         m_http.Get("/v1/runs/" + kKept + "/replay", [](const auto&, auto& response) { response.set_content("the replay", "application/json"); });
         m_http.Get("/v1/runs/" + kTooLong + "/replay", [](const auto&, auto& response) {
-            response.set_content(std::string(OnlineGameServices::kLongestReplay + 1, 'x'), "application/json");
+            response.set_content(std::string(ReplayDownload::kLongestReplay + 1, 'x'), "application/json");
         });
         m_http.Get("/v1/leaderboards/survival", [](const auto&, auto& response) {
             response.set_content(R"({"board": "survival", "total": 1, "entries": [{"rank": 1, "name": "Ann", "score": 70,
@@ -67,7 +68,7 @@ protected:
     {
         return std::make_unique<OnlineGameServices>(
             std::make_unique<LocalGameServices>(LocalGameServices::Settings{}, folder.Path()), url, folder.Path() / "outbox",
-            Engine::FileSystem::Default(), driver.App().GetService<Engine::MainThreadDispatcher>().Poster());
+            folder.Path() / PlayerAccount::kFileName, Engine::FileSystem::Default(), driver.App().GetService<Engine::MainThreadDispatcher>().Poster());
     }
     // Frames until the answer comes, for at most a few seconds of real time.
     template <class Answer>

@@ -148,6 +148,48 @@ TEST_F(SdlRenderingTest, TextIsDrawnFromTheGlyphAtlas)
     EXPECT_EQ(label.LinkAt({100, 260}, *m_camera), nullptr);
 }
 
+// Blended flat geometry on the software renderer: a rectangle of one colour is blended as one
+// fill, and pairs of triangles that only look like a rectangle (one half twice, a gradient) are
+// blended as the triangles they are.
+TEST_F(SdlRenderingTest, BlendedFlatShapesBlendOverWhatIsUnderThem)
+{
+    const Color32 backdrop{0, 0, 64, 255};
+    const Color32 red{255, 0, 0, 128};
+    RenderList list;
+    list.Reset(backdrop);
+    list.AddRect({20, 40, 60, 100}, red);
+    // The upper-right half of 120..180 x 40..140, twice.
+    const RenderVertex half[] = {{{120, 40}, red, {}}, {{180, 40}, red, {}}, {{180, 140}, red, {}}};
+    const std::int32_t twice[] = {0, 1, 2, 0, 1, 2};
+    list.AddTriangles(kNoTexture, half, twice);
+    // 20..80 x 200..300, its left edge clear and its right edge red.
+    const Color32 clearRed{255, 0, 0, 0}, fullRed{255, 0, 0, 255};
+    const RenderVertex gradient[] = {{{20, 200}, clearRed, {}}, {{80, 200}, fullRed, {}},
+                                     {{80, 300}, fullRed, {}}, {{20, 300}, clearRed, {}}};
+    const std::int32_t quad[] = {0, 1, 2, 0, 2, 3};
+    list.AddTriangles(kNoTexture, gradient, quad);
+    m_platform.Backend().Render(list);
+    Image picture;
+    ASSERT_TRUE(m_platform.Backend().ReadPixels(picture));
+
+    const struct
+    {
+        int x, y;
+        Color32 expected;
+        const char* where;
+    } pixels[] = {
+        {50, 90, {128, 0, 32, 255}, "inside the rectangle"},
+        {10, 90, backdrop, "left of it"},
+        {50, 150, backdrop, "below it"},
+        {170, 60, {191, 0, 16, 255}, "the half drawn twice"},
+        {130, 130, backdrop, "the half never drawn"},
+        {22, 250, {8, 0, 62, 255}, "the gradient's clear edge"},
+        {78, 250, {247, 0, 2, 255}, "the gradient's red edge"},
+    };
+    for (const auto& pixel : pixels)
+        ExpectPixel(picture, pixel.x, pixel.y, pixel.expected, pixel.where);
+}
+
 TEST_F(SdlRenderingTest, OsEventsBecomeInput)
 {
     const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };

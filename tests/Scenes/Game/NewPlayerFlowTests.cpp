@@ -14,7 +14,7 @@ using TestSupport::Screens;
 
 // A new player with the keyboard alone: the tutorial, the level selection, level 1 played (by the
 // bot) to its end, the failed daily login and the dialog's Exit back to the level selection, then
-// Escape to the main menu and Escape again to quit.
+// Escape to the main menu, Escape again for the quit question and Quit.
 TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOut)
 {
     const Json report = RunScenario(R"({"mode": "Game", "autoplay": true, "maxSeconds": 45, "actions": [
@@ -25,13 +25,13 @@ TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOu
         {"time": 6.0, "key": "Tab"}, {"time": 6.1, "key": "Tab"}, {"time": 6.2, "key": "Return"},
         {"time": 33.0, "key": "Tab"}, {"time": 33.1, "key": "Return"},
         {"time": 35.0, "key": "Tab"}, {"time": 35.1, "key": "Right"}, {"time": 35.2, "key": "Return"},
-        {"time": 36.5, "key": "Escape"}, {"time": 37.5, "key": "Escape"}]})");
+        {"time": 36.5, "key": "Escape"}, {"time": 37.5, "key": "Escape"}, {"time": 38.5, "press": "Quit"}]})");
     EXPECT_EQ(Screens(report),
               (std::vector<std::string>{"ActivityChanged MainMenu", "PopupShown TutorialPopup", "PopupHidden TutorialPopup",
                                         "ActivityChanged LevelSelection", "PopupShown LevelPopup", "ActivityChanged LevelMode",
                                         "PopupShown GameOverPopup", "PopupShown Popup", "PopupHidden Popup",
                                         "PopupHidden GameOverPopup", "ActivityChanged LevelSelection",
-                                        "ActivityChanged MainMenu"}));
+                                        "ActivityChanged MainMenu", "PopupShown Popup"}));
     EXPECT_TRUE(ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
     EXPECT_EQ(report["save"]["LevelsCompleted"], 1);
     EXPECT_EQ(report["exitCode"], 0);

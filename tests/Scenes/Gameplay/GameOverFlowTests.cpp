@@ -62,7 +62,7 @@ TEST(GameOverFlow, TheEndOfARunWorksWithKeysAlone)
     const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 20, "seed": 3,
         "actions": [{"time": 3, "key": "Tab"}, {"time": 3.1, "key": "Return"}, {"time": 4, "press": "Survival"},
                     {"time": 6, "tap": true},
-                    {"time": 11.5, "key": "Tab"}, {"time": 11.6, "key": "Right"}, {"time": 11.7, "key": "Return"},
+                    {"time": 12.1, "key": "Tab"}, {"time": 12.2, "key": "Right"}, {"time": 12.3, "key": "Return"},
                     {"time": 14, "key": "Tab"}, {"time": 14.1, "key": "Return"},
                     {"time": 15, "key": "Tab"}, {"time": 15.1, "key": "Return"},
                     {"time": 17, "key": "Tab"}, {"time": 17.1, "key": "Right"}, {"time": 17.2, "key": "Return"}]})");

@@ -23,6 +23,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/UiImage.h"
 #include "Support/PlayableGame.h"
+#include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Game/GameScene.h"
 #include "Support/AllocationCounter.h"
 
@@ -97,6 +98,13 @@ public:
     {
         for (double t = 0; t < seconds && Phase() != phase; t += 1.0 / 60.0)
             m_game.Driver().Frame();
+    }
+
+    // The end of a run by a death holds the field still before its dialog comes.
+    void RunUntilTheDialog(GameplayPhase phase, double seconds)
+    {
+        RunUntil(phase, seconds);
+        RunFor(DeathHold::kHoldSeconds);
     }
 
     static Engine::GameObject* Below(Engine::Transform& parent, const char* name)
@@ -251,7 +259,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsI
 {
     PlayField field(LevelLaunch(2));
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::GameOver);
     auto& popup = field.Dialog<GameOverPopup>("GameOver");
     EXPECT_EQ(popup.Phase(), GameOverPhase::ShowResult);
@@ -278,7 +286,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsTheResultThenItsButtonsAndRestartsI
 
     // The next game over shows the dialog again from the start.
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     field.RunFor(1.5);
     field.CloseTheRewards(popup);
     EXPECT_EQ(popup.Phase(), GameOverPhase::ShowButtons);
@@ -303,7 +311,7 @@ TEST(PlayFieldScreens, TheCompulsoryVideoComesBeforeTheButtonsWhateverItsOutcome
         SCOPED_TRACE(placements);
         PlayField field(SurvivalLaunch(placements, 0.0f));
         field.Game().Tap();
-        field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+        field.RunUntilTheDialog(GameplayPhase::MaybeContinue, 120.0);
         field.RunFor(0.5);
         field.Press("ContinueOffer", "Cancel");
         field.RunFor(0.5);
@@ -330,7 +338,7 @@ TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
 {
     PlayField field(SurvivalLaunch("Ready", 4.0f));
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::MaybeContinue, 120.0);
     ASSERT_EQ(field.Phase(), GameplayPhase::MaybeContinue);
     EXPECT_TRUE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     int continued = 0;
@@ -347,7 +355,7 @@ TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
     EXPECT_FALSE(compulsory.IsReady()) << "the continue restarted the wait for the compulsory video";
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
     EXPECT_FALSE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     EXPECT_EQ(field.Game().State().Result(), GameplayResult::SurvivalLost); // no second offer
 }
 
@@ -369,7 +377,7 @@ TEST(PlayFieldScreens, AVideoThatIsSkippedOrFailsLeavesTheOfferUp)
         SCOPED_TRACE(c.placements);
         PlayField field(SurvivalLaunch(c.placements));
         field.Game().Tap();
-        field.RunUntil(GameplayPhase::MaybeContinue, 120.0);
+        field.RunUntilTheDialog(GameplayPhase::MaybeContinue, 120.0);
         field.RunFor(0.5);
         field.Press("ContinueOffer", "Continue");
         if (c.skip)
@@ -448,6 +456,7 @@ TEST(PlayFieldScreens, TheGameOverTitleNamesTheResult)
                 game.Gameplay()->Resolve<GameplayController>().Choose(RestartAction::Cancel);
             game.Driver().Frame();
         }
+        game.Driver().RunFor(DeathHold::kHoldSeconds);
         ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
         EXPECT_EQ(game.State().Result(), result);
         Engine::GameObject* dialog = game.GameplayScene().Find("GameOver");
@@ -475,7 +484,7 @@ TEST(PlayFieldScreens, TheGameOverDialogShowsOnlyFromHidden)
 {
     PlayField field(LevelLaunch(2));
     field.Game().Tap();
-    field.RunUntil(GameplayPhase::GameOver, 120.0);
+    field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     auto& popup = field.Dialog<GameOverPopup>("GameOver");
     field.RunFor(1.5);
     field.CloseTheRewards(popup);

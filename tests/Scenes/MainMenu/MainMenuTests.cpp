@@ -5,6 +5,7 @@
 #include "Audio/SoundEffectJournal.h"
 #include "Harnesses/ScreenDriver.h"
 #include "Flow/GameController.h"
+#include "Flow/MainMenuController.h"
 #include "Flow/Popup.h"
 #include "Persistence/Preferences.h"
 #include "Persistence/SaveController.h"
@@ -128,7 +129,31 @@ TEST_F(MainMenuTest, TheDialogKeepsTheFocusAndTheBackKey)
     game.Driver().RunFor(0.5);
     EXPECT_FALSE(popup.IsVisible());
     EXPECT_FALSE(game.Driver().App().IsQuitting());
-    Key(Engine::KeyCode::Escape);
+}
+
+// The back key on the menu asks before leaving: Escape again (or Cancel, or Return) stays, Quit
+// leaves with exit code 0.
+TEST_F(MainMenuTest, TheBackKeyAsksBeforeQuitting)
+{
+    Popup& question = *Menu()->Find("QuitQuestion")->GetComponent<Popup>();
+    const auto ask = [&] {
+        Key(Engine::KeyCode::Escape);
+        game.Driver().RunFor(0.5);
+        EXPECT_TRUE(question.IsVisible());
+        EXPECT_EQ(Menu()->Find("QuitQuestion")->GetComponentInChildren<Engine::Text>()->GetText(),
+                  MainMenuController::kQuitTitle);
+    };
+    for (Engine::KeyCode answer : {Engine::KeyCode::Escape, Engine::KeyCode::Return})
+    {
+        ask();
+        Key(answer);
+        game.Driver().RunFor(0.5);
+        EXPECT_FALSE(question.IsVisible());
+        EXPECT_FALSE(game.Driver().App().IsQuitting());
+    }
+    ask();
+    ASSERT_TRUE(driver.Press("Quit"));
+    game.Driver().Frame();
     EXPECT_TRUE(game.Driver().App().IsQuitting());
     EXPECT_EQ(game.Driver().App().ExitCode(), 0);
 }
