@@ -44,6 +44,8 @@ void LevelEditorController::Start()
             m_savedId = tested->Id();
             SetStatus("Back from the test: edit on, or Share it");
         }
+    if (m_statusText.empty())
+        SetStatus("Press a road's beat: gold a bonus, red an enemy, then empty again");
     if (m_views.name != nullptr)
     {
         m_views.name->SetText(m_model.Name());

@@ -91,12 +91,12 @@ void LevelSelectionScene::Build(Scene& scene)
     Button& back = MenuLayout::AddHeader(scene, root, "Levels");
 
     SkinCategoryButton& normal =
-        MenuLayout::AddToggle(scene, root, "SelectNormalMode", "Normal", {200, 1640}, {320, 140}, ScreenLook::kAccent);
+        MenuLayout::AddToggle(scene, root, "SelectNormalMode", "Normal", {295, 1640}, {470, 140}, ScreenLook::kAccent);
     SkinCategoryButton& spiral =
-        MenuLayout::AddToggle(scene, root, "SelectSpiralMode", "Spiral", {540, 1640}, {320, 140}, kSpiralAccent);
-    // The players' levels: a tab of their own, over this screen.
-    Button& mine = ScreenLook::AddButton(scene, root, "MyLevels", "My levels", {320, 140}, ScreenLook::kButton);
-    ScreenLook::PlaceAt(mine.GetGameObject().GetTransformAs<RectTransform>(), 880, 1640, 320, 140);
+        MenuLayout::AddToggle(scene, root, "SelectSpiralMode", "Spiral", {785, 1640}, {470, 140}, kSpiralAccent);
+    // The players' levels: a tab of their own in the header, over this screen.
+    Button& mine = ScreenLook::AddButton(scene, root, "MyLevels", "My levels", {300, 140}, ScreenLook::kButton);
+    ScreenLook::PlaceAt(mine.GetGameObject().GetTransformAs<RectTransform>(), 470, 1800, 300, 140);
     mine.OnClick.Add([] { OverlayScreen::Open(OverlayScreen::kMyLevelsScene); });
     ProgressBar& progress = MenuLayout::AddProgressBar(scene, root, {540, 1490}, 960, ScreenLook::kGold);
 

@@ -191,13 +191,13 @@ void MainMenuScene::Build(Engine::Scene& scene)
     };
     const Entry entries[] = {
         {"Survival", "Survival", 540, 975, 780, 180, true, &MainMenuController::Survival},
-        {"LevelSelection", "Levels", 340, 775, 380, 160, false, &MainMenuController::LevelSelection},
-        {"Create", "Create", 740, 775, 380, 160, false, &MainMenuController::Create},
+        {"LevelSelection", "Levels", 540, 775, 780, 160, false, &MainMenuController::LevelSelection},
         {"SkinSelection", "Skins", 340, 590, 380, 150, false, &MainMenuController::SkinSelection},
         {"Settings", "Settings", 740, 590, 380, 150, false, &MainMenuController::Settings},
         {"Credits", "Credits", 305, 405, 310, 140, false, &MainMenuController::Credits},
         {"Leaderboards", "Ranks", 635, 405, 310, 140, false, &MainMenuController::Leaderboards},
         {"ToggleVolume", "", 865, 405, 140, 140, false, &MainMenuController::ToggleVolume},
+        {"Create", "Create a level", 540, 240, 780, 130, false, &MainMenuController::Create},
     };
     for (const Entry& entry : entries)
     {
@@ -220,7 +220,7 @@ void MainMenuScene::Build(Engine::Scene& scene)
     widgets.audioToggle->SetOverlayImage(&strike);
     widgets.audioToggle->SetOverlaySprite(SpriteFrom(kMutedStrike));
 
-    Engine::RectTransform& hint = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", root), 540, 250, 1000, 70);
+    Engine::RectTransform& hint = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", root), 540, 120, 1000, 70);
     ScreenLook::AddText(scene, hint, "HintText", "Tab or arrows to move, Enter to press, Esc to leave", 34,
                         ScreenLook::kDimText);
 
