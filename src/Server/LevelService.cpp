@@ -148,14 +148,25 @@ void LevelService::List(const httplib::Request& request, httplib::Response& resp
     HttpJson::Answer(response, 200, Json{{"sort", sort}, {"total", m_storage.LevelTotal()}, {"levels", levels}});
 }
 
-void LevelService::Get(const httplib::Request& request, httplib::Response& response)
+std::optional<SharedLevel> LevelService::Requested(const httplib::Request& request, httplib::Response& response)
 {
     const std::string id = request.matches[1];
     if (!LevelFile::IsId(id))
-        return HttpJson::Refuse(response, 400, "a level id is 32 lower-case hexadecimal digits");
-    const std::optional<SharedLevel> level = m_storage.FindLevel(id);
+    {
+        HttpJson::Refuse(response, 400, "a level id is 32 lower-case hexadecimal digits");
+        return std::nullopt;
+    }
+    std::optional<SharedLevel> level = m_storage.FindLevel(id);
     if (!level)
-        return HttpJson::Refuse(response, 404, "no level " + id);
+        HttpJson::Refuse(response, 404, "no level " + id);
+    return level;
+}
+
+void LevelService::Get(const httplib::Request& request, httplib::Response& response)
+{
+    const std::optional<SharedLevel> level = Requested(request, response);
+    if (!level)
+        return;
     Json body = Summary(*level);
     body["removed"] = level->removed;
     body["file"] = level->file;
@@ -167,15 +178,12 @@ void LevelService::Remove(const httplib::Request& request, httplib::Response& re
     const std::optional<StoredPlayer> author = m_authenticate(request, response);
     if (!author)
         return;
-    const std::string id = request.matches[1];
-    if (!LevelFile::IsId(id))
-        return HttpJson::Refuse(response, 400, "a level id is 32 lower-case hexadecimal digits");
-    const std::optional<SharedLevel> level = m_storage.FindLevel(id);
+    const std::optional<SharedLevel> level = Requested(request, response);
     if (!level)
-        return HttpJson::Refuse(response, 404, "no level " + id);
+        return;
     if (level->authorId != author->id)
         return HttpJson::Refuse(response, 403, "only the level's author may remove it");
-    m_storage.RemoveLevel(id);
-    HttpJson::Answer(response, 200, Json{{"id", id}, {"removed", true}});
+    m_storage.RemoveLevel(level->id);
+    HttpJson::Answer(response, 200, Json{{"id", level->id}, {"removed", true}});
 }
 } // namespace Zarnith::Server

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Server/ILevelStorage.h"
 #include "Server/ServerOptions.h"
 
 namespace httplib
@@ -56,6 +57,8 @@ private:
     void Get(const httplib::Request& request, httplib::Response& response);
     void Remove(const httplib::Request& request, httplib::Response& response);
     static std::optional<std::string> LevelIdOf(const std::string& board);
+    // The level the path names; none, with the answer said (400, 404), otherwise.
+    std::optional<SharedLevel> Requested(const httplib::Request& request, httplib::Response& response);
 
     ServerOptions m_options;
     IRunStorage& m_storage;
