@@ -10,7 +10,8 @@ namespace Zarnith
 namespace
 {
 // The bot's run is the level's length and a little more: the last arrivals come five beats after
-// the last move, and the result a moment after that.
+// the last move, and the result a moment after that (the tail also covers the start of the run).
+constexpr double kArrivalBeats = 5.0;
 constexpr double kTailSeconds = 30.0;
 constexpr std::uint32_t kSeed = 1;
 } // namespace
@@ -24,7 +25,7 @@ LevelProver::Outcome LevelProver::Prove(const LevelFile& level)
     scenario.autoplay = true;
     scenario.seed = kSeed;
     const auto moves = static_cast<double>(LevelUtility::LevelFromString(level.text).Moves().size());
-    scenario.maxSeconds = moves * level.secondsPerInterval * 2.0 + kTailSeconds;
+    scenario.maxSeconds = (moves + kArrivalBeats) * level.secondsPerInterval + kTailSeconds;
     ScenarioRunner runner(std::move(scenario), std::nullopt);
     runner.KeepReplays(false);
     const Json run = runner.Run();
