@@ -56,6 +56,7 @@ double BlendedScreens(Engine::Application& application)
 struct Measured
 {
     double meanMs = 0.0;
+    double presentMs = 0.0; // of which in SDL's present, where the software renderer fills
     double blendedScreens = 0.0;
 };
 
@@ -76,13 +77,14 @@ Measured MeanFrame(Screen screen, const char* renderDriver, int width)
     }
     presented.Frames(30);
     constexpr int kFrames = 240;
-    double total = 0.0;
+    double total = 0.0, present = 0.0;
     for (int i = 0; i < kFrames; ++i)
     {
         const TestSupport::FrameCost cost = presented.Frame();
         total += cost.milliseconds + cost.presentMilliseconds;
+        present += cost.presentMilliseconds;
     }
-    return {total / kFrames, BlendedScreens(game.Driver().App())};
+    return {total / kFrames, present / kFrames, BlendedScreens(game.Driver().App())};
 }
 
 // The worst screens there are, a popup over the main menu and over the play field, against the
@@ -100,6 +102,8 @@ void PopupAgainstField(benchmark::State& state, const char* renderDriver, Screen
     state.counters["popup_ms"] = popup.meanMs;
     state.counters["field_ms"] = field.meanMs;
     state.counters["ratio"] = popup.meanMs / field.meanMs;
+    state.counters["popup_present_ms"] = popup.presentMs;
+    state.counters["field_present_ms"] = field.presentMs;
     state.counters["popup_blended_screens"] = popup.blendedScreens;
     state.counters["field_blended_screens"] = field.blendedScreens;
 }

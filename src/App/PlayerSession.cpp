@@ -40,9 +40,8 @@ PlayerSession::PlayerSession()
                     report->c_str());
     std::error_code ignored;
     if (!fs::exists(Engine::Paths::PersistentDataFolder() / State::GetFileName(), ignored))
-        std::printf("%s Your progress will be kept in %s.\n", kWelcome, Engine::Paths::PersistentDataFolder().c_str());
-    if (m_log)
-        std::printf("This session's log: %s\n", m_log->Path().c_str());
+        std::printf("%s Your progress is kept in %s, and the log of each session in %s.\n", kWelcome,
+                    Engine::Paths::PersistentDataFolder().c_str(), logs.c_str());
     std::fflush(stdout);
 }
 

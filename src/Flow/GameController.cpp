@@ -33,6 +33,14 @@ void GameController::SetActivity(GameActivity activity)
 
 void GameController::PlayLevel(const Level& level)
 {
+    m_practice.reset();
+    m_currentLevel = &level;
+    SetActivity(GameActivity::LevelMode);
+}
+
+void GameController::PracticeLevel(const Level& level, const PracticeRequest& request)
+{
+    m_practice = request;
     m_currentLevel = &level;
     if (m_activity != GameActivity::LevelMode)
     {
@@ -47,6 +55,7 @@ void GameController::PlayLevel(const Level& level)
 
 void GameController::PlaySurvival()
 {
+    m_practice.reset();
     m_currentLevel = nullptr;
     SetActivity(GameActivity::SurvivalMode);
 }

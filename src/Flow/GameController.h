@@ -1,7 +1,10 @@
 #pragma once
 #include "Common/Event.h"
 #include "Common/IActivitySource.h"
+#include <optional>
+
 #include "Gameplay/Core/GameplayHost.h"
+#include "Gameplay/Core/PracticeRequest.h"
 
 namespace Zarnith
 {
@@ -22,6 +25,11 @@ public:
     void SetCurrentGameplayMode(GameplayMode mode) { m_currentGameplayMode = mode; }
 
     void PlayLevel(const Level& level);
+    // A practice run of the level on the terms asked (the level's popup; a level maker's test
+    // from a bar): played as the level is, in the current mode, and never recorded.
+    void PracticeLevel(const Level& level, const PracticeRequest& request);
+    // The terms of the practice being played; none for a real run.
+    const std::optional<PracticeRequest>& Practice() const { return m_practice; }
     void PlaySurvival();
     void MainMenu() { SetActivity(GameActivity::MainMenu); }
     void Credits() { SetActivity(GameActivity::Credits); }
@@ -52,5 +60,6 @@ private:
     GameActivity m_activity = GameActivity::None;
     const Level* m_currentLevel = nullptr;
     GameplayMode m_currentGameplayMode = GameplayMode::Normal;
+    std::optional<PracticeRequest> m_practice;
 };
 } // namespace Zarnith

@@ -116,10 +116,19 @@ void GameOverPopup::SetPhase(GameOverPhase phase)
 
 void GameOverPopup::SetTitle() { m_title->SetText(TitleOf(m_state->Result())); }
 
+Engine::Task<> GameOverPopup::ShowAsync()
+{
+    if (m_state != nullptr && m_state->Abandoned())
+        co_return;
+    co_await PopupBase::ShowAsync();
+}
+
 void GameOverPopup::BeforeShowing()
 {
     if (m_phase != GameOverPhase::Hidden)
         throw Moltrask::InvalidOperationException("Can't Show GameOver if it's not hidden");
+    ++m_showing;
+    m_adRequested = false;
     SetPhase(GameOverPhase::ShowResult);
 }
 
@@ -127,8 +136,10 @@ void GameOverPopup::AfterShowing() { (void)ShowRewardsAfterResult(); }
 
 Engine::Task<> GameOverPopup::ShowRewardsAfterResult()
 {
+    const unsigned showing = m_showing;
     co_await Engine::RealtimeDelay(kResultSeconds);
-    co_await ShowRewards();
+    if (showing == m_showing && m_phase == GameOverPhase::ShowResult)
+        co_await ShowRewards();
 }
 
 Engine::Task<> GameOverPopup::ShowRewards()
@@ -158,7 +169,11 @@ Engine::Task<> GameOverPopup::ShowAd()
     if (m_phase != GameOverPhase::ShowRewards)
         WrongPhase("Can't Show Ads from phase ", m_phase);
     SetPhase(GameOverPhase::ShowAd);
+    const unsigned showing = m_showing;
     co_await Engine::RealtimeDelay(kBeforeAdSeconds);
+    if (showing != m_showing || m_phase != GameOverPhase::ShowAd)
+        co_return;
+    m_adRequested = true;
     m_compulsoryAdSystem->RequestAd();
 }
 
@@ -192,6 +207,18 @@ Engine::Task<> GameOverPopup::Restart()
 Engine::Task<> GameOverPopup::Exit()
 {
     return Leave([controller = m_gameplayController] { controller->Exit(); });
+}
+
+bool GameOverPopup::RestartAtOnce()
+{
+    const bool taken = m_phase == GameOverPhase::ShowResult || m_phase == GameOverPhase::ShowButtons ||
+                       (m_phase == GameOverPhase::ShowAd && !m_adRequested);
+    if (!taken)
+        return false;
+    SetPhase(GameOverPhase::Hidden);
+    // The new run's Setup hides this dialog.
+    m_gameplayController->Restart();
+    return true;
 }
 
 Engine::Task<> GameOverPopup::Leave(std::function<void()> then)

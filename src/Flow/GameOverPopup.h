@@ -45,6 +45,13 @@ public:
     Engine::Task<> Exit();
     // Another way out of the run (the next level): hides as those do, then runs the action.
     Engine::Task<> Leave(std::function<void()> then);
+    // The restart key: a new run at once, without the hide first. Taken while the result shows,
+    // before a due video has started (which then stays due for the next game over) and with the
+    // buttons up; refused while what the run unlocked or a question is being shown.
+    bool RestartAtOnce();
+
+    // A run given up with the restart key ends without this dialog.
+    Engine::Task<> ShowAsync() override;
 
 protected:
     void BeforeShowing() override;
@@ -74,5 +81,8 @@ private:
     GameplayController* m_gameplayController = nullptr;
     ICompulsoryAdSystem* m_compulsoryAdSystem = nullptr;
     GameOverPhase m_phase = GameOverPhase::Hidden;
+    // Counts the showings, so a wait of one that was cut short does not go on into the next.
+    unsigned m_showing = 0;
+    bool m_adRequested = false;
 };
 } // namespace Zarnith

@@ -109,5 +109,7 @@ void LoseScreen::Choose(RestartAction action)
 {
     m_choosing = true;
     m_controller->Choose(action);
+    if (action == RestartAction::Continue)
+        ContinueGranted.Raise();
 }
 } // namespace Zarnith

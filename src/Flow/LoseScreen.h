@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Event.h"
 #include "Flow/PopupBase.h"
 #include "Gameplay/Core/IContinueOffer.h"
 #include "Gameplay/Core/GameplayTypes.h"
@@ -42,6 +43,9 @@ public:
     bool IsWatching() const { return m_watching; }
     bool Press(RestartAction answer) override;
     bool IsWaiting() const override { return !m_watching && !m_choosing && IsVisible(); }
+
+    // The run went on from the offer; raised once it is back in Play.
+    Moltrask::Event<> ContinueGranted;
 
 protected:
     void BeforeShowing() override;

@@ -45,6 +45,7 @@ GameLaunch ReplayTheatre::LaunchOf(const Scenario& scenario, const std::string& 
     launch.keepReplays = false;
     launch.playback = std::make_shared<InputScript>(scenario.taps, scenario.pauses, scenario.continueAnswers);
     launch.playback->JudgeWithInputOffset(scenario.inputOffset);
+    launch.playback->AbandonAt(scenario.abandonAt);
     return launch;
 }
 

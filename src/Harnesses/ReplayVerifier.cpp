@@ -60,6 +60,8 @@ Scenario ReplayVerifier::ScenarioOf(const Replay& replay, std::optional<double> 
         scenario.taps.push_back(Replay::Seconds(tap));
     for (const Replay::Pause& pause : replay.pauses)
         scenario.pauses.push_back(InputScript::Pause{Replay::Seconds(pause.from), Replay::Seconds(pause.to)});
+    if (replay.abandonedAt)
+        scenario.abandonAt = Replay::Seconds(*replay.abandonedAt);
     for (const Replay::Answer& answer : replay.answers)
         scenario.continueAnswers.push_back(InputScript::Answer{
             answer.action, Replay::Seconds(answer.at),

@@ -28,6 +28,8 @@ public:
     // Throws ReplayError for a replay this build cannot play (another version of a level or of
     // the settings) and ScenarioError when its settings cannot be used.
     Outcome Verify(const Replay& replay, std::optional<double> frameRate = std::nullopt) const;
+    // True for a level of this build's own (not one a replay brings along).
+    bool IsShippedLevel(int levelId) const { return m_shippedLevels.contains(levelId); }
     // The scenario that plays the replay's input.
     Scenario ScenarioOf(const Replay& replay, std::optional<double> frameRate = std::nullopt) const;
 

@@ -179,11 +179,35 @@ Scenario::CustomLevel ReadLevel(const Json& object)
     return level;
 }
 
+PracticeRequest ReadPractice(const Json& entry, const Scenario& scenario)
+{
+    if (scenario.mode != GameplayType::Level || scenario.game)
+        Fail("\"practice\" goes with \"mode\": \"Level\"");
+    RejectUnknown(entry, {"from", "to", "speed", "noFail", "loop"}, " in \"practice\"");
+    PracticeRequest request;
+    constexpr Engine::Range kSeconds{0, 86400};
+    if (const Json* from = Optional(entry, "from", &Json::is_number, "a number of seconds"))
+        request.from = NumberIn(*from, "practice.from", kSeconds);
+    if (const Json* to = Optional(entry, "to", &Json::is_number, "a number of seconds"))
+    {
+        request.to = NumberIn(*to, "practice.to", kSeconds);
+        if (*request.to <= request.from)
+            Fail("\"practice.to\" must lie after \"practice.from\", found " + to->dump());
+    }
+    if (const Json* speed = Optional(entry, "speed", &Json::is_number, "a number"))
+        request.speed = NumberIn(*speed, "practice.speed", PracticeRequest::kSpeedRange);
+    if (const Json* noFail = Optional(entry, "noFail", &Json::is_boolean, "true or false"))
+        request.noFail = noFail->get<bool>();
+    if (const Json* loop = Optional(entry, "loop", &Json::is_boolean, "true or false"))
+        request.loop = loop->get<bool>();
+    return request;
+}
+
 Scenario::Action ReadAction(const Json& entry, double previous)
 {
     if (!entry.is_object())
         Fail("\"actions\" must hold objects, found " + entry.dump());
-    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad", "window"}, " in \"actions\"");
+    RejectUnknown(entry, {"time", "press", "back", "tap", "key", "gamepad", "window", "hold"}, " in \"actions\"");
     Scenario::Action action;
     action.time = Require(entry, "time", &Json::is_number, "a number of seconds").get<double>();
     if (!(action.time >= 0.0) || !std::isfinite(action.time))
@@ -195,6 +219,12 @@ Scenario::Action ReadAction(const Json& entry, double previous)
     if (kinds != 1)
         Fail("each action has exactly one of \"press\", \"back\", \"tap\", \"key\", \"gamepad\" and \"window\", "
              "found " + entry.dump());
+    if (const Json* hold = Optional(entry, "hold", &Json::is_number, "a number of seconds"))
+    {
+        if (!entry.contains("key") && !entry.contains("gamepad"))
+            Fail("\"hold\" goes with a \"key\" or a \"gamepad\" action, found " + entry.dump());
+        action.hold = NumberIn(*hold, "hold", Scenario::kHoldRange);
+    }
     if (const Json* press = Optional(entry, "press", &Json::is_string, "a button name"))
     {
         action.kind = Scenario::Action::Kind::Press;
@@ -274,7 +304,8 @@ Scenario Scenario::Parse(std::string_view text)
         Fail("the scenario must be a JSON object");
     RejectUnknown(document, {"mode", "levelId", "level", "gameplayMode", "seed", "frameRate", "taps", "autoplay",
                              "continue", "pauses", "maxSeconds", "settings", "actions", "timeServers", "leaderboardServer", "offline",
-                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset", "ads", "countInAfterPause"},
+                             "signIn", "signInDelay", "now", "inputOffset", "audioOffset", "ads", "countInAfterPause",
+                             "abandon", "practice"},
                   "");
 
     Scenario scenario;
@@ -359,6 +390,14 @@ Scenario Scenario::Parse(std::string_view text)
                 Fail("\"pauses\" must hold ascending [from, to] pairs of seconds, found " + pause.dump());
             scenario.pauses.push_back(InputScript::Pause{pause[0].get<double>(), pause[1].get<double>()});
         }
+    if (const Json* practice = Optional(document, "practice", &Json::is_object, "an object"))
+        scenario.practice = ReadPractice(*practice, scenario);
+    if (const Json* abandon = Optional(document, "abandon", &Json::is_number, "a number of seconds"))
+    {
+        if (!IsSeconds(*abandon))
+            Fail("\"abandon\" must be non-negative seconds, found " + abandon->dump());
+        scenario.abandonAt = abandon->get<double>();
+    }
     if (const Json* ads = Optional(document, "ads", &Json::is_string, "\"Ready\", \"Fail\", \"Unavailable\" or \"Off\""))
     {
         const auto name = ads->get<std::string>();

@@ -10,6 +10,7 @@
 
 #include "Platform/Engine/JsonLimits.h"
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Gameplay/Core/PracticeRequest.h"
 #include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/JsonLimits.h"
@@ -58,7 +59,9 @@ struct Scenario
         std::string name;
         Engine::KeyCode key = Engine::KeyCode::None;
         Engine::GamepadButton button = Engine::GamepadButton::A;
+        double hold = 0.0; // seconds a key or pad button stays down; 0: released in the same frame
     };
+    static constexpr Engine::Range kHoldRange{0, 60};
     // Seconds a Game scenario runs past its last action when it names no maxSeconds.
     static constexpr double kGameTail = 3.0;
 
@@ -76,6 +79,8 @@ struct Scenario
     bool autoplay = false;
     std::vector<InputScript::Answer> continueAnswers;
     std::vector<InputScript::Pause> pauses; // the back key at each end, real seconds as taps
+    std::optional<double> abandonAt;        // the run given up with the restart key, real seconds as taps
+    std::optional<PracticeRequest> practice; // a practice run of the level, on these terms
     double maxSeconds = 600.0;
     std::optional<std::string> ads; // how the house-ad networks answer: "Ready", "Fail", "Unavailable"; "Off"
     bool maxSecondsGiven = false;

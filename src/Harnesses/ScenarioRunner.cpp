@@ -50,6 +50,8 @@
 #include "Platform/Ads/VideoAds.h"
 #include "Platform/GameServices/OnlineGameServices.h"
 #include "Replays/InputScript.h"
+#include "Gameplay/Core/PracticeRun.h"
+#include "Gameplay/Levels/PracticeAssembler.h"
 #include "Platform/Engine/GamepadConnections.h"
 #include "Platform/Engine/Window.h"
 #include "Replays/ReplayRecorder.h"
@@ -263,18 +265,31 @@ public:
             return;
         m_controller = &controller;
         m_controller->ActivityChanged.Add(this, &ScreenRecorder::OnActivityChanged);
+        m_controller->GameplayStateCreated.Add(this, &ScreenRecorder::OnGameplayStateCreated);
+        m_controller->GameplayStateDestroyed.Add(this, &ScreenRecorder::OnGameplayStateDestroyed);
         if (controller.Activity() != GameActivity::None)
             Add("ActivityChanged", ToString(controller.Activity()));
     }
     void Detach()
     {
         if (m_controller != nullptr)
+        {
             m_controller->ActivityChanged.RemoveAll(this);
+            m_controller->GameplayStateCreated.RemoveAll(this);
+            m_controller->GameplayStateDestroyed.RemoveAll(this);
+        }
+        OnGameplayStateDestroyed();
         m_controller = nullptr;
     }
     // The game it followed is gone (a watched replay rebuilds it): it follows the next one.
-    void Forget() { m_controller = nullptr; }
+    void Forget()
+    {
+        OnGameplayStateDestroyed();
+        m_controller = nullptr;
+    }
     Json& Entries() { return m_entries; }
+    // Each phase of the runs played, so a restart shows when its new run stood in Setup.
+    Json& Phases() { return m_phases; }
 
 private:
     void Add(const char* event, std::string_view name)
@@ -284,12 +299,31 @@ private:
                                  {"name", std::string(name)}});
     }
     void OnActivityChanged(GameActivity, GameActivity next) { Add("ActivityChanged", ToString(next)); }
+    void OnGameplayStateCreated(GameplayState& state)
+    {
+        OnGameplayStateDestroyed();
+        m_state = &state;
+        m_state->PhaseChanged.Add(this, &ScreenRecorder::OnPhaseChanged);
+    }
+    void OnGameplayStateDestroyed()
+    {
+        if (m_state != nullptr)
+            m_state->PhaseChanged.RemoveAll(this);
+        m_state = nullptr;
+    }
+    void OnPhaseChanged(GameplayPhase phase)
+    {
+        m_phases.push_back(Json{{"time", Scenario::ReportNumber(static_cast<float>(m_clock.Now()))},
+                                {"phase", ToString(phase)}});
+    }
     void OnPopupShowing(const Moltrask::PopupBase& popup) { Add("PopupShown", popup.Name()); }
     void OnPopupHiding(const Moltrask::PopupBase& popup) { Add("PopupHidden", popup.Name()); }
 
     Engine::ManualClock& m_clock;
     GameController* m_controller = nullptr;
+    GameplayState* m_state = nullptr;
     Json m_entries;
+    Json m_phases = Json::array();
 };
 
 // What a Game scenario's run left in the save.
@@ -384,6 +418,18 @@ private:
     Json m_failures = Json::array();
 };
 
+// What a practice run played, and the enemies it let in.
+Json PracticeOf(const PracticeRun& practice, const PracticeAssembler& part)
+{
+    const PracticeRequest& request = practice.Request();
+    return Json{{"from", Scenario::ReportNumber(static_cast<float>(part.From()))},
+                {"to", Scenario::ReportNumber(static_cast<float>(part.To()))},
+                {"speed", request.speed},
+                {"noFail", request.noFail},
+                {"loop", request.loop},
+                {"entered", practice.Entered()}};
+}
+
 Json StatsOf(const GameplayStats& stats)
 {
     return Json{{"Score", stats.Score()},
@@ -398,10 +444,37 @@ Json StatsOf(const GameplayStats& stats)
                 {"Mode", stats.Mode() == GameplayMode::Spiral ? "Spiral" : "Normal"},
                 {"Deaths", stats.Deaths()}};
 }
+// The keys and pad buttons an action holds down, each let go at its time.
+class HeldInputs
+{
+public:
+    void Hold(const Scenario::Action& action, double until) { m_held.push_back(Held{action, until}); }
+    void ReleaseDue(Engine::InputState& input, double now)
+    {
+        std::erase_if(m_held, [&](const Held& held) {
+            if (held.until > now + 1e-9)
+                return false;
+            if (held.action.kind == Scenario::Action::Kind::Key)
+                input.QueueKeyUp(held.action.key);
+            else
+                Engine::Gamepad::QueueRelease(input, held.action.button);
+            return true;
+        });
+    }
+
+private:
+    struct Held
+    {
+        Scenario::Action action;
+        double until = 0.0;
+    };
+    std::vector<Held> m_held;
+};
+
 // What an action does, as the platform would: input queued for the next frame, or a report of the
 // window or the pads.
 void Perform(const Scenario::Action& action, Engine::Application& application, ScreenDriver& driver, Scenario::Json& errors,
-             double now)
+             double now, HeldInputs& held)
 {
     const Engine::Vector2 centre{application.ScreenWidth() * 0.5f, application.ScreenHeight() * 0.5f};
     Engine::InputState& input = application.GetInput();
@@ -421,11 +494,17 @@ void Perform(const Scenario::Action& action, Engine::Application& application, S
         break;
     case Scenario::Action::Kind::Key:
         input.QueueKeyDown(action.key);
-        input.QueueKeyUp(action.key);
+        if (action.hold > 0.0)
+            held.Hold(action, now + action.hold);
+        else
+            input.QueueKeyUp(action.key);
         break;
     case Scenario::Action::Kind::Gamepad:
         Engine::Gamepad::QueuePress(input, action.button);
-        Engine::Gamepad::QueueRelease(input, action.button);
+        if (action.hold > 0.0)
+            held.Hold(action, now + action.hold);
+        else
+            Engine::Gamepad::QueueRelease(input, action.button);
         break;
     case Scenario::Action::Kind::GamepadDisconnect:
         application.GetService<Engine::GamepadConnections>().ReportDisconnected();
@@ -537,6 +616,7 @@ Json ScenarioRunner::Run()
     {
         launch.levelId = m_scenario.PlayedLevelId();
         launch.mode = m_scenario.gameplayMode;
+        launch.practice = m_scenario.practice;
     }
     Engine::SceneManager& scenes = application.GetSceneManager();
     ReplayTheatre::Register(scenes, launch);
@@ -568,6 +648,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     ScreenRecorder screens(clock);
     ScreenDriver driver(application);
     SaveFailureWatch saves;
+    HeldInputs held;
     const Moltrask::EventToken unloaded = scenes.SceneUnloaded.Add([&](Engine::Scene& scene) {
         if (scene.Name() != GameScene::kName)
             return;
@@ -586,8 +667,9 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
         if (now > m_scenario.maxSeconds + 1e-9)
             break;
         endTime = now;
+        held.ReleaseDue(application.GetInput(), now);
         for (; next < m_scenario.actions.size() && m_scenario.actions[next].time <= now + 1e-9; ++next)
-            Perform(m_scenario.actions[next], application, driver, errors, now);
+            Perform(m_scenario.actions[next], application, driver, errors, now, held);
         online.Step(application);
         if (m_watcher.afterFrame && !m_watcher.afterFrame(frame))
             break;
@@ -602,6 +684,7 @@ Json ScenarioRunner::RunGame(Engine::Application& application, Engine::ManualClo
     report["endTime"] = Scenario::ReportNumber(static_cast<float>(endTime));
     report["exitCode"] = application.IsQuitting() ? Json(application.ExitCode()) : Json(nullptr);
     report["screens"] = std::move(screens.Entries());
+    report["phases"] = std::move(screens.Phases());
     report["preferences"] = PreferencesOf();
     screens.Detach();
     if (Engine::Container* game = ContainerOf(scenes, GameScene::kName))
@@ -619,7 +702,9 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
     RunRecorder recorder(clock);
     SaveFailureWatch saves;
     InputScript script(m_scenario.taps, m_scenario.pauses, m_scenario.continueAnswers);
+    script.AbandonAt(m_scenario.abandonAt);
     ScreenDriver driver(application);
+    HeldInputs held;
     std::size_t next = 0;
     const double frameSeconds = 1.0 / m_scenario.frameRate;
     // A play field that never reaches Setup (a broken scene) must not hang the run.
@@ -650,10 +735,12 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
                 mixer.StartCapture(std::min(m_scenario.maxSeconds, kCaptureReserveSeconds) + 1.0);
         }
         // Actions count, as taps do, from the first frame in Setup.
+        if (recorder.Started())
+            held.ReleaseDue(application.GetInput(), recorder.Elapsed());
         for (; recorder.Started() && next < m_scenario.actions.size() &&
                m_scenario.actions[next].time <= recorder.Elapsed() + 1e-9;
              ++next)
-            Perform(m_scenario.actions[next], application, driver, errors, recorder.Elapsed());
+            Perform(m_scenario.actions[next], application, driver, errors, recorder.Elapsed(), held);
         // A watched run goes on past its end, so its game-over dialog can be seen.
         if (state != nullptr && state->Phase() == GameplayPhase::GameOver && !m_watcher.afterFrame)
             break;
@@ -674,6 +761,8 @@ Json ScenarioRunner::RunPlay(Engine::Application& application, Engine::ManualClo
         report["stats"] = StatsOf(recorder.Container()->Resolve<GameplayStats>());
         auto& replays = recorder.Container()->Resolve<ReplayRecorder>();
         report["stateHash"] = replays.StateHash();
+        if (const auto* practice = recorder.Container()->TryResolve<PracticeRun>())
+            report["practice"] = PracticeOf(*practice, recorder.Container()->Resolve<PracticeAssembler>());
         replays.FinishInProgress();
         m_replay = replays.Current();
     }

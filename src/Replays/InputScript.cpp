@@ -90,7 +90,12 @@ void InputScript::OnFrameStage(Engine::FrameStage)
         const double edge = m_nextPauseEdge % 2 == 0 ? pause.from : pause.to;
         if (edge > *elapsed + kSlack)
             break;
-        Schedule(*m_start + edge, std::nullopt);
+        Schedule(*m_start + edge, std::nullopt, m_nextPauseEdge % 2 == 1);
+    }
+    if (m_abandonAt && !m_abandonScheduled && *m_abandonAt <= *elapsed + kSlack)
+    {
+        m_abandonScheduled = true;
+        Schedule(*m_start + *m_abandonAt, std::nullopt, false, true);
     }
     if (m_awaitingOffer && m_state->Phase() == GameplayPhase::MaybeContinue && m_continueOffer->IsWaiting())
     {
@@ -113,13 +118,17 @@ void InputScript::OnFrameStage(Engine::FrameStage)
     }
 }
 
-void InputScript::Schedule(double at, std::optional<Answer> answer)
+void InputScript::Schedule(double at, std::optional<Answer> answer, bool resumes, bool abandon)
 {
     // A time within the slack past this frame's is this frame's: the input system brings no input
     // later than the frame's own time, and the moment must still find its entry due.
     at = std::min(at, Now());
-    const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at](const Timed& t) { return t.at > at; });
-    m_scheduled.insert(later, Timed{at, answer});
+    // An answer goes before a pause's edge of the same moment: the pause that follows a continue
+    // (its count-in) starts where the continue put the run back in play.
+    const auto later = std::find_if(m_scheduled.begin(), m_scheduled.end(), [at, &answer](const Timed& t) {
+        return t.at > at || (t.at == at && answer && !t.answer);
+    });
+    m_scheduled.insert(later, Timed{at, answer, resumes, abandon});
     m_application->GetInput().QueuePointerMove(m_application->GetInput().PointerPosition(), at);
 }
 
@@ -130,11 +139,15 @@ void InputScript::OnInputDue()
     {
         const Timed timed = m_scheduled.front();
         m_scheduled.erase(m_scheduled.begin());
-        if (timed.answer)
+        // Each end of a pause only does its own part: a pause the run made itself (the count-in
+        // after a continue) is already there at its start, and may have ended at its end.
+        if (timed.abandon)
+            m_state->Abandon();
+        else if (timed.answer)
             Press(*timed.answer);
-        else if (m_state->Phase() == GameplayPhase::Play)
+        else if (!timed.resumes && m_state->Phase() == GameplayPhase::Play)
             m_pause->Pause();
-        else if (m_state->Phase() == GameplayPhase::Pause)
+        else if (timed.resumes && m_state->Phase() == GameplayPhase::Pause)
             m_pause->Resume();
     }
 }

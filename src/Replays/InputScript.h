@@ -54,6 +54,9 @@ public:
 
     // The input offset the recorded run was judged with, for the play field to judge with instead
     // of the player's own; none: the player's.
+    // The moment the recorded player gave the run up with the restart key.
+    void AbandonAt(std::optional<double> seconds) { m_abandonAt = seconds; }
+
     void JudgeWithInputOffset(double seconds) { m_inputOffset = seconds; }
     std::optional<double> InputOffset() const { return m_inputOffset; }
 
@@ -68,9 +71,11 @@ private:
     struct Timed
     {
         double at = 0.0; // unscaled
-        std::optional<Answer> answer; // none: the back key
+        std::optional<Answer> answer; // none: the back key, or the run given up
+        bool resumes = false;         // the back key at a pause's end (else at its start)
+        bool abandon = false;
     };
-    void Schedule(double at, std::optional<Answer> answer);
+    void Schedule(double at, std::optional<Answer> answer, bool resumes = false, bool abandon = false);
     void OnInputDue();
     void OnPhaseChanged(GameplayPhase phase);
     void Press(const Answer& answer);
@@ -88,6 +93,8 @@ private:
     std::vector<Timed> m_scheduled;
     std::optional<double> m_start;
     std::optional<double> m_inputOffset;
+    std::optional<double> m_abandonAt;
+    bool m_abandonScheduled = false;
     std::optional<double> m_offer; // waiting for an answer since then
     std::size_t m_nextTap = 0;
     std::size_t m_nextPauseEdge = 0; // two edges per pause

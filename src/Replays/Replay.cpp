@@ -215,6 +215,9 @@ Replay Replay::Parse(std::string_view bytes)
             Damaged("\"pauses\" must be ascending intervals");
         replay.pauses.push_back(interval);
     }
+    // Written only for a run given up, so older files read as before.
+    if (const auto abandoned = document.find("abandoned"); abandoned != document.end())
+        replay.abandonedAt = Time(*abandoned, "abandoned");
     const Json& answers = Field(document, "continue");
     if (!answers.is_array() || answers.size() > 1000)
         Damaged("\"continue\" must be an array of answers");
@@ -256,6 +259,8 @@ Replay Replay::Parse(std::string_view bytes)
         Damaged("\"claimed.stateHash\" must be 16 lower-case hexadecimal digits");
     if (!replay.taps.empty() && replay.taps.back() > replay.claim.endTime)
         Damaged("a tap comes after the end of the run");
+    if (replay.abandonedAt && *replay.abandonedAt != replay.claim.endTime)
+        Damaged("a run given up ends where it was given up: \"abandoned\" must equal \"claimed.endTime\"");
     return replay;
 }
 
@@ -306,6 +311,8 @@ std::string Replay::Encode() const
                                          {"stateHash", claim.stateHash}}}};
     if (inputOffset != 0)
         document.emplace("inputOffset", inputOffset);
+    if (abandonedAt)
+        document.emplace("abandoned", *abandonedAt);
     return document.dump() + "\n";
 }
 } // namespace Zarnith

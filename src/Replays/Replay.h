@@ -88,6 +88,8 @@ struct Replay
     std::vector<std::int64_t> taps;       // ascending
     std::vector<Pause> pauses;
     std::vector<Answer> answers;
+    // When the player gave the run up with the restart key: it ended there, as a loss.
+    std::optional<std::int64_t> abandonedAt;
     Claim claim;
 
     // Throws ReplayError.

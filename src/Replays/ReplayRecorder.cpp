@@ -44,9 +44,9 @@ std::string UtcNow()
 
 ReplayRecorder::ReplayRecorder(GameplayState& state, EnemySystem& enemies, GameplayEvents& timeline,
                                ScoreSystem& score, GameplayStats& stats, GameplayConfiguration& configuration,
-                               RunSeed& seed, ReplaySession& session)
+                               RunSeed& seed, ReplaySession& session, PracticeRun* practice)
     : m_state(state), m_enemies(enemies), m_timeline(timeline), m_score(score), m_stats(stats),
-      m_configuration(configuration), m_seed(seed), m_session(session)
+      m_configuration(configuration), m_seed(seed), m_session(session), m_practice(practice)
 {
     m_state.PhaseChanged.Add(this, &ReplayRecorder::OnPhaseChanged);
     m_state.Died.Add(this, &ReplayRecorder::OnDied);
@@ -98,7 +98,11 @@ void ReplayRecorder::Fold(std::int64_t kind)
     if (!m_recording)
         return;
     m_hash.Add(kind);
-    m_hash.Add(static_cast<double>(m_timeline.Position()));
+    // A run given up ends at the recorded moment of the restart key, which falls between steps.
+    if (m_state.Abandoned())
+        m_hash.Add(Now());
+    else
+        m_hash.Add(static_cast<double>(m_timeline.Position()));
 }
 
 void ReplayRecorder::FoldEnemy(std::int64_t kind, const Enemy& enemy)
@@ -160,8 +164,9 @@ void ReplayRecorder::OnPhaseChanged(GameplayPhase phase)
         m_replay.answers.push_back(Replay::Answer{RestartAction::Cancel, Now()});
     m_hash.Add(kPhase);
     m_hash.Add(static_cast<std::int64_t>(phase));
-    // A pause and its end come at recorded times too; every other change at a point of the timeline.
-    if (phase == GameplayPhase::Pause || previous == GameplayPhase::Pause)
+    // A pause, its end and a run given up come at recorded times too; every other change at a
+    // point of the timeline.
+    if (phase == GameplayPhase::Pause || previous == GameplayPhase::Pause || m_state.Abandoned())
         m_hash.Add(Now());
     else
         m_hash.Add(static_cast<double>(m_timeline.Position()));
@@ -169,8 +174,15 @@ void ReplayRecorder::OnPhaseChanged(GameplayPhase phase)
     {
         m_replay = Current();
         m_recording = false;
-        m_session.Finish(m_replay);
+        Finish();
     }
+}
+
+// A practice run is no run of the level: it is neither kept nor sent anywhere.
+void ReplayRecorder::Finish()
+{
+    if (m_practice == nullptr)
+        m_session.Finish(m_replay);
 }
 
 void ReplayRecorder::FinishInProgress()
@@ -179,7 +191,7 @@ void ReplayRecorder::FinishInProgress()
         return;
     m_replay = Current();
     m_recording = false;
-    m_session.Finish(m_replay);
+    Finish();
 }
 
 std::string ReplayRecorder::StateHash() const
@@ -204,6 +216,8 @@ Replay ReplayRecorder::Current() const
         replay.level = Replay::PlayedLevel{m_level->id, m_level->text, m_level->secondsPerInterval,
                                            m_session.QuestOfLevel(m_level->id)};
     replay.claim.result = m_state.Result();
+    if (m_state.Abandoned())
+        replay.abandonedAt = replay.claim.endTime;
     replay.claim.score = m_score.Score();
     replay.claim.stateHash = StateHash();
     replay.date = UtcNow();

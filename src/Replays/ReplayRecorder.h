@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "Gameplay/Core/PracticeRun.h"
 #include "Replays/Replay.h"
 #include "Replays/StateHash.h"
 
@@ -25,6 +26,8 @@ class ScoreSystem;
 class ReplayRecorder
 {
 public:
+    // The moment on the recording's grid (whole microseconds from its start) nearest this one.
+    double OnGrid(double unscaled) const { return m_start + Replay::Seconds(Replay::Microseconds(unscaled - m_start)); }
     // The level the field plays, when it plays one.
     struct LevelSource
     {
@@ -34,7 +37,8 @@ public:
     };
 
     ReplayRecorder(GameplayState& state, EnemySystem& enemies, GameplayEvents& timeline, ScoreSystem& score,
-                   GameplayStats& stats, GameplayConfiguration& configuration, RunSeed& seed, ReplaySession& session);
+                   GameplayStats& stats, GameplayConfiguration& configuration, RunSeed& seed, ReplaySession& session,
+                   PracticeRun* practice);
     ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
@@ -65,6 +69,7 @@ private:
     void Fold(std::int64_t kind);
     void FoldEnemy(std::int64_t kind, const Enemy& enemy);
     void Begin();
+    void Finish();
     std::int64_t Now() const;
 
     enum : std::int64_t
@@ -86,6 +91,7 @@ private:
     GameplayConfiguration& m_configuration;
     RunSeed& m_seed;
     ReplaySession& m_session;
+    PracticeRun* m_practice;
     std::optional<LevelSource> m_level;
     InputSystem* m_input = nullptr;
 

@@ -10,7 +10,8 @@ namespace Zarnith::Server
 void HttpJson::Answer(httplib::Response& response, int status, const Json& body)
 {
     response.status = status;
-    response.set_content(body.dump(), "application/json");
+    // A message may quote the client's bytes, which need not be UTF-8.
+    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
 void HttpJson::Refuse(httplib::Response& response, int status, const std::string& message)

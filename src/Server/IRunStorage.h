@@ -38,6 +38,12 @@ struct StoredPlayer
     std::string date;
 };
 
+struct BoardTotal
+{
+    std::string board;
+    std::int64_t total = 0; // players with a run there
+};
+
 struct BoardEntry
 {
     std::int64_t rank = 0;
@@ -78,6 +84,12 @@ public:
     virtual std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
     virtual std::int64_t Total(const std::string& board) = 0;
     virtual std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) = 0;
+    // Every player's best run on the board, in no order and with no rank: what a rank index is built from.
+    virtual std::vector<BoardEntry> BoardBest(const std::string& board) = 0;
+    // The boards with a run, by name.
+    virtual std::vector<BoardTotal> Boards() = 0;
+    // The boards the player has a run on, by name.
+    virtual std::vector<std::string> PlayerBoards(const std::string& playerId) = 0;
 
     // Creates the account; false when its id is taken (by an account, or by runs stored before
     // accounts existed, which nobody may claim).

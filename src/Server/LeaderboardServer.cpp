@@ -1,12 +1,17 @@
 #include "Server/LeaderboardServer.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+#include <thread>
 #include <regex>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
 #include "Platform/GameServices/PlayerProfileStore.h"
+#include "Harnesses/ReplayVerifier.h"
 #include "Replays/Replay.h"
 #include "Server/HttpJson.h"
 #include "Server/IRunStorage.h"
@@ -14,7 +19,13 @@
 #include "Server/PlayKey.h"
 #include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
+#include "Server/ReplayBudget.h"
+#include "Server/RequestGate.h"
+#include "Server/TrustedProxies.h"
 #include "Server/VerificationPool.h"
+#include "Server/VerificationQueue.h"
+#include "Server/VerificationSlots.h"
+#include "Server/WebPages.h"
 
 namespace Zarnith::Server
 {
@@ -27,8 +38,12 @@ constexpr auto Refuse = &HttpJson::Refuse;
 constexpr auto UtcNow = &HttpJson::UtcNow;
 
 constexpr int kHandlerThreads = 32;
-constexpr std::size_t kQueuedVerifications = 256;
-constexpr std::chrono::seconds kVerifyTimeout{60};
+constexpr std::size_t kQueuedVerifications = 64;
+// A replay waits this long for a verifier at most; its caller is answered 503 after.
+constexpr std::chrono::seconds kLongestQueueWait{20};
+// Verifications under way at once: for one client, and in all (half the handlers stay for reads).
+constexpr std::size_t kVerificationsPerClient = 2;
+constexpr std::size_t kVerificationsInAll = kHandlerThreads / 2;
 constexpr std::int64_t kLongestPage = 100;
 constexpr const char* kJson = "application/json";
 
@@ -68,6 +83,16 @@ std::optional<std::string> RequestedName(const Json& body, httplib::Response& re
     return name.Value();
 }
 
+// An API server waits for the queue (a replay may wait there before a verifier takes it); any
+// other verifies itself.
+std::unique_ptr<IVerifier> Verifier(const ServerOptions& options, std::filesystem::path executable)
+{
+    const auto longestWait = std::chrono::duration_cast<std::chrono::milliseconds>(kLongestQueueWait);
+    if (options.role == "api")
+        return std::make_unique<VerificationQueue>(options.storage, kQueuedVerifications, longestWait);
+    return std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications, longestWait);
+}
+
 Json EntryJson(const BoardEntry& entry)
 {
     return Json{{"rank", entry.rank}, {"name", entry.name}, {"score", entry.score}, {"date", entry.date}, {"runId", entry.runId}};
@@ -77,23 +102,40 @@ Json EntryJson(const BoardEntry& entry)
 LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_ptr<IRunStorage> storage,
                                      std::filesystem::path executable)
     : m_options(options), m_storage(std::move(storage)),
-      m_pool(std::make_unique<VerificationPool>(std::move(executable), options.workers, kQueuedVerifications,
-                                                std::chrono::duration_cast<std::chrono::milliseconds>(kVerifyTimeout))),
-      m_levels(std::make_unique<LevelService>(
+      m_pool(Verifier(options, std::move(executable))),
+      m_slots(std::make_unique<VerificationSlots>(kVerificationsPerClient, kVerificationsInAll)),
+      m_proxies(std::make_unique<TrustedProxies>(options.trustedProxies)), m_levels(std::make_unique<ReplayVerifier>()),
+      m_sharedLevels(std::make_unique<LevelService>(
           options, *m_storage, *m_pool,
           [this](const httplib::Request& request, httplib::Response& response) { return Authenticated(request, response); })),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
-      m_http(std::make_unique<httplib::Server>())
+      m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))
 {
+    char folder[] = "/tmp/zarnith-server-XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        throw std::runtime_error(std::string("cannot make a folder for the server's socket: ") + std::strerror(errno));
+    m_socketFolder = folder;
+    RequestGate::Limits limits;
+    limits.bodyBytes = options.maxReplayBytes;
+    m_gate = std::make_unique<RequestGate>(limits, m_socketFolder / "http.sock");
+    // Behind the gate: whole requests from a socket only the gate reaches.
+    m_http->set_address_family(AF_UNIX);
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
     m_http->set_payload_max_length(options.maxReplayBytes);
+    m_http->set_keep_alive_max_count(1000000);
+    m_http->set_keep_alive_timeout(60);
     m_http->set_read_timeout(10, 0);
     m_http->set_write_timeout(10, 0);
     Routes();
 }
 
-LeaderboardServer::~LeaderboardServer() = default;
+LeaderboardServer::~LeaderboardServer()
+{
+    m_gate.reset();
+    std::error_code error;
+    std::filesystem::remove_all(m_socketFolder, error);
+}
 
 bool LeaderboardServer::IsBoardName(const std::string& board)
 {
@@ -103,18 +145,31 @@ bool LeaderboardServer::IsBoardName(const std::string& board)
 
 int LeaderboardServer::Bind()
 {
-    if (m_options.port == 0)
-        return m_http->bind_to_any_port(m_options.host);
-    return m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1;
+    if (!m_http->bind_to_port((m_socketFolder / "http.sock").string(), 80))
+        return -1;
+    return m_gate->Bind(m_options.host, m_options.port);
 }
 
-bool LeaderboardServer::Serve() { return m_http->listen_after_bind(); }
-void LeaderboardServer::Stop() { m_http->stop(); }
+bool LeaderboardServer::Serve()
+{
+    bool served = true;
+    std::thread http([this, &served] { served = m_http->listen_after_bind(); });
+    m_gate->Serve();
+    m_http->stop();
+    http.join();
+    return served;
+}
+
+void LeaderboardServer::Stop()
+{
+    m_gate->Stop();
+    m_http->stop();
+}
 
 void LeaderboardServer::Routes()
 {
     m_http->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        if (m_requests->Allow(request.remote_addr))
+        if (m_requests->Allow(ClientOf(request)))
             return httplib::Server::HandlerResponse::Unhandled;
         response.set_header("Retry-After", "1");
         Refuse(response, 429, "too many requests from this client; try again later");
@@ -150,11 +205,21 @@ void LeaderboardServer::Routes()
     m_http->Post("/v1/players", [this](const auto& request, auto& response) { RegisterPlayer(request, response); });
     m_http->Put(R"(/v1/players/([^/]+))", [this](const auto& request, auto& response) { RenamePlayer(request, response); });
     m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
-    m_levels->Route(*m_http);
+    m_pages->Route(*m_http);
+    m_sharedLevels->Route(*m_http);
 }
 
 void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)
 {
+    try
+    {
+        (void)m_storage->Total("survival");
+    }
+    catch (const StorageError& error)
+    {
+        return Answer(response, 503, Json{{"status", "unavailable"}, {"storage", m_storage->EngineName()},
+                                          {"error", std::string("storage: ") + error.what()}});
+    }
     Answer(response, 200, Json{{"status", "ok"}, {"storage", m_storage->EngineName()},
                                {"simulationVersion", Replay::kSimulationVersion}, {"replayVersion", Replay::kFormatVersion}});
 }
@@ -173,9 +238,14 @@ std::optional<StoredPlayer> LeaderboardServer::Authenticated(const httplib::Requ
     return player;
 }
 
+std::string LeaderboardServer::ClientOf(const httplib::Request& request) const
+{
+    return m_proxies->ClientOf(request.get_header_value(RequestGate::kClientHeader), request.get_header_value("X-Forwarded-For"));
+}
+
 bool LeaderboardServer::SpendSubmission(const httplib::Request& request, httplib::Response& response)
 {
-    if (m_submissions->Allow(request.remote_addr))
+    if (m_submissions->Allow(ClientOf(request)))
         return true;
     response.set_header("Retry-After", "2");
     Refuse(response, 429, "too many submissions from this client; try again later");
@@ -250,10 +320,22 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
         return Answer(response, 200, Json{{"id", stored->runId}, {"board", stored->board},
                                           {"rank", entry ? entry->rank : 0}, {"score", stored->score}});
     }
-    if (const std::optional<LevelService::Refusal> refusal = m_levels->RefuseRunOn(replay.Board()))
+    if (const std::optional<LevelService::Refusal> refusal = m_sharedLevels->RefuseRunOn(replay.Board()))
         return Refuse(response, refusal->status, refusal->message);
-    std::optional<std::future<Verdict>> pending = m_pool->Submit(request.body);
-    if (!pending)
+    if (const std::optional<std::string> refusal = ReplayBudget::Refusal(replay))
+        return Refuse(response, 422, "the server does not verify this replay: " + *refusal);
+    VerificationSlots::Taken slot = m_slots->Take(ClientOf(request));
+    if (!slot.slot)
+    {
+        const bool mine = slot.refusal == VerificationSlots::Refusal::ClientBusy;
+        response.set_header("Retry-After", mine ? "2" : "5");
+        return Refuse(response, mine ? 429 : 503,
+                      mine ? "this client has " + std::to_string(kVerificationsPerClient) + " runs being verified; try again later"
+                           : std::string("the server is verifying too many runs; try again later"));
+    }
+    const std::chrono::milliseconds budget = ReplayBudget::TimeFor(replay);
+    std::optional<std::future<Verdict>> pending = m_pool->Submit(request.body, budget);
+    if (!pending || pending->wait_for(m_pool->LongestAnswer(budget)) != std::future_status::ready)
     {
         response.set_header("Retry-After", "5");
         return Refuse(response, 503, "the server is verifying too many runs; try again later");
@@ -267,6 +349,9 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     case Verdict::Status::OtherVersion: return Refuse(response, 422, verdict.message);
     case Verdict::Status::Damaged: return Refuse(response, 400, verdict.message);
     case Verdict::Status::Failed: return Refuse(response, 500, "the replay could not be verified: " + verdict.message);
+    case Verdict::Status::Busy:
+        response.set_header("Retry-After", "5");
+        return Refuse(response, 503, verdict.message);
     }
     // The board shows the account's name, which its player may change; the replay keeps the one it recorded.
     const StoredRun run{replay.runId, replay.playerId, player->name, replay.Board(), replay.claim.score, UtcNow(), request.body,
@@ -278,7 +363,7 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     case Outcome::OtherRunUnderId: return Refuse(response, 409, "another run was stored under this run id");
     case Outcome::PlayStoredElsewhere:
         return Refuse(response, 409, "this play is stored already, under another run id or player");
-    case Outcome::Stored: m_levels->CountRun(run.board); break;
+    case Outcome::Stored: m_sharedLevels->CountRun(run.board); break;
     case Outcome::AlreadyStored: break;
     }
     Answer(response, stored.outcome == Outcome::Stored ? 201 : 200,
@@ -290,6 +375,13 @@ void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Re
     const std::string board = request.matches[1];
     if (!IsBoardName(board))
         return Refuse(response, 404, "no board \"" + board.substr(0, 64) + "\": boards are survival, level-N-normal and level-N-spiral");
+    // A level's board exists for this build's levels and shared levels, and for another level once a
+    // run of it is stored.
+    const std::int64_t total = m_storage->Total(board);
+    const bool known = board == "survival" || (LevelService::IsBoardName(board) ? m_sharedLevels->HasBoard(board)
+                                                                                : m_levels->IsShippedLevel(std::stoi(board.substr(6))));
+    if (total == 0 && !known)
+        return Refuse(response, 404, "no board \"" + board + "\": no such level");
     const std::optional<std::int64_t> offset = Number(request, "offset", 0, 0, 1000000000);
     const std::optional<std::int64_t> limit = Number(request, "limit", 50, 1, kLongestPage);
     if (!offset || !limit)
@@ -297,7 +389,7 @@ void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Re
     Json entries = Json::array();
     for (const BoardEntry& entry : m_storage->Page(board, *offset, *limit))
         entries.push_back(EntryJson(entry));
-    Answer(response, 200, Json{{"board", board}, {"total", m_storage->Total(board)}, {"entries", entries}});
+    Answer(response, 200, Json{{"board", board}, {"total", total}, {"entries", entries}});
 }
 
 void LeaderboardServer::RunReplay(const httplib::Request& request, httplib::Response& response)

@@ -6,6 +6,11 @@
 
 #include "Server/ServerOptions.h"
 
+namespace Zarnith
+{
+class ReplayVerifier;
+}
+
 namespace httplib
 {
 class Server;
@@ -19,7 +24,11 @@ class IRunStorage;
 class LevelService;
 struct StoredPlayer;
 class RateLimiter;
-class VerificationPool;
+class IVerifier;
+class VerificationSlots;
+class TrustedProxies;
+class RequestGate;
+class WebPages;
 
 // The HTTP interface of the leaderboards (JSON bodies; see the README):
 //   GET  /health
@@ -29,7 +38,7 @@ class VerificationPool;
 //   GET  /v1/players/ID/rank?board=BOARD
 //   POST /v1/players                            {"name"[, "id"]}: an account and its token
 //   PUT  /v1/players/ID                         {"name"}, with the player's token
-// and the shared levels' routes (LevelService).
+// and the pages of WebPages and the shared levels' routes (LevelService).
 class LeaderboardServer
 {
 public:
@@ -56,15 +65,23 @@ private:
     void RenamePlayer(const httplib::Request& request, httplib::Response& response);
     // The player whose token the request carries; none, answered 401, without one.
     std::optional<StoredPlayer> Authenticated(const httplib::Request& request, httplib::Response& response);
+    // The address a client's limits are kept under (see TrustedProxies).
+    std::string ClientOf(const httplib::Request& request) const;
     // False, answered 429, when the client has no submission left in its budget.
     bool SpendSubmission(const httplib::Request& request, httplib::Response& response);
 
     ServerOptions m_options;
     std::unique_ptr<IRunStorage> m_storage;
-    std::unique_ptr<VerificationPool> m_pool;
-    std::unique_ptr<LevelService> m_levels;
+    std::unique_ptr<IVerifier> m_pool;
+    std::unique_ptr<VerificationSlots> m_slots;
+    std::unique_ptr<TrustedProxies> m_proxies;
+    std::unique_ptr<ReplayVerifier> m_levels; // which levels are this build's
+    std::unique_ptr<LevelService> m_sharedLevels;
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
+    std::filesystem::path m_socketFolder; // the HTTP server's socket, behind the gate
     std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<WebPages> m_pages;
+    std::unique_ptr<RequestGate> m_gate;
 };
 } // namespace Zarnith::Server

@@ -8,7 +8,7 @@
 #include "Server/HttpJson.h"
 #include "Server/IRunStorage.h"
 #include "Server/RateLimiter.h"
-#include "Server/VerificationPool.h"
+#include "Server/IVerifier.h"
 #include "Server/VerifyWorker.h"
 
 namespace Zarnith::Server
@@ -17,6 +17,8 @@ namespace
 {
 using Json = HttpJson::Json;
 constexpr std::int64_t kLongestPage = 100;
+// The bot plays the longest level (600 s) in a few seconds.
+constexpr std::chrono::milliseconds kProofTime{30000};
 
 Json Summary(const SharedLevel& level)
 {
@@ -30,9 +32,9 @@ Json Summary(const SharedLevel& level)
 }
 } // namespace
 
-LevelService::LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool,
+LevelService::LevelService(const ServerOptions& options, IRunStorage& storage, IVerifier& verifier,
                            Authenticate authenticate)
-    : m_options(options), m_storage(storage), m_pool(pool), m_authenticate(std::move(authenticate)),
+    : m_options(options), m_storage(storage), m_verifier(verifier), m_authenticate(std::move(authenticate)),
       m_publishing(std::make_unique<RateLimiter>(options.levelsPerHour / 60.0, options.levelBurst))
 {
 }
@@ -70,6 +72,12 @@ std::optional<LevelService::Refusal> LevelService::RefuseRunOn(const std::string
     if (level->removed)
         return Refusal{410, "the level was removed by its author: its boards take no more runs"};
     return std::nullopt;
+}
+
+bool LevelService::HasBoard(const std::string& board)
+{
+    const std::optional<std::string> id = LevelIdOf(board);
+    return id && m_storage.FindLevel(*id);
 }
 
 void LevelService::CountRun(const std::string& board)
@@ -111,8 +119,8 @@ void LevelService::Publish(const httplib::Request& request, httplib::Response& r
     if (m_storage.LevelsOf(author->id) >= m_options.levelsPerPlayer)
         return HttpJson::Refuse(response, 403, "this player has shared " + std::to_string(m_options.levelsPerPlayer) +
                                                    " levels, the most one player may; remove one first");
-    std::optional<std::future<Verdict>> pending = m_pool.Submit(VerifyWorker::kLevelRequest + level.Write());
-    if (!pending)
+    std::optional<std::future<Verdict>> pending = m_verifier.Submit(VerifyWorker::kLevelRequest + level.Write(), kProofTime);
+    if (!pending || pending->wait_for(m_verifier.LongestAnswer(kProofTime)) != std::future_status::ready)
     {
         response.set_header("Retry-After", "5");
         return HttpJson::Refuse(response, 503, "the server is verifying too much; try again later");
@@ -126,6 +134,9 @@ void LevelService::Publish(const httplib::Request& request, httplib::Response& r
     case Verdict::Status::Damaged:
     case Verdict::Status::OtherVersion: return HttpJson::Refuse(response, 400, verdict.message);
     case Verdict::Status::Failed: return HttpJson::Refuse(response, 500, "the level could not be played: " + verdict.message);
+    case Verdict::Status::Busy:
+        response.set_header("Retry-After", "5");
+        return HttpJson::Refuse(response, 503, verdict.message);
     }
     const SharedLevel shared{id, level.name, author->id, author->name, level.Write(), HttpJson::UtcNow(), 0, false, std::nullopt};
     const auto [stored, created] = m_storage.Publish(shared);

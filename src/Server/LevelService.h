@@ -18,7 +18,7 @@ namespace Zarnith::Server
 {
 class IRunStorage;
 class RateLimiter;
-class VerificationPool;
+class IVerifier;
 struct StoredPlayer;
 
 // The levels players share (see the README):
@@ -34,7 +34,7 @@ public:
     // The player a request's token stands for; none, with the answer said, without one.
     using Authenticate = std::function<std::optional<StoredPlayer>(const httplib::Request&, httplib::Response&)>;
 
-    LevelService(const ServerOptions& options, IRunStorage& storage, VerificationPool& pool, Authenticate authenticate);
+    LevelService(const ServerOptions& options, IRunStorage& storage, IVerifier& verifier, Authenticate authenticate);
     ~LevelService();
 
     void Route(httplib::Server& http);
@@ -46,6 +46,8 @@ public:
     };
     // Whether a run may join this board: boards of levels never shared or removed take none.
     std::optional<Refusal> RefuseRunOn(const std::string& board);
+    // Whether the board is a shared level's (removed ones' too: their boards stay readable).
+    bool HasBoard(const std::string& board);
     // A run was stored on the board.
     void CountRun(const std::string& board);
 
@@ -62,7 +64,7 @@ private:
 
     ServerOptions m_options;
     IRunStorage& m_storage;
-    VerificationPool& m_pool;
+    IVerifier& m_verifier;
     Authenticate m_authenticate;
     std::unique_ptr<RateLimiter> m_publishing;
 };

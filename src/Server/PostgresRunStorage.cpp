@@ -7,14 +7,27 @@
 
 namespace Zarnith::Server
 {
-struct PostgresRunStorage::Session
-{
-    explicit Session(const std::string& url) : connection(url) {}
-    pqxx::connection connection;
-};
-
 namespace
 {
+// Enough for the handler threads to read side by side; a few servers stay under PostgreSQL's
+// default of 100 connections.
+constexpr std::size_t kConnections = 24;
+
+// Every statement by the name it is prepared under on each connection.
+constexpr std::pair<const char*, const char*> kStatements[] = {
+    {"find_run", RunStorageSql::kFindRun},       {"insert_run", RunStorageSql::kInsertRun},
+    {"best_of", RunStorageSql::kBestOf},         {"insert_best", RunStorageSql::kInsertBest},
+    {"update_best", RunStorageSql::kUpdateBest}, {"count_player", RunStorageSql::kCountPlayer},
+    {"total", RunStorageSql::kTotal},            {"rank", RunStorageSql::kRank},
+    {"locate", RunStorageSql::kLocate},          {"page_from", RunStorageSql::kPageFrom},
+    {"board_best", RunStorageSql::kBoardBest},   {"tree_add", RunStorageSql::kTreeAdd},
+    {"boards", RunStorageSql::kBoards},          {"player_boards", RunStorageSql::kPlayerBoards},
+    {"find_play", RunStorageSql::kFindPlay},     {"insert_play", RunStorageSql::kInsertPlay},
+    {"runs_of_player", RunStorageSql::kRunsOfPlayer}, {"insert_player", RunStorageSql::kInsertPlayer},
+    {"player_by_token", RunStorageSql::kPlayerByToken}, {"rename_player", RunStorageSql::kRenamePlayer},
+    {"rename_best", RunStorageSql::kRenameBest},
+};
+
 // A row of the level columns as LevelStorageSql::LevelOf reads it.
 struct LevelRow
 {
@@ -23,44 +36,50 @@ struct LevelRow
     std::int64_t Integer(int column) const { return row[column].as<std::int64_t>(); }
 };
 
+BoardEntry EntryAt(const pqxx::row& row, std::int64_t rank)
+{
+    return BoardEntry{rank, row[0].as<std::string>(), row[1].as<std::int64_t>(), row[2].as<std::string>(),
+                      row[3].as<std::string>(), row[4].as<std::string>()};
+}
+
 void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::int64_t change)
 {
     for (std::int64_t node : RunStorageSql::TreeNodes(score))
-        work.exec_params(RunStorageSql::kTreeAdd, board, node, change);
+        work.exec_prepared("tree_add", board, node, change);
 }
 
-std::optional<BoardEntry> EntryOf(pqxx::work& work, const std::string& playerId, const std::string& board)
+std::optional<BoardEntry> EntryOf(pqxx::transaction_base& work, const std::string& playerId, const std::string& board)
 {
-    const pqxx::result player = work.exec_params(RunStorageSql::kPlayer, board, playerId);
-    if (player.empty())
+    const pqxx::result rank = work.exec_prepared("rank", board, playerId);
+    if (rank.empty())
         return std::nullopt;
-    const pqxx::row row = player[0];
-    BoardEntry entry{0, row[0].as<std::string>(), row[1].as<std::int64_t>(), row[2].as<std::string>(),
-                     row[3].as<std::string>(), row[4].as<std::string>()};
-    const std::array<std::int64_t, 32> prefix = RunStorageSql::TreePrefix(entry.score);
-    const auto atOrBelow =
-        work.exec_params1(RunStorageSql::kTreeSum, board, pqxx::prepare::make_dynamic_params(prefix))[0].as<std::int64_t>();
-    const auto total = work.exec_params1(RunStorageSql::kTotal, board)[0].as<std::int64_t>();
-    const auto tied =
-        work.exec_params1(RunStorageSql::kTiedBefore, board, entry.score, entry.date, entry.playerId)[0].as<std::int64_t>();
-    entry.rank = total - atOrBelow + tied + 1;
-    return entry;
+    return EntryAt(rank[0], rank[0][5].as<std::int64_t>());
 }
 } // namespace
 
-// One transaction; a conflict with another server's transaction (two first runs of one player at
-// once) is tried again once, any other failure becomes a StorageError.
-template <class Work>
+struct PostgresRunStorage::Session
+{
+    explicit Session(const std::string& url) : connection(url)
+    {
+        for (const auto& [name, sql] : kStatements)
+            connection.prepare(name, sql);
+    }
+    pqxx::connection connection;
+};
+
+// One transaction (reads go without BEGIN and COMMIT: one round trip a statement); a conflict
+// with another server's transaction (two first runs of one player at once) is tried again once,
+// any other failure becomes a StorageError.
+template <class Transaction, class Work>
 auto PostgresRunStorage::Run(Work&& work)
 {
-    std::lock_guard lock(m_mutex);
     for (int attempt = 0;; ++attempt)
     {
+        std::optional<ConnectionPool<Session>::Lease> session;
         try
         {
-            if (!m_session || !m_session->connection.is_open())
-                m_session = std::make_unique<Session>(m_url);
-            pqxx::work transaction(m_session->connection);
+            session.emplace(m_sessions.Acquire());
+            Transaction transaction((*session)->connection);
             auto result = work(transaction);
             transaction.commit();
             return result;
@@ -72,7 +91,8 @@ auto PostgresRunStorage::Run(Work&& work)
         }
         catch (const pqxx::broken_connection& error)
         {
-            m_session.reset();
+            if (session)
+                session->Discard();
             throw StorageError(std::string("postgresql: the connection is lost: ") + error.what());
         }
         catch (const std::exception& error)
@@ -82,15 +102,24 @@ auto PostgresRunStorage::Run(Work&& work)
     }
 }
 
-PostgresRunStorage::PostgresRunStorage(std::string url) : m_url(std::move(url))
+PostgresRunStorage::PostgresRunStorage(std::string url)
+    : m_url(std::move(url)), m_sessions([this] { return std::make_unique<Session>(m_url); }, kConnections)
 {
-    Run([](pqxx::work& work) {
+    // The schema comes before the first session prepares statements on its tables.
+    try
+    {
+        pqxx::connection connection(m_url);
+        pqxx::work work(connection);
         for (const char* statement : RunStorageSql::kSchema)
             work.exec(statement);
         for (const char* statement : LevelStorageSql::kSchema)
             work.exec(statement);
-        return 0;
-    });
+        work.commit();
+    }
+    catch (const std::exception& error)
+    {
+        throw StorageError(std::string("postgresql: ") + error.what());
+    }
 }
 
 PostgresRunStorage::~PostgresRunStorage() = default;
@@ -100,27 +129,27 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
     using Outcome = Insertion::Outcome;
     // Two servers storing one run id or one play at once: the later INSERT meets the unique key,
     // and Run tries the whole transaction again, which then finds what the other stored.
-    return Run([&run](pqxx::work& work) {
-        if (const pqxx::result found = work.exec_params(RunStorageSql::kFindRun, run.runId); !found.empty())
+    return Run<pqxx::work>([&run](pqxx::work& work) {
+        if (const pqxx::result found = work.exec_prepared("find_run", run.runId); !found.empty())
         {
             if (found[0][6].as<std::string>() != run.replay)
                 return Insertion{Outcome::OtherRunUnderId, {}};
             return Insertion{Outcome::AlreadyStored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
         }
-        if (!work.exec_params(RunStorageSql::kFindPlay, run.playKey).empty())
+        if (!work.exec_prepared("find_play", run.playKey).empty())
             return Insertion{Outcome::PlayStoredElsewhere, {}};
-        work.exec_params(RunStorageSql::kInsertRun, run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay);
-        work.exec_params(RunStorageSql::kInsertPlay, run.playKey, run.runId);
-        const pqxx::result best = work.exec_params(RunStorageSql::kBestOf, run.board, run.playerId);
+        work.exec_prepared("insert_run", run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay);
+        work.exec_prepared("insert_play", run.playKey, run.runId);
+        const pqxx::result best = work.exec_prepared("best_of", run.board, run.playerId);
         if (best.empty())
         {
-            work.exec_params(RunStorageSql::kInsertBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
-            work.exec_params(RunStorageSql::kCountPlayer, run.board);
+            work.exec_prepared("insert_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
+            work.exec_prepared("count_player", run.board);
             CountScore(work, run.board, run.score, 1);
         }
         else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
         {
-            work.exec_params(RunStorageSql::kUpdateBest, run.board, run.playerId, run.runId, run.name, run.score, run.date);
+            work.exec_prepared("update_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
             CountScore(work, run.board, previous, -1);
             CountScore(work, run.board, run.score, 1);
         }
@@ -130,8 +159,8 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
 
 std::optional<StoredRun> PostgresRunStorage::FindRun(const std::string& runId)
 {
-    return Run([&runId](pqxx::work& work) -> std::optional<StoredRun> {
-        const pqxx::result found = work.exec_params(RunStorageSql::kFindRun, runId);
+    return Run<pqxx::nontransaction>([&runId](pqxx::transaction_base& work) -> std::optional<StoredRun> {
+        const pqxx::result found = work.exec_prepared("find_run", runId);
         if (found.empty())
             return std::nullopt;
         const pqxx::row row = found[0];
@@ -143,43 +172,74 @@ std::optional<StoredRun> PostgresRunStorage::FindRun(const std::string& runId)
 
 std::vector<BoardEntry> PostgresRunStorage::Page(const std::string& board, std::int64_t offset, std::int64_t limit)
 {
-    return Run([&](pqxx::work& work) {
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& work) {
         std::vector<BoardEntry> entries;
-        for (const pqxx::row& row : work.exec_params(RunStorageSql::kPage, board, limit, offset))
-            entries.push_back(BoardEntry{offset + static_cast<std::int64_t>(entries.size()) + 1, row[0].as<std::string>(),
-                                         row[1].as<std::int64_t>(), row[2].as<std::string>(), row[3].as<std::string>(),
-                                         row[4].as<std::string>()});
+        const pqxx::result located = work.exec_prepared("locate", board, offset);
+        if (located.empty())
+            return entries;
+        for (const pqxx::row& row : work.exec_prepared("page_from", board, located[0][0].as<std::int64_t>(), limit,
+                                                       located[0][1].as<std::int64_t>()))
+            entries.push_back(EntryAt(row, offset + static_cast<std::int64_t>(entries.size()) + 1));
         return entries;
     });
 }
 
 std::int64_t PostgresRunStorage::Total(const std::string& board)
 {
-    return Run([&board](pqxx::work& work) {
-        const pqxx::result total = work.exec_params(RunStorageSql::kTotal, board);
+    return Run<pqxx::nontransaction>([&board](pqxx::transaction_base& work) {
+        const pqxx::result total = work.exec_prepared("total", board);
         return total.empty() ? std::int64_t{0} : total[0][0].as<std::int64_t>();
     });
 }
 
 std::optional<BoardEntry> PostgresRunStorage::PlayerEntry(const std::string& playerId, const std::string& board)
 {
-    return Run([&](pqxx::work& work) { return EntryOf(work, playerId, board); });
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& work) { return EntryOf(work, playerId, board); });
+}
+
+std::vector<BoardEntry> PostgresRunStorage::BoardBest(const std::string& board)
+{
+    return Run<pqxx::nontransaction>([&board](pqxx::transaction_base& work) {
+        std::vector<BoardEntry> entries;
+        for (const pqxx::row& row : work.exec_prepared("board_best", board))
+            entries.push_back(EntryAt(row, 0));
+        return entries;
+    });
+}
+
+std::vector<BoardTotal> PostgresRunStorage::Boards()
+{
+    return Run<pqxx::nontransaction>([](pqxx::transaction_base& work) {
+        std::vector<BoardTotal> boards;
+        for (const pqxx::row& row : work.exec_prepared("boards"))
+            boards.push_back(BoardTotal{row[0].as<std::string>(), row[1].as<std::int64_t>()});
+        return boards;
+    });
+}
+
+std::vector<std::string> PostgresRunStorage::PlayerBoards(const std::string& playerId)
+{
+    return Run<pqxx::nontransaction>([&playerId](pqxx::transaction_base& work) {
+        std::vector<std::string> boards;
+        for (const pqxx::row& row : work.exec_prepared("player_boards", playerId))
+            boards.push_back(row[0].as<std::string>());
+        return boards;
+    });
 }
 
 bool PostgresRunStorage::AddPlayer(const StoredPlayer& player)
 {
-    return Run([&player](pqxx::work& work) {
-        if (!work.exec_params(RunStorageSql::kRunsOfPlayer, player.id).empty())
+    return Run<pqxx::work>([&player](pqxx::work& work) {
+        if (!work.exec_prepared("runs_of_player", player.id).empty())
             return false;
-        return work.exec_params(RunStorageSql::kInsertPlayer, player.id, player.name, player.tokenHash, player.date)
-                   .affected_rows() == 1;
+        return work.exec_prepared("insert_player", player.id, player.name, player.tokenHash, player.date).affected_rows() == 1;
     });
 }
 
 std::optional<StoredPlayer> PostgresRunStorage::PlayerByToken(const std::string& tokenHash)
 {
-    return Run([&tokenHash](pqxx::work& work) -> std::optional<StoredPlayer> {
-        const pqxx::result found = work.exec_params(RunStorageSql::kPlayerByToken, tokenHash);
+    return Run<pqxx::nontransaction>([&tokenHash](pqxx::transaction_base& work) -> std::optional<StoredPlayer> {
+        const pqxx::result found = work.exec_prepared("player_by_token", tokenHash);
         if (found.empty())
             return std::nullopt;
         const pqxx::row row = found[0];
@@ -190,16 +250,16 @@ std::optional<StoredPlayer> PostgresRunStorage::PlayerByToken(const std::string&
 
 void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::string& name)
 {
-    Run([&](pqxx::work& work) {
-        work.exec_params(RunStorageSql::kRenamePlayer, playerId, name);
-        work.exec_params(RunStorageSql::kRenameBest, playerId, name);
+    Run<pqxx::work>([&](pqxx::work& work) {
+        work.exec_prepared("rename_player", playerId, name);
+        work.exec_prepared("rename_best", playerId, name);
         return 0;
     });
 }
 
 std::pair<SharedLevel, bool> PostgresRunStorage::Publish(const SharedLevel& level)
 {
-    return Run([&level](pqxx::work& work) {
+    return Run<pqxx::work>([&level](pqxx::work& work) {
         const pqxx::result inserted = work.exec_params(LevelStorageSql::kPublish, level.id, level.name, level.authorId,
                                                        level.authorName, level.file, level.date);
         const pqxx::result found = work.exec_params(LevelStorageSql::kFind, level.id);
@@ -211,7 +271,7 @@ std::pair<SharedLevel, bool> PostgresRunStorage::Publish(const SharedLevel& leve
 
 std::optional<SharedLevel> PostgresRunStorage::FindLevel(const std::string& id)
 {
-    return Run([&id](pqxx::work& work) -> std::optional<SharedLevel> {
+    return Run<pqxx::nontransaction>([&id](pqxx::transaction_base& work) -> std::optional<SharedLevel> {
         const pqxx::result found = work.exec_params(LevelStorageSql::kFind, id);
         if (found.empty())
             return std::nullopt;
@@ -221,7 +281,7 @@ std::optional<SharedLevel> PostgresRunStorage::FindLevel(const std::string& id)
 
 std::vector<SharedLevel> PostgresRunStorage::LevelPage(Order order, std::int64_t offset, std::int64_t limit)
 {
-    return Run([&](pqxx::work& work) {
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& work) {
         std::vector<SharedLevel> levels;
         const char* sql = order == Order::Newest ? LevelStorageSql::kNewest : LevelStorageSql::kMostPlayed;
         for (const pqxx::row& row : work.exec_params(sql, limit, offset))
@@ -232,23 +292,24 @@ std::vector<SharedLevel> PostgresRunStorage::LevelPage(Order order, std::int64_t
 
 std::int64_t PostgresRunStorage::LevelTotal()
 {
-    return Run([](pqxx::work& work) { return work.exec_params1(LevelStorageSql::kTotal)[0].as<std::int64_t>(); });
+    return Run<pqxx::nontransaction>(
+        [](pqxx::transaction_base& work) { return work.exec_params1(LevelStorageSql::kTotal)[0].as<std::int64_t>(); });
 }
 
 std::int64_t PostgresRunStorage::LevelsOf(const std::string& authorId)
 {
-    return Run([&authorId](pqxx::work& work) {
+    return Run<pqxx::nontransaction>([&authorId](pqxx::transaction_base& work) {
         return work.exec_params1(LevelStorageSql::kOfAuthor, authorId)[0].as<std::int64_t>();
     });
 }
 
 void PostgresRunStorage::RemoveLevel(const std::string& id)
 {
-    Run([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kRemove, id).affected_rows(); });
+    Run<pqxx::work>([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kRemove, id).affected_rows(); });
 }
 
 void PostgresRunStorage::CountPlay(const std::string& id)
 {
-    Run([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kCountPlay, id).affected_rows(); });
+    Run<pqxx::work>([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kCountPlay, id).affected_rows(); });
 }
 } // namespace Zarnith::Server

@@ -1,14 +1,14 @@
 #pragma once
-#include <memory>
-#include <mutex>
 #include <string>
 
+#include "Server/ConnectionPool.h"
 #include "Server/IRunStorage.h"
 
 namespace Zarnith::Server
 {
 // The engine for more than one machine: PostgreSQL, shared by any number of stateless servers.
-// One connection per storage, serialised; a lost connection is opened again on the next call.
+// A pool of connections, each with the statements prepared once; a lost connection is dropped
+// and a new one opened on the next call.
 class PostgresRunStorage final : public IRunStorage
 {
 public:
@@ -22,6 +22,9 @@ public:
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
+    std::vector<BoardEntry> BoardBest(const std::string& board) override;
+    std::vector<BoardTotal> Boards() override;
+    std::vector<std::string> PlayerBoards(const std::string& playerId) override;
     bool AddPlayer(const StoredPlayer& player) override;
     std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override;
     void RenamePlayer(const std::string& playerId, const std::string& name) override;
@@ -35,12 +38,11 @@ public:
     void CountPlay(const std::string& id) override;
 
 private:
-    struct Session; // the open connection
-    template <class Work>
+    struct Session; // an open connection with its prepared statements
+    template <class Transaction, class Work>
     auto Run(Work&& work);
 
     std::string m_url;
-    std::mutex m_mutex;
-    std::unique_ptr<Session> m_session;
+    ConnectionPool<Session> m_sessions;
 };
 } // namespace Zarnith::Server

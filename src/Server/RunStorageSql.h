@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +15,7 @@ inline constexpr const char* kSchema[] = {
     "CREATE TABLE IF NOT EXISTS best (board TEXT NOT NULL, player_id TEXT NOT NULL, run_id TEXT NOT NULL, "
     "name TEXT NOT NULL, score BIGINT NOT NULL, date TEXT NOT NULL, PRIMARY KEY (board, player_id))",
     "CREATE INDEX IF NOT EXISTS best_rank ON best (board, score DESC, date, player_id)",
+    "CREATE INDEX IF NOT EXISTS best_player ON best (player_id)",
     "CREATE TABLE IF NOT EXISTS totals (board TEXT PRIMARY KEY, total BIGINT NOT NULL)",
     // A Fenwick tree of the best scores per board: how many players are above a score is a sum
     // of at most 32 of its rows, however many players there are.
@@ -46,20 +46,40 @@ inline constexpr const char* kUpdateBest =
 inline constexpr const char* kCountPlayer =
     "INSERT INTO totals (board, total) VALUES ($1, 1) ON CONFLICT (board) DO UPDATE SET total = totals.total + 1";
 inline constexpr const char* kTotal = "SELECT total FROM totals WHERE board = $1";
-inline constexpr const char* kPage = "SELECT name, score, date, run_id, player_id FROM best WHERE board = $1 "
-                                     "ORDER BY score DESC, date, player_id LIMIT $2 OFFSET $3";
-inline constexpr const char* kPlayer = "SELECT name, score, date, run_id, player_id FROM best WHERE board = $1 AND player_id = $2";
+// A player's entry and rank in one statement: the players above their score are the total less
+// the tree's prefix sum up to it (at most 31 nodes, walked down by lowest bit), then those tied
+// before them by date and id, one index range.
+inline constexpr const char* kRank =
+    "WITH RECURSIVE me AS (SELECT name, score, date, run_id, player_id FROM best WHERE board = $1 AND player_id = $2), "
+    "prefix(node) AS (SELECT score + 1 FROM me UNION ALL SELECT node - (node & -node) FROM prefix "
+    "WHERE node - (node & -node) > 0) "
+    "SELECT name, score, date, run_id, player_id, (SELECT total FROM totals WHERE board = $1) "
+    "- (SELECT COALESCE(SUM(count), 0) FROM score_tree WHERE board = $1 AND node IN (SELECT node FROM prefix)) "
+    "+ (SELECT COUNT(*) FROM best WHERE board = $1 AND score = me.score "
+    "AND (date < me.date OR (date = me.date AND player_id < me.player_id))) + 1 FROM me";
+// Where a page that starts at offset $2 begins: the score at that rank, found by walking down the
+// tree (31 lookups), and how many players with that score come before it. No row past the end.
+inline constexpr const char* kLocate =
+    "WITH RECURSIVE wanted(remaining) AS (SELECT total - $2 FROM totals WHERE board = $1 AND total > $2), "
+    "descent(pos, step, remaining) AS (SELECT CAST(0 AS BIGINT), CAST(2147483648 AS BIGINT), CAST(remaining AS BIGINT) "
+    "FROM wanted UNION ALL SELECT CASE WHEN COALESCE(t.count, 0) < d.remaining THEN d.pos + d.step ELSE d.pos END, "
+    "d.step / 2, CASE WHEN COALESCE(t.count, 0) < d.remaining THEN d.remaining - COALESCE(t.count, 0) "
+    "ELSE d.remaining END FROM descent d LEFT JOIN score_tree t ON t.board = $1 AND t.node = d.pos + d.step "
+    "WHERE d.step > 0), "
+    "found(score) AS (SELECT pos FROM descent WHERE step = 0), "
+    "prefix(node) AS (SELECT score + 1 FROM found UNION ALL SELECT node - (node & -node) FROM prefix "
+    "WHERE node - (node & -node) > 0) "
+    "SELECT score, (SELECT COALESCE(SUM(count), 0) FROM score_tree WHERE board = $1 AND node IN (SELECT node FROM prefix)) "
+    "- (SELECT remaining FROM wanted) FROM found";
+// The page itself: from the located score down, skipping only its ties before the offset.
+inline constexpr const char* kPageFrom = "SELECT name, score, date, run_id, player_id FROM best WHERE board = $1 "
+                                         "AND score <= $2 ORDER BY score DESC, date, player_id LIMIT $3 OFFSET $4";
+// Every best run of a board, for the rank index to be built from.
+inline constexpr const char* kBoardBest = "SELECT name, score, date, run_id, player_id FROM best WHERE board = $1";
+inline constexpr const char* kBoards = "SELECT board, total FROM totals ORDER BY board";
+inline constexpr const char* kPlayerBoards = "SELECT board FROM best WHERE player_id = $1 ORDER BY board";
 inline constexpr const char* kTreeAdd = "INSERT INTO score_tree (board, node, count) VALUES ($1, $2, $3) "
                                        "ON CONFLICT (board, node) DO UPDATE SET count = score_tree.count + $3";
-// The players at or below a score: the tree's prefix sum over the nodes of TreePrefix (0 pads).
-inline constexpr const char* kTreeSum =
-    "SELECT COALESCE(SUM(count), 0) FROM score_tree WHERE board = $1 AND node IN ($2, $3, $4, $5, $6, $7, $8, $9, "
-    "$10, $11, $12, $13, $14, $15, $16, $17, $18, $19, $20, $21, $22, $23, $24, $25, $26, $27, $28, $29, $30, $31, "
-    "$32, $33)";
-// Then those with the same score before by date and id: one index range.
-inline constexpr const char* kTiedBefore = "SELECT COUNT(*) FROM best WHERE board = $1 AND score = $2 AND "
-                                           "(date < $3 OR (date = $3 AND player_id < $4))";
-
 // Scores are 0 to 2^31 - 1; node n of the tree counts the scores in (n - lowbit(n), n] shifted by one.
 inline constexpr std::int64_t kTreeSize = std::int64_t{1} << 31;
 
@@ -69,16 +89,6 @@ inline std::vector<std::int64_t> TreeNodes(std::int64_t score)
     std::vector<std::int64_t> nodes;
     for (std::int64_t node = score + 1; node <= kTreeSize; node += node & -node)
         nodes.push_back(node);
-    return nodes;
-}
-
-// The nodes whose sum counts the scores up to and including `score`, padded with 0.
-inline std::array<std::int64_t, 32> TreePrefix(std::int64_t score)
-{
-    std::array<std::int64_t, 32> nodes{};
-    std::size_t used = 0;
-    for (std::int64_t node = score + 1; node > 0 && used < nodes.size(); node -= node & -node)
-        nodes[used++] = node;
     return nodes;
 }
 } // namespace Zarnith::Server::RunStorageSql

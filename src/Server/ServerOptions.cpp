@@ -6,6 +6,7 @@
 
 #include "Platform/Desktop/BuildInfo.h"
 #include "Platform/Desktop/ManPage.h"
+#include "Server/TrustedProxies.h"
 
 namespace Zarnith::Server
 {
@@ -16,6 +17,11 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
     options.workers = std::max(1u, std::thread::hardware_concurrency() / 2);
     app.add_option("--listen", listen, "HOST:PORT to serve on (port 0: any free port)")->capture_default_str();
     app.add_option("--storage", options.storage, "sqlite:FILE or postgresql://user@host:port/database")->capture_default_str();
+    app.add_option("--rank-index", options.rankIndex, "redis://HOST:PORT: ranks, pages and totals from Redis");
+    app.add_option("--role", options.role,
+                   "all: serve and verify; api: serve, verified by the queue in PostgreSQL; verifier: verify the queue")
+        ->check(CLI::IsMember({"all", "api", "verifier"}))
+        ->capture_default_str();
     app.add_option("--workers", options.workers, "Replays verified at once")->check(CLI::Range(1, 256))->capture_default_str();
     app.add_option("--max-replay-bytes", options.maxReplayBytes, "Largest replay accepted")
         ->check(CLI::Range(std::size_t{256}, std::size_t{64} << 20))
@@ -29,6 +35,21 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
     app.add_option("--requests-per-minute", options.requestsPerMinute, "Requests of any kind one client may make a minute")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "A load balancer's address or CIDR: its X-Forwarded-For names the client (repeatable)")
+        ->check(CLI::Validator(
+            [](std::string& cidr) {
+                try
+                {
+                    TrustedProxies({cidr});
+                    return std::string();
+                }
+                catch (const std::invalid_argument& error)
+                {
+                    return std::string(error.what());
+                }
+            },
+            "CIDR"));
     app.add_option("--levels-per-hour", options.levelsPerHour, "Levels one player may publish an hour")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
@@ -65,6 +86,8 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
         if (options.storage.rfind("sqlite:", 0) != 0 && options.storage.rfind("postgresql://", 0) != 0 &&
             options.storage.rfind("postgres://", 0) != 0)
             throw CLI::ValidationError("--storage", "must start with sqlite: or postgresql://");
+        if (options.role != "all" && options.storage.rfind("sqlite:", 0) == 0)
+            throw CLI::ValidationError("--role", "api and verifier share their queue in PostgreSQL: --storage postgresql://...");
     }
     catch (const CLI::ParseError& error)
     {

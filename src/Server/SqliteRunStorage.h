@@ -2,21 +2,19 @@
 #include <filesystem>
 #include <mutex>
 
+#include "Server/ConnectionPool.h"
 #include "Server/IRunStorage.h"
-
-struct sqlite3;
+#include "Server/SqliteConnection.h"
 
 namespace Zarnith::Server
 {
-// The embedded engine: one SQLite file, written in WAL mode; calls are serialised on one connection.
+// The embedded engine: one SQLite file in WAL mode. Reads run side by side, each on a connection
+// of the pool; writes take turns (SQLite has one writer).
 class SqliteRunStorage final : public IRunStorage
 {
 public:
     // Throws StorageError when the file cannot be opened or given its schema.
     explicit SqliteRunStorage(const std::filesystem::path& file);
-    ~SqliteRunStorage() override;
-    SqliteRunStorage(const SqliteRunStorage&) = delete;
-    SqliteRunStorage& operator=(const SqliteRunStorage&) = delete;
 
     const char* EngineName() const override { return "sqlite"; }
     Insertion Insert(const StoredRun& run) override;
@@ -24,6 +22,9 @@ public:
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
+    std::vector<BoardEntry> BoardBest(const std::string& board) override;
+    std::vector<BoardTotal> Boards() override;
+    std::vector<std::string> PlayerBoards(const std::string& playerId) override;
     bool AddPlayer(const StoredPlayer& player) override;
     std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override;
     void RenamePlayer(const std::string& playerId, const std::string& name) override;
@@ -37,12 +38,10 @@ public:
     void CountPlay(const std::string& id) override;
 
 private:
-    class Statement;
-    void Execute(const char* sql);
-    void CountScore(const std::string& board, std::int64_t score, std::int64_t change);
-    std::optional<BoardEntry> Entry(const std::string& playerId, const std::string& board);
+    void CountScore(SqliteConnection& connection, const std::string& board, std::int64_t score, std::int64_t change);
+    static std::optional<BoardEntry> Entry(SqliteConnection& connection, const std::string& playerId, const std::string& board);
 
-    std::mutex m_mutex;
-    sqlite3* m_db = nullptr;
+    std::mutex m_writing;
+    ConnectionPool<SqliteConnection> m_connections;
 };
 } // namespace Zarnith::Server

@@ -6,10 +6,11 @@
 
 namespace Zarnith::Server
 {
-// The engine a --storage address names: "sqlite:FILE" or "postgresql://...". Throws StorageError.
+// The engine a --storage address names: "sqlite:FILE" or "postgresql://...", with the rank index
+// a --rank-index address names in front of it (none when empty). Throws StorageError.
 class StorageFactory
 {
 public:
-    static std::unique_ptr<IRunStorage> Open(const std::string& address);
+    static std::unique_ptr<IRunStorage> Open(const std::string& address, const std::string& rankIndex);
 };
 } // namespace Zarnith::Server

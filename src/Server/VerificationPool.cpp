@@ -5,8 +5,8 @@
 namespace Zarnith::Server
 {
 VerificationPool::VerificationPool(std::filesystem::path executable, int workers, std::size_t longestQueue,
-                                   std::chrono::milliseconds timeout)
-    : m_executable(std::move(executable)), m_longestQueue(longestQueue), m_timeout(timeout)
+                                   std::chrono::milliseconds longestWait)
+    : m_executable(std::move(executable)), m_longestQueue(longestQueue), m_longestWait(longestWait)
 {
     for (int i = 0; i < workers; ++i)
         m_threads.emplace_back([this] { Work(); });
@@ -23,12 +23,17 @@ VerificationPool::~VerificationPool()
         thread.join();
 }
 
-std::optional<std::future<Verdict>> VerificationPool::Submit(std::string replay)
+std::chrono::milliseconds VerificationPool::LongestAnswer(std::chrono::milliseconds timeout) const
+{
+    return m_longestWait + timeout + std::chrono::seconds(1);
+}
+
+std::optional<std::future<Verdict>> VerificationPool::Submit(std::string replay, std::chrono::milliseconds timeout)
 {
     std::lock_guard lock(m_mutex);
     if (m_jobs.size() >= m_longestQueue)
         return std::nullopt;
-    m_jobs.push_back(Job{std::move(replay), {}});
+    m_jobs.push_back(Job{std::move(replay), timeout, std::chrono::steady_clock::now() + m_longestWait, {}});
     std::future<Verdict> verdict = m_jobs.back().verdict.get_future();
     m_ready.notify_one();
     return verdict;
@@ -48,7 +53,16 @@ void VerificationPool::Work()
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
         }
-        job.verdict.set_value(Read(process.Ask(job.replay, m_timeout)));
+        if (std::chrono::steady_clock::now() > job.startBy)
+        {
+            // Its caller has stopped waiting: the worker goes on to a replay someone waits for.
+            Verdict late;
+            late.status = Verdict::Status::Busy;
+            late.message = "the replay waited too long for a verifier";
+            job.verdict.set_value(std::move(late));
+            continue;
+        }
+        job.verdict.set_value(Read(process.Ask(job.replay, job.timeout)));
     }
 }
 

@@ -10,51 +10,41 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "Server/IVerifier.h"
 
 namespace Zarnith::Server
 {
-struct Verdict
-{
-    enum class Status
-    {
-        Matches,
-        Mismatch,
-        Damaged,
-        OtherVersion,
-        Failed // the verifier crashed or took too long
-    };
-    Status status = Status::Failed;
-    std::string message;
-    nlohmann::ordered_json report;
-};
-
 // Verifies replays on a fixed number of worker threads, each with a verifier process of its
 // own, so submissions run side by side and never hold up the threads that serve reads.
-class VerificationPool
+class VerificationPool final : public IVerifier
 {
 public:
+    // A replay waits at most `longestWait` for a worker.
     VerificationPool(std::filesystem::path executable, int workers, std::size_t longestQueue,
-                     std::chrono::milliseconds timeout);
+                     std::chrono::milliseconds longestWait);
     ~VerificationPool();
     VerificationPool(const VerificationPool&) = delete;
     VerificationPool& operator=(const VerificationPool&) = delete;
 
-    // None when the queue is full: the caller answers "busy".
-    std::optional<std::future<Verdict>> Submit(std::string replay);
+    std::optional<std::future<Verdict>> Submit(std::string replay, std::chrono::milliseconds timeout) override;
+    std::chrono::milliseconds LongestAnswer(std::chrono::milliseconds timeout) const override;
+
+    // A verifier process's answer as a verdict; none: it stopped before it answered.
+    static Verdict Read(const std::optional<std::string>& answer);
 
 private:
     struct Job
     {
         std::string replay;
+        std::chrono::milliseconds timeout{0};
+        std::chrono::steady_clock::time_point startBy;
         std::promise<Verdict> verdict;
     };
     void Work();
-    static Verdict Read(const std::optional<std::string>& answer);
 
     std::filesystem::path m_executable;
     std::size_t m_longestQueue;
-    std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_longestWait;
     std::mutex m_mutex;
     std::condition_variable m_ready;
     std::deque<Job> m_jobs;

@@ -122,9 +122,22 @@ void VerifierProcess::Stop()
     m_pid = -1;
 }
 
+bool VerifierProcess::Alive()
+{
+    if (m_pid <= 0)
+        return false;
+    if (waitpid(m_pid, nullptr, WNOHANG) == 0)
+        return true;
+    // It died while idle (killed, out of memory): reaped here, so its pid is never signalled again.
+    close(m_toChild);
+    close(m_fromChild);
+    m_pid = -1;
+    return false;
+}
+
 std::optional<std::string> VerifierProcess::Ask(const std::string& request, std::chrono::milliseconds timeout)
 {
-    if (m_pid <= 0 && !Start())
+    if (!Alive() && !Start())
         return std::nullopt;
     std::optional<std::string> answer;
     if (WriteMessage(m_toChild, request))

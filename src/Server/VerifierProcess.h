@@ -20,7 +20,8 @@ public:
     VerifierProcess& operator=(const VerifierProcess&) = delete;
 
     // The worker's answer, or none when it died or took longer than the timeout (it is then
-    // stopped, and the next call starts a new one).
+    // stopped, and the next call starts a new one). A worker found dead before it is asked is
+    // replaced first.
     std::optional<std::string> Ask(const std::string& request, std::chrono::milliseconds timeout);
 
     // Both sides of the message framing.
@@ -31,6 +32,8 @@ public:
 private:
     bool Start();
     void Stop();
+    // False once the process has ended, which it may have done while it waited for work.
+    bool Alive();
 
     std::filesystem::path m_executable;
     pid_t m_pid = -1;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Server/LeaderboardServer.h"
+#include "Server/QueueVerifier.h"
 #include "Server/ServerOptions.h"
 #include "Server/StorageFactory.h"
 #include "Server/VerifyWorker.h"
@@ -32,18 +33,33 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr); // every thread started from here on
 
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe");
+    if (options.role == "verifier")
+    {
+        QueueVerifier verifier(options.storage, executable, options.workers);
+        std::printf("zarnith-server: verifying the queue in PostgreSQL on %d workers\n", options.workers);
+        std::fflush(stdout);
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        verifier.Stop();
+        return 0;
+    }
+
     std::unique_ptr<IRunStorage> storage;
+    std::unique_ptr<LeaderboardServer> serving;
+    std::string engine;
     try
     {
-        storage = StorageFactory::Open(options.storage);
+        storage = StorageFactory::Open(options.storage, options.rankIndex);
+        engine = storage->EngineName();
+        serving = std::make_unique<LeaderboardServer>(options, std::move(storage), executable);
     }
     catch (const StorageError& error)
     {
         std::fprintf(stderr, "zarnith-server: %s\n", error.what());
         return 1;
     }
-    const char* engine = storage->EngineName();
-    LeaderboardServer server(options, std::move(storage), std::filesystem::read_symlink("/proc/self/exe"));
+    LeaderboardServer& server = *serving;
     const int port = server.Bind();
     if (port < 0)
     {
@@ -51,7 +67,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("zarnith-server: listening on http://%s:%d (storage %s, %d verifiers)\n", options.host.c_str(), port,
-                engine, options.workers);
+                engine.c_str(), options.workers);
     std::fflush(stdout);
     std::thread([&server, stopSignals] {
         int signal = 0;

@@ -44,7 +44,7 @@ void LevelSharing::Publish(const LevelFile& level, std::function<void(const std:
     LevelFile shared = level;
     const std::string& player = m_services.LocalPlayer().name;
     shared.author = LevelFile::NameProblem(player).empty() ? player : "Player";
-    m_online->Exchange("POST", "/v1/levels", shared.Write(), true,
+    m_online->Send("POST", "/v1/levels", shared.Write(), true,
                        [done = std::move(done)](int status, const std::string& body) {
                            if (status == 200 || status == 201)
                            {
@@ -65,7 +65,7 @@ void LevelSharing::List(bool top, int offset, int limit, std::function<void(cons
         return done(Rows::FromError(kNoServer));
     const std::string path = std::string("/v1/levels?sort=") + (top ? "top" : "new") + "&offset=" + std::to_string(offset) +
                              "&limit=" + std::to_string(limit);
-    m_online->Exchange("GET", path, "", false, [done = std::move(done)](int status, const std::string& body) {
+    m_online->Send("GET", path, "", false, [done = std::move(done)](int status, const std::string& body) {
         if (status < 0)
             return done(Rows::FromError(kUnreachable));
         if (status != 200)
@@ -86,7 +86,7 @@ void LevelSharing::Download(const std::string& id, std::function<void(const Down
     // The id goes into the request's path: only an id of the digest's own form is asked for.
     if (m_online == nullptr || !LevelFile::IsId(id))
         return done(Downloaded::FromError(m_online == nullptr ? kNoServer : "No such level"));
-    m_online->Exchange("GET", "/v1/levels/" + id, "", false, [id, done = std::move(done)](int status, const std::string& body) {
+    m_online->Send("GET", "/v1/levels/" + id, "", false, [id, done = std::move(done)](int status, const std::string& body) {
         if (status < 0)
             return done(Downloaded::FromError(kUnreachable));
         if (status != 200)

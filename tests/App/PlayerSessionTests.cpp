@@ -3,9 +3,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Support/ChildProcess.h"
 
@@ -13,13 +13,7 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadText(const fs::path& path) { return Engine::FileSystem::Default().ReadAll(path).value_or(""); }
 
 std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix)
 {
@@ -66,14 +60,15 @@ TEST(PlayerSession, AFirstStartSaysWelcomeAndLogsTheRest)
 
     const std::vector<fs::path> logs = FilesStartingWith(player.Logs(), "zarnith-");
     ASSERT_EQ(logs.size(), 1u);
-    EXPECT_NE(first.out.find(logs[0].string()), std::string::npos) << "the console says where the log is";
-    const std::string log = Read(logs[0]);
+    EXPECT_NE(first.out.find(player.Logs().string()), std::string::npos) << "the welcome says where logs are";
+    const std::string log = ReadText(logs[0]);
     EXPECT_NE(log.find("zarnith 0."), std::string::npos) << log;
     EXPECT_NE(log.find("[warning] Trying to load State from non-existent file"), std::string::npos) << log;
 
     const TestSupport::ProcessResult second = player.Start({"--screenshot", (player.home.Path() / "a.png").string()});
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(FilesStartingWith(player.Logs(), "zarnith-").size(), 2u);
+    EXPECT_EQ(second.err, "");
 }
 
 // A game that crashes leaves a report with a backtrace and its log's end beside the logs; the
@@ -88,7 +83,7 @@ TEST(PlayerSession, ACrashLeavesAReportTheNextStartTellsOfOnce)
     const std::vector<fs::path> reports = FilesStartingWith(player.Logs(), "crash-");
     ASSERT_EQ(reports.size(), 1u) << crashed.err;
     EXPECT_NE(crashed.err.find("the report is " + reports[0].string()), std::string::npos) << crashed.err;
-    const std::string report = Read(reports[0]);
+    const std::string report = ReadText(reports[0]);
     EXPECT_NE(report.find("Crash: signal 11 (SEGV)"), std::string::npos) << report;
     EXPECT_NE(report.find("Zarnith::ScreenshotMode::Run"), std::string::npos) << report;
     EXPECT_NE(report.find("ScreenshotMode.cpp:"), std::string::npos) << report;

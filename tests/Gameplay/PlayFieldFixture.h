@@ -119,7 +119,7 @@ public:
         restarter = std::make_unique<Zarnith::GameplayRestarter>(
             std::vector<Zarnith::IRestartable*>{timeline.get(), enemySystem.get(), eye, state.get()});
         controller = std::make_unique<Zarnith::GameplayController>(*eye, *state, *restarter, *enemySystem,
-                                                                   this, nullptr, this, nullptr);
+                                                                   this, nullptr, this, nullptr, nullptr);
         Engine::GameObject& surface = m_scene.CreateObject("ClickableArea");
         input = &surface.AddComponent<Zarnith::InputSystem>();
         input->Initialize(*controller, *state);

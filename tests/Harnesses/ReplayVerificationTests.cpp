@@ -26,7 +26,7 @@ Replay Record(const std::string& scenario)
 // The offer comes at 6.4 s; its first video is skipped, the second watched to its end (6 s), and
 // the last taps come after it.
 const char* const kSurvivalWithPauseAndContinue =
-    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4, 5.6, 6.1, 14.9, 15.4, 17.1],
+    R"({"mode": "Survival", "seed": 5, "taps": [0.5, 1.0, 1.7, 2.2, 3.1, 3.9, 4.4, 5.6, 6.1, 15.6, 16.1, 16.8],
         "pauses": [[2.5, 4.0]], "continue": [{"answer": "Continue", "video": "Skipped"}, "Continue"], "maxSeconds": 60})";
 } // namespace
 
@@ -65,10 +65,13 @@ INSTANTIATE_TEST_SUITE_P(ReplayVerification, EveryShippedLevel,
 TEST(ReplayVerification, PausesAndContinueAnswersReplay)
 {
     const Replay replay = Record(kSurvivalWithPauseAndContinue);
-    ASSERT_EQ(replay.pauses.size(), 1u);
+    // The player's pause, then the count-in the continue brought.
+    ASSERT_EQ(replay.pauses.size(), 2u);
     EXPECT_EQ(replay.pauses[0].from, 2500000);
     EXPECT_EQ(replay.pauses[0].to, 4000000);
     ASSERT_EQ(replay.answers.size(), 2u);
+    EXPECT_EQ(replay.pauses[1].from, replay.answers[1].at);
+    EXPECT_GT(replay.pauses[1].to, replay.pauses[1].from + 1000000);
     EXPECT_EQ(replay.answers[0].action, RestartAction::Continue);
     EXPECT_EQ(replay.answers[0].video, Ads::ShowResult::Skipped);
     EXPECT_EQ(replay.answers[1].action, RestartAction::Continue);

@@ -66,6 +66,12 @@ TEST(ReplayFormat, EncodesAndReadsBackEveryField)
     Json older = Json::parse(text);
     older.erase("inputOffset");
     EXPECT_EQ(Replay::Parse(older.dump()).inputOffset, 0);
+    // Only a run given up says when: the others read and write as before.
+    EXPECT_FALSE(read.abandonedAt.has_value());
+    EXPECT_FALSE(Json::parse(text).contains("abandoned"));
+    Replay givenUp = sample;
+    givenUp.abandonedAt = sample.claim.endTime;
+    EXPECT_EQ(Replay::Parse(givenUp.Encode()).abandonedAt, sample.claim.endTime);
 }
 
 TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
@@ -105,6 +111,9 @@ TEST(ReplayFormat, DamagedFilesAndOtherVersionsAreRefusedWithTheReason)
         {With("inputOffset", -600000), ReplayError::Kind::Damaged, "\"inputOffset\" must be"},
         {With("inputOffset", 0.03), ReplayError::Kind::Damaged, "\"inputOffset\" must be"},
         {With("inputOffset", 18446744073709551615ULL), ReplayError::Kind::Damaged, "\"inputOffset\" must be"},
+        {With("abandoned", 23000000), ReplayError::Kind::Damaged, "must equal \"claimed.endTime\""},
+        {With("abandoned", -1), ReplayError::Kind::Damaged, "\"abandoned\" is out of range"},
+        {With("abandoned", "soon"), ReplayError::Kind::Damaged, "\"abandoned\" must be an integer"},
     };
     for (const auto& c : cases)
     {

@@ -8,6 +8,12 @@
 #include <string>
 #include <thread>
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iomanip>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "Harnesses/ScenarioRunner.h"
@@ -380,4 +386,163 @@ TEST(LeaderboardServer, PostgresqlStoresEachPlayOnceAndOneRunPerId)
     TestSupport::TemporaryPostgres postgres;
     ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
     CheckCopiesAndRaces(postgres.Url());
+}
+
+namespace
+{
+// The hold-up: a good level replay that claims a day in progress at 1000 frames a second, paused all day.
+Replay HoldUp(int i)
+{
+    Replay replay = BotRuns().levels[0];
+    replay.runId = (std::ostringstream() << std::hex << std::setw(32) << std::setfill('0') << 0xabc000 + i).str();
+    replay.frameRate = 1000;
+    replay.claim.result = GameplayResult::InProgress;
+    replay.claim.endTime = 86400000000;
+    replay.pauses = {{replay.taps.empty() ? 0 : 1, 86399000000}};
+    return replay;
+}
+
+// The verifier processes this server has started (children of any of its threads).
+std::vector<pid_t> Verifiers(pid_t server)
+{
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/task", error))
+    {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;)
+            children.push_back(child);
+    }
+    return children;
+}
+
+bool Dead(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return true;
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+} // namespace
+
+// Replays that ask a verifier for a day of work are refused before they cost one, so while a
+// client sends them as fast as it may, the server answers others at once.
+TEST(LeaderboardServer, HoldUpReplaysCostNoVerifier)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    TestSupport::ServerProcess server({"--storage", "sqlite:" + (folder.Path() / "runs.sqlite").string(), "--workers", "2"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    const std::string token = Register(client, "ada", "Ada");
+    std::vector<int> statuses(40, 0);
+    std::vector<std::thread> senders;
+    for (int i = 0; i < 40; ++i)
+        senders.emplace_back([&, i] {
+            httplib::Client own = server.Client();
+            own.set_read_timeout(10, 0);
+            statuses[i] = Status(Submit(own, HoldUp(i).Encode(), token));
+        });
+    double slowest = 0.0;
+    for (int i = 0; i < 20; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        httplib::Client other = server.Client();
+        other.set_read_timeout(10, 0);
+        EXPECT_EQ(Status(other.Get("/health")), 200);
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+    EXPECT_LT(slowest, 2.0);
+    for (int status : statuses)
+        EXPECT_TRUE(status == 422 || status == 429) << status;
+    EXPECT_GT(std::count(statuses.begin(), statuses.end(), 422), 0);
+    const httplib::Result refused = Submit(client, HoldUp(99).Encode(), token);
+    if (Status(refused) == 422)
+        EXPECT_NE(Body(refused).value("error", "").find("does not verify this replay"), std::string::npos) << refused->body;
+}
+
+// A verifier killed while it waited for work is noticed and replaced before it is given a run.
+TEST(LeaderboardServer, AVerifierThatDiedIdleIsReplaced)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    TestSupport::ServerProcess server({"--storage", "sqlite:" + (folder.Path() / "runs.sqlite").string(), "--workers", "2",
+                                       "--submission-burst", "50"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    const std::string token = Register(client, "ada", "Ada");
+    const std::vector<Replay>& runs = DistinctRuns();
+    ASSERT_EQ(Status(Submit(client, runs[0].Encode(), token)), 201);
+    ASSERT_EQ(Status(Submit(client, runs[1].Encode(), token)), 201);
+    const std::vector<pid_t> verifiers = Verifiers(server.Pid());
+    ASSERT_FALSE(verifiers.empty());
+    for (pid_t verifier : verifiers)
+        kill(verifier, SIGKILL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!std::all_of(verifiers.begin(), verifiers.end(), Dead) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (std::size_t i = 2; i < 10; ++i)
+    {
+        const httplib::Result stored = Submit(client, runs[i].Encode(), token);
+        EXPECT_EQ(Status(stored), 201) << (stored ? stored->body : "no answer");
+    }
+}
+
+// The smaller answers: a body that is not UTF-8, a board of no level, the client behind a proxy,
+// and answers over keep-alive that do not wait for the client's delayed acknowledgement.
+TEST(LeaderboardServer, AnswersWhatEachRequestDeserves)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    TestSupport::ServerProcess server({"--storage", "sqlite:" + (folder.Path() / "runs.sqlite").string(), "--workers", "1",
+                                       "--requests-per-minute", "8", "--trusted-proxy", "127.0.0.0/8"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    // Every client here has a budget of three requests at once; each X-Forwarded-For is a client.
+    const auto as = [&client](const std::string& address) { return httplib::Headers{{"X-Forwarded-For", address}}; };
+    const std::string token = Register(client, "ada", "Ada");
+    std::string damaged = BotRuns().levels[0].Encode();
+    damaged.replace(damaged.find("Player ada"), 1, "\xff");
+    const httplib::Result utf8 = client.Post("/v1/runs", {{"Authorization", "Bearer " + token}, {"X-Forwarded-For", "10.0.0.1"}},
+                                             damaged, "application/json");
+    EXPECT_EQ(Status(utf8), 400) << (utf8 ? utf8->body : "no answer");
+    EXPECT_EQ(Status(client.Get("/v1/leaderboards/level-999999999-normal", as("10.0.0.2"))), 404);
+    EXPECT_EQ(Status(client.Get("/v1/leaderboards/level-1-normal", as("10.0.0.2"))), 200);
+    EXPECT_EQ(Status(client.Get("/v1/leaderboards/survival", as("10.0.0.2"))), 200);
+    int limited = 0;
+    for (int i = 0; i < 4; ++i)
+        limited += Status(client.Get("/health", as("10.0.0.3"))) == 429 ? 1 : 0;
+    EXPECT_GT(limited, 0);
+    EXPECT_EQ(Status(client.Get("/health", as("10.0.0.4"))), 200); // another client's budget
+}
+
+TEST(LeaderboardServer, KeepAliveAnswersDoNotWaitForDelayedAcknowledgements)
+{
+    const Engine::TemporaryFolder folder("zarnith-server-test-");
+    TestSupport::ServerProcess server({"--storage", "sqlite:" + (folder.Path() / "runs.sqlite").string(), "--workers", "1"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    client.set_keep_alive(true);
+    ASSERT_EQ(Status(client.Get("/health")), 200);
+    // 40 answers at 43 ms each would take 1.7 s; without Nagle's wait they take milliseconds.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 40; ++i)
+        ASSERT_EQ(Status(client.Get("/v1/leaderboards/survival")), 200);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.8);
+}
+
+TEST(LeaderboardServer, PostgresqlDownIsUnhealthyWithTheReason)
+{
+    std::optional<TestSupport::TemporaryPostgres> postgres(std::in_place);
+    ASSERT_FALSE(postgres->Url().empty()) << postgres->Problem();
+    TestSupport::ServerProcess server({"--storage", postgres->Url(), "--workers", "1"});
+    ASSERT_TRUE(server.Started()) << server.Output();
+    httplib::Client client = server.Client();
+    EXPECT_EQ(Status(client.Get("/health")), 200);
+    postgres.reset();
+    const httplib::Result down = client.Get("/health");
+    EXPECT_EQ(Status(down), 503);
+    EXPECT_EQ(Body(down)["status"], "unavailable");
+    EXPECT_NE(Body(down).value("error", "").find("postgresql"), std::string::npos) << (down ? down->body : "");
 }

@@ -25,6 +25,7 @@ public:
 
     bool Started() const { return m_port > 0; }
     int Port() const { return m_port; }
+    pid_t Pid() const { return m_pid; }
     const std::string& Output() const { return m_output; }
     httplib::Client Client() const;
 

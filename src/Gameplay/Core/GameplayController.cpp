@@ -3,6 +3,7 @@
 #include "Gameplay/Core/GameplayRestarter.h"
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/PracticeRun.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 
@@ -10,9 +11,9 @@ namespace Zarnith
 {
 GameplayController::GameplayController(Orbix& eye, GameplayState& state, GameplayRestarter& restarter,
                                        EnemySystem& enemySystem, IGameplayHost* host, IAdTimer* adTimer,
-                                       IGameplayAwarder* awarder, IAudioTypeToggle* audioToggle)
+                                       IGameplayAwarder* awarder, IAudioTypeToggle* audioToggle, PracticeRun* practice)
     : m_eye(eye), m_state(state), m_restarter(restarter), m_enemySystem(enemySystem), m_host(host), m_adTimer(adTimer),
-      m_awarder(awarder), m_audioToggle(audioToggle)
+      m_awarder(awarder), m_audioToggle(audioToggle), m_practice(practice)
 {
     state.Continued.Add(this, &GameplayController::ResetAdTimer);
     state.BeforeGameIsOver.Add(this, &GameplayController::SetResultBeforeGameOver);
@@ -37,6 +38,14 @@ void GameplayController::Exit()
 }
 
 void GameplayController::Restart() { m_restarter.RestartGameplay(); }
+
+void GameplayController::AbandonAndRestart()
+{
+    if (m_state.Phase() != GameplayPhase::Play)
+        return;
+    m_state.Abandon();
+    m_restarter.RestartGameplay();
+}
 
 void GameplayController::Choose(RestartAction action)
 {
@@ -74,6 +83,11 @@ void GameplayController::DieIfEnemy(Enemy& enemy)
     // A run ends once: what arrives in the same instant as its end changes nothing.
     if (enemy.Type() != EnemyType::Bad || m_state.Phase() == GameplayPhase::GameOver)
         return;
+    if (m_practice != nullptr && m_practice->NoFail())
+    {
+        m_practice->CountEntered();
+        return;
+    }
     if (m_state.CanContinue())
     {
         m_state.SetCanContinue(false);

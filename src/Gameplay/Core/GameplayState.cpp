@@ -32,6 +32,7 @@ void GameplayState::SetPhase(GameplayPhase phase)
 void GameplayState::Restart()
 {
     m_canContinue = IsSurvival();
+    m_abandoned = false;
     m_result = GameplayResult::InProgress;
     if (const GameplayConfiguration* configuration = GameplayUtility::Configuration())
         m_mode = configuration->GameplayMode();
@@ -48,6 +49,16 @@ void GameplayState::GameOver()
     BeforeGameIsOver.Raise();
     GameIsOver.Raise();
     SetPhase(GameplayPhase::GameOver);
+}
+
+void GameplayState::Abandon()
+{
+    if (m_phase != GameplayPhase::Play)
+        return;
+    Abandoning.Raise();
+    m_abandoned = true;
+    Die();
+    GameOver();
 }
 
 void GameplayState::Continue()

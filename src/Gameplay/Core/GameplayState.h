@@ -42,8 +42,14 @@ public:
     // The end events are raised before the phase changes, so their handlers see the last phase.
     void GameOver();
     void Continue();
+    // The player gave the run up (the restart key): it ends as a death does, with no offer to
+    // continue, and its end shows no dialog since a new run follows at once.
+    void Abandon();
+    bool Abandoned() const { return m_abandoned; }
 
     Moltrask::Event<> Died;
+    // The run is being given up, at this instant: what is due up to it is judged first.
+    Moltrask::Event<> Abandoning;
     Moltrask::Event<> Continued;
     // The continue offer stays up: a video it showed did not buy the continue.
     Moltrask::Event<Ads::ShowResult> ContinueVideoFailed;
@@ -58,6 +64,7 @@ private:
     GameplayMode m_mode = GameplayMode::Normal;
     const Zarnith::Level* m_level = nullptr;
     bool m_canContinue = false;
+    bool m_abandoned = false;
     GameplayResult m_result = GameplayResult::InProgress;
 };
 } // namespace Zarnith

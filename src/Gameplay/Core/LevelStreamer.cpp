@@ -12,6 +12,9 @@ LevelStreamer::LevelStreamer(GameplayEvents& events, GameplayState& state)
 {
     SetIsStreaming(state.Phase() == GameplayPhase::Play);
     state.PhaseChanged.Add(this, &LevelStreamer::OnPhaseChanged);
+    // Given up between two steps (the restart key, seen in a frame's update), the timeline first
+    // reaches that instant, as it does before an input.
+    state.Abandoning.Add(this, &LevelStreamer::CatchUp);
     if (Engine::Application* application = Engine::Application::TryCurrent())
         application->GetInput().InputDue.Add(this, &LevelStreamer::CatchUp);
 }
@@ -19,6 +22,7 @@ LevelStreamer::LevelStreamer(GameplayEvents& events, GameplayState& state)
 LevelStreamer::~LevelStreamer()
 {
     m_state.PhaseChanged.RemoveAll(this);
+    m_state.Abandoning.RemoveAll(this);
     if (Engine::Application* application = Engine::Application::TryCurrent())
         application->GetInput().InputDue.RemoveAll(this);
 }

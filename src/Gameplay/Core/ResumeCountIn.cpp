@@ -44,8 +44,11 @@ void ResumeCountIn::Begin()
 {
     if (m_state == nullptr || IsRunning() || m_state->Phase() != GameplayPhase::Pause)
         return;
-    m_start = Now();
+    m_start = m_snap ? m_snap(Now()) : Now();
     m_beat = BeatSeconds();
+    m_resumeAt = *m_start + kBeats * m_beat;
+    if (m_snap)
+        m_resumeAt = m_snap(m_resumeAt);
     m_counted = 0;
     m_resumeQueued = false;
     OnFrameStage(Engine::FrameStage::Input);
@@ -74,9 +77,10 @@ void ResumeCountIn::OnFrameStage(Engine::FrameStage)
         return;
     }
     const double now = Now();
-    while (m_counted < kBeats && *m_start + m_counted * m_beat <= now + kEpsilon)
+    // The first beat is the start's (on a grid, the start may lie a fraction of a microsecond ahead).
+    while (m_counted < kBeats && (m_counted == 0 || *m_start + m_counted * m_beat <= now + kEpsilon))
         Beat.Raise(kBeats - m_counted++);
-    const double resumeAt = *m_start + kBeats * m_beat;
+    const double resumeAt = m_resumeAt;
     if (!m_resumeQueued && resumeAt <= now + kEpsilon)
     {
         // An input at the beat's moment: the frame applies it at that moment, and the run resumes then.
@@ -88,7 +92,7 @@ void ResumeCountIn::OnFrameStage(Engine::FrameStage)
 
 void ResumeCountIn::OnInputDue()
 {
-    if (!IsRunning() || !m_resumeQueued || Now() + kEpsilon < *m_start + kBeats * m_beat)
+    if (!IsRunning() || !m_resumeQueued || Now() + kEpsilon < m_resumeAt)
         return;
     m_start.reset();
     m_pause->Resume();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "Common/Event.h"
@@ -29,6 +30,8 @@ public:
     bool IsRunning() const { return m_start.has_value(); }
     // Real seconds of one beat now: the level's interval at the run's time scale.
     double BeatSeconds() const;
+    // Puts the count's start and end on a grid of moments (a recording's microseconds).
+    void SetMomentGrid(std::function<double(double)> snap) { m_snap = std::move(snap); }
 
     void OnFrameStage(Engine::FrameStage stage) override;
 
@@ -50,7 +53,9 @@ private:
     const GameplayConfiguration* m_configuration = nullptr;
     Engine::Application* m_application = nullptr;
     std::optional<double> m_start; // unscaled
+    double m_resumeAt = 0.0;       // unscaled
     double m_beat = 0.0;
+    std::function<double(double)> m_snap;
     int m_counted = 0;
     bool m_resumeQueued = false;
 };

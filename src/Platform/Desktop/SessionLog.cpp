@@ -22,18 +22,6 @@ constexpr std::string_view kExtension = ".log";
 
 int s_active = -1;
 
-const char* Label(LogType type)
-{
-    switch (type)
-    {
-    case LogType::Info: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
-    }
-    return "log";
-}
-
 // "2027-01-03T10-00-32.123": sortable, and a valid file name everywhere.
 std::string Stamp(const char* dateFormat)
 {
@@ -70,7 +58,7 @@ SessionLog::SessionLog(const fs::path& folder)
     for (std::size_t i = 0; i + kKeptLogs < logs.size(); ++i)
         fs::remove(logs[i], error);
     m_sink = Debug::AddSink([this](const LogEntry& entry) {
-        WriteLine(Stamp("%H:%M:%S") + " [" + Label(entry.type) + "] " + entry.message);
+        WriteLine(Stamp("%H:%M:%S") + " [" + Debug::TypeName(entry.type) + "] " + entry.message);
     });
     s_active = m_descriptor;
 }

@@ -18,18 +18,6 @@ struct SinkList
     LogType echoLevel = LogType::Warning;
 };
 
-const char* Label(LogType type)
-{
-    switch (type)
-    {
-    case LogType::Info: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
-    }
-    return "log";
-}
-
 SinkList& Sinks()
 {
     static SinkList s_sinks;
@@ -55,7 +43,7 @@ void Dispatch(const LogEntry& entry)
 {
     auto& list = Sinks();
     if (list.echo && entry.type >= list.echoLevel)
-        std::fprintf(stderr, "[%s] %s\n", Label(entry.type), entry.message.c_str());
+        std::fprintf(stderr, "[%s] %s\n", Debug::TypeName(entry.type), entry.message.c_str());
     // A sink may remove itself while being called.
     const auto snapshot = list.sinks;
     for (const auto& [id, sink] : snapshot)
@@ -75,6 +63,18 @@ void Debug::RemoveSink(int id)
 {
     auto& sinks = Sinks().sinks;
     std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
+}
+
+const char* Debug::TypeName(LogType type)
+{
+    switch (type)
+    {
+    case LogType::Info: return "info";
+    case LogType::Warning: return "warning";
+    case LogType::Error: return "error";
+    case LogType::Exception: return "exception";
+    }
+    return "log";
 }
 
 void Debug::SetEcho(bool echo) { Sinks().echo = echo; }

@@ -72,6 +72,8 @@ public:
     static void DeliverQueued();
 
     static void Write(LogType type, std::string message);
+    // "info", "warning", "error", "exception": how the log labels a message.
+    static const char* TypeName(LogType type);
 };
 
 // Collects what is logged while it lives; tests read it.

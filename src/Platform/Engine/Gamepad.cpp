@@ -44,6 +44,8 @@ std::optional<KeyCode> Gamepad::KeyOf(GamepadButton button)
         return KeyCode::Escape;
     case GamepadButton::Start:
         return KeyCode::Pause;
+    case GamepadButton::RightStick:
+        return KeyCode::R; // the restart key
     case GamepadButton::DpadUp:
         return KeyCode::Up;
     case GamepadButton::DpadDown:

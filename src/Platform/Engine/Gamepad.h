@@ -15,7 +15,8 @@ enum class GamepadButton : int
 
 // Turns pad buttons into the keys the game already reads, so a pad press reaches the game exactly
 // as a key press does: face buttons and shoulders tap (Space), B and Back are the back key, Start
-// pauses (the back key in play), the d-pad moves the focus (arrow keys).
+// pauses (the back key in play), the right stick pressed in restarts (R), the d-pad moves the
+// focus (arrow keys).
 class Gamepad
 {
 public:

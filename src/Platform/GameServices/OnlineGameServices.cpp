@@ -18,16 +18,21 @@ namespace Zarnith
 namespace
 {
 constexpr std::size_t kLongestAnswer = 1u << 20;
+constexpr std::size_t kLongestSubmissionAnswer = 64u << 10; // an entry, or a refusal with its report
 constexpr auto kRetryFirst = std::chrono::seconds(2);
 constexpr auto kRetryLongest = std::chrono::seconds(60);
 constexpr auto kIdleCheck = std::chrono::seconds(30);
+// A whole request, however slowly the server answers; the socket is shut after it.
+constexpr auto kRequestDeadline = std::chrono::seconds(10);
+constexpr auto kWatchInterval = std::chrono::milliseconds(50);
 
+// A server that is up answers the connection at once; quitting waits for no longer than this.
 httplib::Client ClientFor(const std::string& url)
 {
     httplib::Client client(url);
-    client.set_connection_timeout(3, 0);
-    client.set_read_timeout(20, 0);
-    client.set_write_timeout(10, 0);
+    client.set_connection_timeout(1, 500000);
+    client.set_read_timeout(5, 0);
+    client.set_write_timeout(5, 0);
     return client;
 }
 
@@ -48,7 +53,7 @@ OnlineGameServices::OnlineGameServices(std::unique_ptr<IGameServices> local, std
                                        Engine::FileSystem& files, std::shared_ptr<Engine::MainThreadPoster> poster)
     : m_local(std::move(local)), m_url(std::move(serverUrl)), m_outbox(std::move(outboxFolder), files),
       m_account(std::move(accountFile), files), m_poster(std::move(poster)), m_player(m_local->LocalPlayer()),
-      m_worker([this] { Work(); })
+      m_watchdog([this] { Watch(); }), m_worker([this] { Work(); })
 {
 }
 
@@ -61,6 +66,7 @@ OnlineGameServices::~OnlineGameServices()
     }
     m_wake.notify_all();
     m_worker.join();
+    m_watchdog.join();
 }
 
 std::string OnlineGameServices::BoardOf(const std::string& leaderboardId)
@@ -145,14 +151,9 @@ void OnlineGameServices::LoadScores(const std::string& leaderboardId, int limit,
     const std::string localName = LocalPlayer().name;
     auto request = [this, leaderboardId, board, limit, localName, answering = BeginAnswer(),
                     callback = std::move(callback)]() mutable {
-        httplib::Client client = ClientFor(m_url);
-        std::string body;
         const std::string path = "/v1/leaderboards/" + board + "?offset=0&limit=" + std::to_string(std::clamp(limit, 1, 100));
-        const httplib::Result result = client.Get(path, [&body](const char* data, std::size_t length) {
-            body.append(data, length);
-            return body.size() <= kLongestAnswer;
-        });
-        const auto document = result && result->status == 200 ? nlohmann::json::parse(body, nullptr, false) : nlohmann::json();
+        const Exchanged result = Exchange("GET", path, {}, {}, kLongestAnswer);
+        const auto document = result.status == 200 ? nlohmann::json::parse(result.body, nullptr, false) : nlohmann::json();
         if (!document.is_object() || !document.contains("entries") || !document["entries"].is_array())
         {
             // The server cannot answer now: the rows kept on this machine.
@@ -196,7 +197,7 @@ void OnlineGameServices::LoadReplay(const std::string& runId, ReplayCallback cal
     m_wake.notify_all();
 }
 
-std::optional<PlayerAccount::Credentials> OnlineGameServices::Account(httplib::Client& client)
+std::optional<PlayerAccount::Credentials> OnlineGameServices::Account()
 {
     if (std::optional<PlayerAccount::Credentials> known = m_account.For(m_url))
         return known;
@@ -207,13 +208,13 @@ std::optional<PlayerAccount::Credentials> OnlineGameServices::Account(httplib::C
     }
     // The game's own id, so the runs recorded before the player registered are theirs too.
     const nlohmann::json request{{"id", player.id}, {"name", player.name}};
-    const httplib::Result result = client.Post("/v1/players", request.dump(), "application/json");
-    const nlohmann::json answer = result && result->status == 201 ? nlohmann::json::parse(result->body, nullptr, false) : nlohmann::json();
+    const Exchanged result = Exchange("POST", "/v1/players", {}, request.dump(), kLongestSubmissionAnswer);
+    const nlohmann::json answer = result.status == 201 ? nlohmann::json::parse(result.body, nullptr, false) : nlohmann::json();
     if (!answer.is_object() || answer.value("id", "") != player.id || !answer.contains("token") || !answer["token"].is_string())
     {
-        if (result && result->status != 201)
-            Engine::Debug::LogWarning("The leaderboard server did not register the player: {0} {1}", result->status,
-                                      result->body.substr(0, 200));
+        if (result.status >= 0)
+            Engine::Debug::LogWarning("The leaderboard server did not register the player: {0} {1}", result.status,
+                                      result.body.substr(0, 200));
         return std::nullopt;
     }
     PlayerAccount::Credentials account{m_url, player.id, answer["token"].get<std::string>(), answer.value("name", player.name)};
@@ -221,7 +222,7 @@ std::optional<PlayerAccount::Credentials> OnlineGameServices::Account(httplib::C
     return account;
 }
 
-bool OnlineGameServices::SendName(httplib::Client& client, PlayerAccount::Credentials& account)
+bool OnlineGameServices::SendName(PlayerAccount::Credentials& account)
 {
     std::string name;
     {
@@ -230,39 +231,33 @@ bool OnlineGameServices::SendName(httplib::Client& client, PlayerAccount::Creden
     }
     if (name == account.name)
         return true;
-    const httplib::Headers headers{{"Authorization", "Bearer " + account.token}};
-    const httplib::Result result =
-        client.Put("/v1/players/" + account.id, headers, nlohmann::json{{"name", name}}.dump(), "application/json");
-    if (result && result->status == 401)
+    const Exchanged result = Exchange("PUT", "/v1/players/" + account.id, {{"Authorization", "Bearer " + account.token}},
+                                      nlohmann::json{{"name", name}}.dump(), kLongestSubmissionAnswer);
+    if (result.status == 401)
         m_account.Forget();
-    if (!result || result->status != 200)
+    const nlohmann::json answer = result.status == 200 ? nlohmann::json::parse(result.body, nullptr, false) : nlohmann::json();
+    if (!answer.is_object() || answer.value("name", "") != name)
         return false;
     account.name = name;
     m_account.Keep(account);
     return true;
 }
 
-void OnlineGameServices::Exchange(std::string method, std::string path, std::string body, bool asPlayer,
-                                  ExchangeCallback callback)
+void OnlineGameServices::Send(std::string method, std::string path, std::string body, bool asPlayer,
+                              ExchangeCallback callback)
 {
     auto request = [this, method = std::move(method), path = std::move(path), body = std::move(body), asPlayer,
                     answering = BeginAnswer(), callback = std::move(callback)]() mutable {
-        httplib::Client client = ClientFor(m_url);
-        // Sharing a level waits while the server's bot plays it.
-        client.set_read_timeout(90, 0);
         httplib::Headers headers;
         if (asPlayer)
         {
-            const std::optional<PlayerAccount::Credentials> account = Account(client);
+            const std::optional<PlayerAccount::Credentials> account = Account();
             if (!account)
                 return Deliver([callback = std::move(callback)] { callback(-1, std::string()); }, std::move(answering));
             headers.emplace("Authorization", "Bearer " + account->token);
         }
-        const httplib::Result result =
-            method == "POST" ? client.Post(path, headers, body, "application/json") : client.Get(path, headers);
-        const bool answered = result && result->body.size() <= kLongestAnswer;
-        Deliver([status = answered ? result->status : -1, answer = answered ? result->body : std::string(),
-                 callback = std::move(callback)] { callback(status, answer); },
+        Exchanged result = Exchange(method, path, headers, body, kLongestAnswer);
+        Deliver([status = result.status, answer = std::move(result.body), callback = std::move(callback)] { callback(status, answer); },
                 std::move(answering));
     };
     std::lock_guard lock(m_mutex);
@@ -276,31 +271,87 @@ bool OnlineGameServices::SendOutbox()
     // Nothing to send and never registered: no account is made for nothing (a watched replay's game).
     if (pending.empty() && !m_account.For(m_url))
         return true;
-    httplib::Client client = ClientFor(m_url);
-    std::optional<PlayerAccount::Credentials> account = Account(client);
-    if (!account || !SendName(client, *account))
+    std::optional<PlayerAccount::Credentials> account = Account();
+    if (!account || !SendName(*account))
         return false;
     const httplib::Headers headers{{"Authorization", "Bearer " + account->token}};
     for (const std::string& runId : pending)
     {
         const std::string replay = m_outbox.Read(runId);
-        const httplib::Result result = client.Post("/v1/runs", headers, replay, "application/json");
-        if (result && (result->status == 200 || result->status == 201))
+        const Exchanged result = Exchange("POST", "/v1/runs", headers, replay, kLongestSubmissionAnswer);
+        const nlohmann::json answer =
+            result.status == 200 || result.status == 201 ? nlohmann::json::parse(result.body, nullptr, false) : nlohmann::json();
+        // Sent only when the server says it has this very run; anything else may have stored nothing.
+        if (answer.is_object() && answer.value("id", "") == runId)
             m_outbox.Sent(runId);
-        else if (result && RefusedForGood(result->status))
-            m_outbox.Refused(runId, std::to_string(result->status) + " " + result->body.substr(0, 500));
+        else if (RefusedForGood(result.status))
+            m_outbox.Refused(runId, std::to_string(result.status) + " " + result.body.substr(0, 500));
         else
         {
             // The server no longer knows the token (its database was replaced): register again.
-            if (result && result->status == 401)
+            if (result.status == 401)
                 m_account.Forget();
-            return false; // offline, busy or rate-limited: the run waits
+            return false; // offline, busy, rate-limited or a broken answer: the run waits
         }
         std::lock_guard lock(m_mutex);
         if (m_stopping)
             return true;
     }
     return true;
+}
+
+OnlineGameServices::Exchanged OnlineGameServices::Exchange(const std::string& method, const std::string& path,
+                                                         const httplib::Headers& headers, const std::string& body,
+                                                         std::size_t longest)
+{
+    httplib::Client client = ClientFor(m_url);
+    Exchanged exchanged;
+    httplib::Request request;
+    request.method = method;
+    request.path = path;
+    request.headers = headers;
+    if (method != "GET")
+    {
+        request.body = body;
+        request.set_header("Content-Type", "application/json");
+    }
+    request.content_receiver = [&exchanged, longest](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        exchanged.tooLong = exchanged.body.size() + length > longest;
+        if (!exchanged.tooLong)
+            exchanged.body.append(data, length);
+        return !exchanged.tooLong;
+    };
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping)
+            return exchanged;
+        m_active = &client;
+        m_activeUntil = std::chrono::steady_clock::now() + kRequestDeadline;
+    }
+    m_wake.notify_all();
+    const httplib::Result result = client.send(request);
+    {
+        std::lock_guard lock(m_mutex);
+        m_active = nullptr;
+    }
+    if (result && !exchanged.tooLong)
+        exchanged.status = result->status;
+    return exchanged;
+}
+
+void OnlineGameServices::Watch()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping || m_active != nullptr)
+    {
+        // Shut again and again: a request still connecting has no socket to shut yet.
+        if (m_active != nullptr && (m_stopping || std::chrono::steady_clock::now() >= m_activeUntil))
+            m_active->stop();
+        if (m_active != nullptr)
+            m_wake.wait_for(lock, kWatchInterval);
+        else
+            m_wake.wait(lock, [this] { return m_stopping || m_active != nullptr; });
+    }
 }
 
 void OnlineGameServices::Work()

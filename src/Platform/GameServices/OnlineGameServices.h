@@ -10,15 +10,13 @@
 #include <string>
 #include <thread>
 
+#include <httplib.h>
+
 #include "Platform/GameServices/IGameServices.h"
 #include "Platform/GameServices/PlayerAccount.h"
 #include "Platform/GameServices/RunOutbox.h"
 #include "Platform/Net/PendingRequests.h"
 
-namespace httplib
-{
-class Client;
-}
 
 namespace Engine
 {
@@ -54,10 +52,10 @@ public:
     void SetPlayerName(const std::string& name, NameCallback callback) override;
 
     // One GET or POST to the server off the main thread, answered on it with the status and body
-    // (status -1: no answer, or a body over 1 MiB). `asPlayer` sends the player's account token,
+    // (status -1: no whole answer, or one over 1 MiB). `asPlayer` sends the player's account token,
     // registering the player first when they are not yet.
     using ExchangeCallback = std::function<void(int status, const std::string& body)>;
-    void Exchange(std::string method, std::string path, std::string body, bool asPlayer, ExchangeCallback callback);
+    void Send(std::string method, std::string path, std::string body, bool asPlayer, ExchangeCallback callback);
 
     // A finished run, sent as soon as the server can be reached; kept until it is.
     void SubmitRun(const std::string& runId, const std::string& replay);
@@ -74,9 +72,21 @@ private:
     // Sends what waits (the player's name too); false when the server could not take it now.
     bool SendOutbox();
     // The account on this server, registered first when there is none; none while it cannot be.
-    std::optional<PlayerAccount::Credentials> Account(httplib::Client& client);
+    std::optional<PlayerAccount::Credentials> Account();
     // The server has the player's name as it is now; false when it could not be told.
-    bool SendName(httplib::Client& client, PlayerAccount::Credentials& account);
+    bool SendName(PlayerAccount::Credentials& account);
+    // One request with a total deadline, cut at once when the services stop; the answer is read
+    // up to `longest` bytes (tooLong past it). Status -1: no whole answer.
+    struct Exchanged
+    {
+        int status = -1;
+        std::string body;
+        bool tooLong = false;
+    };
+    Exchanged Exchange(const std::string& method, const std::string& path, const httplib::Headers& headers,
+                       const std::string& body, std::size_t longest);
+    // Shuts the request under way at its deadline, or when the services stop.
+    void Watch();
     // Runs on the main thread in a later frame, never once this is gone.
     void Deliver(std::function<void()> action);
     // A request a headless run waits for, from the call (main thread) until its answer has run.
@@ -102,6 +112,9 @@ private:
     PlayerProfile m_player; // as the player has it now, for the worker
     std::atomic<long> m_failedRounds{0};
     bool m_stopping = false;
+    httplib::Client* m_active = nullptr; // the worker's request under way
+    std::chrono::steady_clock::time_point m_activeUntil;
+    std::thread m_watchdog;
     std::thread m_worker; // last: it starts once everything it uses is there
 };
 } // namespace Zarnith

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -119,9 +120,15 @@ void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand
             continue;
         }
         DrawBlendedTriangles(list, command, runBegin, i);
+        // The pixels whose centres it covers, as the triangles would have filled: rectangles that
+        // meet at a fractional edge neither overlap nor leave a gap.
+        const auto first = [](float edge) { return static_cast<int>(std::ceil(edge - 0.5f)); };
+        const int x = first(rectangle->x), y = first(rectangle->y);
+        const SDL_Rect pixels{x, y, first(rectangle->x + rectangle->w) - x, first(rectangle->y + rectangle->h) - y};
         const Color32 color = placed[indices[i]].color;
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(m_renderer, &*rectangle);
+        if (pixels.w > 0 && pixels.h > 0)
+            SDL_RenderFillRect(m_renderer, &pixels);
         i += 6;
         runBegin = i;
     }

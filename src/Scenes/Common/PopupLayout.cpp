@@ -6,6 +6,7 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/DefaultButton.h"
+#include "Platform/Engine/UI/DimLayer.h"
 #include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/InputBlocker.h"
 #include "Platform/Engine/UI/Text.h"
@@ -32,10 +33,13 @@ PopupLayout::Parts PopupLayout::Build(Engine::Scene& scene, std::string name, En
     parts.root->AddComponent<Engine::FocusScope>();
     Engine::RectTransform& root = canvas.Root();
 
-    Engine::UiImage& dim = Engine::UiFactory::CreateImage(scene, "Dim", root, {}, ScreenLook::kDim.WithAlpha(0.72f));
-    dim.GetRectTransform().Stretch();
+    Engine::RectTransform& dimRect = Engine::UiFactory::CreateRect(scene, "Dim", root);
+    dimRect.Stretch();
+    Engine::DimLayer& dim = dimRect.GetGameObject().AddComponent<Engine::DimLayer>();
+    dim.SetColor(ScreenLook::kDim.WithAlpha(0.72f));
 
     Engine::UiImage& panel = ScreenLook::AddRoundedImage(scene, root, "Panel", panelSize, ScreenLook::kPanel);
+    dim.SetCover(&panel, ScreenLook::kCornerRadius);
     panel.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, panelSize);
     parts.panel = &panel.GetRectTransform();
     Engine::RectTransform& accent = Engine::UiFactory::CreateImage(scene, "Accent", *parts.panel,

@@ -8,6 +8,7 @@
 
 #include "Common/GameActivity.h"
 #include "Gameplay/Core/GameplayTypes.h"
+#include "Gameplay/Core/PracticeRequest.h"
 
 namespace Zarnith
 {
@@ -21,6 +22,7 @@ struct GameLaunch
     std::optional<GameActivity> screen; // none: straight into play
     std::optional<int> levelId; // none: survival
     GameplayMode mode = GameplayMode::Normal;
+    std::optional<PracticeRequest> practice; // the level is practised on these terms
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default
     bool autoplay = false;            // the bot plays
     std::optional<std::string> settingsText; // "GameSettings.json" as edited by a scenario; none: the shipped file

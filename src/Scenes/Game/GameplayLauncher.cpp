@@ -38,6 +38,9 @@ void GameplayLauncher::Start()
         return;
     }
     m_gameController->SetCurrentGameplayMode(m_launch.mode);
-    m_gameController->PlayLevel(*level);
+    if (m_launch.practice)
+        m_gameController->PracticeLevel(*level, *m_launch.practice);
+    else
+        m_gameController->PlayLevel(*level);
 }
 } // namespace Zarnith

@@ -23,6 +23,27 @@ namespace
 // Four flashes over the hold.
 constexpr double kFlashesPerSecond = 6.5;
 constexpr float kSteadyCornerAlpha = 0.35f;
+// The field's corner marks, inside its rim.
+constexpr float kCornerInset = 4.15f;
+
+// Where it got in: on the eye's rim, on the side it came from (its last place, or its road).
+Engine::Vector3 EntryPoint(Engine::Vector3 last, SpawnLocation corner)
+{
+    Engine::Vector2 direction{last.x, last.y};
+    if (direction.Magnitude() < 0.05f)
+        direction = GameplayMetrics::GetSpawnPosition(corner);
+    const float length = direction.Magnitude();
+    if (length < 1e-4f)
+        return {};
+    const float reach = GameplayMetrics::DeathToOriginDistance();
+    return {direction.x / length * reach, direction.y / length * reach, 0.0f};
+}
+
+Engine::Vector3 CornerPoint(SpawnLocation corner)
+{
+    const Engine::Vector2 spawn = GameplayMetrics::GetSpawnPosition(corner);
+    return {spawn.x < 0 ? -kCornerInset : kCornerInset, spawn.y < 0 ? -kCornerInset : kCornerInset, 0.0f};
+}
 } // namespace
 
 void DeathHold::Initialize(GameplayState& state, GameplayEvents& timeline, EnemySystem& enemies, InputSystem& input)
@@ -85,9 +106,9 @@ void DeathHold::Begin()
     m_holdStart = Now();
     m_heldPosition = m_timeline->Position();
     if (m_parts.mark != nullptr)
-        m_parts.mark->GetTransform().SetPosition(m_deathPlace);
+        m_parts.mark->GetTransform().SetPosition(EntryPoint(m_deathPlace, m_deathCorner));
     if (m_parts.corner != nullptr)
-        m_parts.corner->GetTransform().SetPosition(Engine::Vector3(GameplayMetrics::GetSpawnPosition(m_deathCorner)));
+        m_parts.corner->GetTransform().SetPosition(CornerPoint(m_deathCorner));
     ShowMarks(true);
     HoldStarted.Raise();
 }

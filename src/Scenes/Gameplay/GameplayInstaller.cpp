@@ -26,6 +26,8 @@
 #include "Gameplay/Levels/Encounter.h"
 #include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelAssembler.h"
+#include "Gameplay/Levels/PracticeAssembler.h"
+#include "Gameplay/Core/PracticeRun.h"
 #include "Gameplay/Levels/SurvivalAssembler.h"
 #include "Gameplay/Levels/SurvivalTimeScaler.h"
 #include "Gameplay/Scoring/ComboView.h"
@@ -140,8 +142,14 @@ void GameplayInstaller::BindEnemies(Engine::Container& c)
     }
     else
     {
-        c.BindInstance(std::make_shared<std::string>(LoadLevelText(*m_stateManager, m_gameController->CurrentLevel()->Id()))).WhenInjectedInto<LevelAssembler>();
-        c.Bind<IGameplayAssembler>().To<LevelAssembler>();
+        std::string text = LoadLevelText(*m_stateManager, m_gameController->CurrentLevel()->Id());
+        if (const std::optional<PracticeRequest>& practice = m_gameController->Practice())
+            BindPractice(c, std::move(text), *practice);
+        else
+        {
+            c.BindInstance(std::make_shared<std::string>(std::move(text))).WhenInjectedInto<LevelAssembler>();
+            c.Bind<IGameplayAssembler>().To<LevelAssembler>();
+        }
     }
     c.BindMemoryPool<Encounter::Pool>();
     const bool spiral = GameplayUtility::Configuration()->GameplayMode() == GameplayMode::Spiral;
@@ -151,6 +159,16 @@ void GameplayInstaller::BindEnemies(Engine::Container& c)
     c.BindMemoryPool<EnemyCollisionEvent::Pool>();
     c.Bind<EnemySystem>().NonLazy();
     c.Bind<ScoreSystem>().NonLazy();
+}
+
+// The part of the level asked for, on the practice's terms, in place of the saved progress and
+// the awards of a real run.
+void GameplayInstaller::BindPractice(Engine::Container& c, std::string levelText, const PracticeRequest& request)
+{
+    c.Bind<IGameplayAssembler, PracticeAssembler>().To<PracticeAssembler>().FromInstance(std::make_shared<PracticeAssembler>(
+        levelText, request, m_gameController->CurrentLevel()->SecondsPerInterval()));
+    c.Bind<PracticeRun, IProgressRecord, IGameplayAwarder, Engine::IDisposable>().To<PracticeRun>().FromInstance(
+        std::make_shared<PracticeRun>(request, c.Parent()->TryResolve<IProgressRecord>()));
 }
 
 void GameplayInstaller::BindRestartables(Engine::Container& c)
@@ -166,6 +184,8 @@ void GameplayInstaller::BindRestartables(Engine::Container& c)
         c.Bind<IRestartable>().To<DrumSystem>();
     c.Bind<IRestartable>().To<EnemySystem>();
     c.Bind<IRestartable>().To<Orbix>();
+    if (PracticeRun* practice = c.TryResolve<PracticeRun>())
+        c.Bind<IRestartable>().FromInstance(*practice);
     c.Bind<IRestartable>().To<GameplayState>();
     c.Bind<Engine::IDisposable>().To<GameplayState>();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Gameplay/Core/GameplayConfiguration.h"
+#include "Gameplay/Core/PracticeRequest.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Injection/Installer.h"
 #include "Platform/Engine/Injection/ObjectTemplate.h"
@@ -65,6 +66,7 @@ public:
 private:
     void BindAudio(Engine::Container& container);
     void BindEnemies(Engine::Container& container);
+    void BindPractice(Engine::Container& container, std::string levelText, const PracticeRequest& request);
     void BindRestartables(Engine::Container& container);
 
     GameController* m_gameController = nullptr;

@@ -58,6 +58,7 @@
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
@@ -302,11 +303,13 @@ Engine::ObjectTemplate ComboTemplate(Engine::SceneContext& context)
 // The enemy that got in: a ring where it entered the eye.
 constexpr const char* kDeathMarkSprite = R"({
     "Name": "DeathMark",
-    "Shapes": [{"Shape": "Ring", "Radius": 0.95, "Width": 0.16, "Color": "#FF3B4E"}]})";
+    "Shapes": [{"Shape": "Ring", "Radius": 0.7, "Width": 0.14, "Color": "#FF3B4E"},
+               {"Shape": "Ring", "Radius": 0.95, "Width": 0.05, "Color": "#FF3B4E"}]})";
 // The corner it came from, lit over the field's corner mark.
 constexpr const char* kDeathCornerSprite = R"({
     "Name": "DeathCorner",
-    "Shapes": [{"Shape": "Circle", "Radius": 1.1, "Color": [1, 0.23, 0.3, 0.55]}]})";
+    "Shapes": [{"Shape": "Circle", "Radius": 0.75, "Color": [1, 0.23, 0.3, 0.6]},
+               {"Shape": "Ring", "Radius": 0.95, "Width": 0.08, "Color": [1, 0.23, 0.3, 0.9]}]})";
 
 DeathHold& AddDeathHold(Engine::Scene& scene, Engine::RectTransform& hud)
 {
@@ -440,6 +443,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.infoScreen = &canvas.GetGameObject().AddComponent<InfoScreen>();
     InfoScreen* info = components.infoScreen;
     components.backKeyPause = &canvas.GetGameObject().AddComponent<BackKeyPause>();
+    components.restartKey = &canvas.GetGameObject().AddComponent<RestartKey>();
 
     Engine::RectTransform& scoreRect = PlaceAt(Engine::UiFactory::CreateRect(scene, "Score", hud), 540, 1675, 600, 120);
     Engine::Text& scoreText = AddText(scene, scoreRect, "ScoreText", "Score: 0", 64, kText);

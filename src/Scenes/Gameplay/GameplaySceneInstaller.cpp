@@ -34,8 +34,10 @@
 #include "Progression/SkinDatabase.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Progression/SkinResolver.h"
+#include "Replays/ReplayRecorder.h"
 #include "Scenes/Gameplay/AutoplayBot.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
@@ -76,10 +78,19 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
                                              c.Resolve<QueuedActions>(), state, controller,
                                              c.Resolve<ICompulsoryAdSystem>());
+        components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.runSummary->Initialize(state, c.Resolve<EnemySystem>());
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
+        // A continue drops the player back into the run as a lost focus does: three beats first.
+        // It starts and ends on the replay's microseconds, so a recording plays it again exactly.
+        components.loseScreen->ContinueGranted.Add([info = components.infoScreen] {
+            info->Pause(PauseCause::Interruption);
+            info->Play();
+        });
+        if (auto* recorder = c.TryResolve<ReplayRecorder>())
+            components.countIn->SetMomentGrid([recorder](double unscaled) { return recorder->OnGrid(unscaled); });
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
                                          c.Resolve<Engine::SceneManager>());
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());

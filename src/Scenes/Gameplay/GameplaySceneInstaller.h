@@ -19,6 +19,7 @@ class PauseMenu;
 class PhaseExecutor;
 class RunSummary;
 class BackKeyPause;
+class RestartKey;
 class CountInView;
 class InterruptionPause;
 class ResumeCountIn;
@@ -52,6 +53,7 @@ public:
         Engine::Button* musicToggle = nullptr;
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
+        RestartKey* restartKey = nullptr;
         ResumeCountIn* countIn = nullptr;
         CountInView* countInView = nullptr;
         InterruptionPause* interruptionPause = nullptr; // none while a replay is watched

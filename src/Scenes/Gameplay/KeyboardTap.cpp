@@ -14,8 +14,9 @@ void KeyboardTap::OnKeyPressed(Engine::KeyCode key)
     using Engine::KeyCode;
     if (m_inputSystem == nullptr || !IsActiveAndEnabled())
         return;
-    // The back key, the keys that press buttons and the keys that move between them are not taps.
-    for (KeyCode ignored : {KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
+    // The back key, the keys that press buttons and the keys that move between them are not taps,
+    // nor the restart key.
+    for (KeyCode ignored : {KeyCode::R, KeyCode::Escape, KeyCode::Space, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down,
                             KeyCode::Left, KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
         if (key == ignored)
             return;

@@ -6,8 +6,8 @@ namespace Zarnith
 {
 class InputSystem;
 
-// Any key taps, at the moment it was pressed, except the back key and the keys the touch surface
-// already answers.
+// Any key taps, at the moment it was pressed, except the back key, the restart key and the keys
+// the touch surface already answers.
 class KeyboardTap final : public Engine::Component
 {
 public:

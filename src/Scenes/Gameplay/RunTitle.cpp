@@ -5,6 +5,7 @@
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/UI/Text.h"
+#include "Scenes/Common/ScreenLook.h"
 
 namespace Zarnith
 {
@@ -17,6 +18,16 @@ void RunTitle::Initialize(GameController& gameController, SaveController& saveCo
         return;
     }
     const bool spiral = gameController.CurrentGameplayMode() == GameplayMode::Spiral;
+    // A practice says so for as long as it plays: nothing it does counts.
+    if (const std::optional<PracticeRequest>& practice = gameController.Practice())
+    {
+        m_text.SetText(Engine::Debug::Format("Practice  \xC2\xB7  Level {0}  \xC2\xB7  {1}%{2}{3}", level->Id(),
+                                             static_cast<int>(practice->speed * 100.0 + 0.5),
+                                             practice->noFail ? "  \xC2\xB7  no fail" : "",
+                                             practice->loop ? "  \xC2\xB7  loop" : ""));
+        m_text.SetColor(ScreenLook::kGold);
+        return;
+    }
     if (level->Id() == 0)
     {
         // A player's level: its name is the player's text, shown as it is.

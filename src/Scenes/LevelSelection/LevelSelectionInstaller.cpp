@@ -5,6 +5,10 @@
 #include "Flow/GameController.h"
 #include "Flow/LevelButton.h"
 #include "Flow/LevelPopup.h"
+#include "Flow/PracticePopup.h"
+#include "Gameplay/Levels/LevelAssembler.h"
+#include "Persistence/IStateManager.h"
+#include "Scenes/Gameplay/GameplayInstaller.h"
 #include "Flow/LevelSelectionController.h"
 #include "Flow/ProgressBar.h"
 #include "Flow/SkinCategoryButton.h"
@@ -28,6 +32,12 @@ void LevelSelectionInstaller::InstallBindings(Engine::Container& c)
     });
     c.QueueForInject([objects = m_objects](Engine::Container& c) {
         objects.popup->Initialize(c.TryResolve<CommonSfx>());
+        auto& stateManager = c.Resolve<Moltrask::Persistence::IStateManager>();
+        objects.practicePopup->Initialize(c.TryResolve<CommonSfx>(), c.Resolve<GameController>(),
+                                          [&stateManager](const Level& level) {
+                                              return static_cast<int>(LevelAssembler::SplitMoves(
+                                                  GameplayInstaller::LoadLevelText(stateManager, level.Id())).size());
+                                          });
         const auto& animation = c.Resolve<AnimationSettings>();
         objects.progressBar->Initialize(animation);
         objects.normalModeButton->Initialize(animation);

@@ -15,6 +15,7 @@ namespace Zarnith
 {
 class LevelButton;
 class LevelPopup;
+class PracticePopup;
 class LevelSelectionController;
 class ProgressBar;
 class SkinCategoryButton;
@@ -29,6 +30,7 @@ public:
         Engine::Scene* scene = nullptr;
         LevelSelectionController* controller = nullptr;
         LevelPopup* popup = nullptr;
+        PracticePopup* practicePopup = nullptr;
         ProgressBar* progressBar = nullptr;
         SkinCategoryButton* normalModeButton = nullptr;
         SkinCategoryButton* spiralModeButton = nullptr;

@@ -1,9 +1,11 @@
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
 
+#include <functional>
 #include <memory>
 
 #include "Flow/LevelButton.h"
 #include "Flow/LevelPopup.h"
+#include "Flow/PracticePopup.h"
 #include "Flow/LevelSelectionController.h"
 #include "Flow/OverlayScreen.h"
 #include "Flow/SkinCategoryButton.h"
@@ -68,13 +70,53 @@ LevelButton& MakeLevelButton(Scene& scene, RectTransform& container, const std::
     return button;
 }
 
-LevelPopup& AddLevelPopup(Scene& scene, LevelSelectionController& controller)
+// The terms of a practice, each changed by a pair of buttons, over Cancel and Start.
+PracticePopup& AddPracticePopup(Scene& scene)
+{
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "PracticePopup", {920, 1100});
+    auto& popup = parts.root->AddComponent<PracticePopup>();
+    PopupLayout::Attach(popup, parts);
+    parts.message->GetGameObject().SetActive(false);
+    RectTransform& panel = *parts.panel;
+    const auto line = [&](const char* name, float y, float size) -> Text& {
+        RectTransform& rect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, name, panel), 460, y, 860, 80);
+        return ScreenLook::AddText(scene, rect, std::string(name) + "Text", "", size, ScreenLook::kText);
+    };
+    const auto button = [&](const char* name, const char* label, float x, float y, float width,
+                            std::function<void()> press) {
+        Button& made = ScreenLook::AddButton(scene, panel, name, label, {width, 120}, ScreenLook::kButton);
+        ScreenLook::PlaceAt(made.GetGameObject().GetTransformAs<RectTransform>(), x, y, width, 120);
+        made.OnClick.Add(std::move(press));
+    };
+    PracticePopup::Labels labels{parts.title, &line("Bars", 880, 44), &line("Speed", 600, 48), &line("Terms", 330, 40)};
+    button("PracticeFromDown", "< From", 130, 760, 200, [&popup] { popup.MoveFrom(-1); });
+    button("PracticeFromUp", "From >", 340, 760, 200, [&popup] { popup.MoveFrom(1); });
+    button("PracticeToDown", "< To", 580, 760, 200, [&popup] { popup.MoveTo(-1); });
+    button("PracticeToUp", "To >", 790, 760, 200, [&popup] { popup.MoveTo(1); });
+    button("PracticeSpeedDown", "-", 130, 600, 140, [&popup] { popup.ChangeSpeed(-1); });
+    button("PracticeSpeedUp", "+", 790, 600, 140, [&popup] { popup.ChangeSpeed(1); });
+    button("ToggleNoFail", "No fail", 250, 450, 380, [&popup] { popup.ToggleNoFail(); });
+    button("ToggleLoop", "Loop", 670, 450, 380, [&popup] { popup.ToggleLoop(); });
+    PopupLayout::AddButton(parts, "Cancel", "Cancel", false).OnClick.Add([&popup] { popup.Hide(); });
+    PopupLayout::AddButton(parts, "StartPractice", "Start", true).OnClick.Add([&popup] { popup.StartPractice(); });
+    popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
+    popup.SetParts(labels);
+    return popup;
+}
+
+LevelPopup& AddLevelPopup(Scene& scene, LevelSelectionController& controller, PracticePopup& practice)
 {
     PopupLayout::Parts parts = PopupLayout::Build(scene, "LevelPopup", {920, 660});
     auto& popup = parts.root->AddComponent<LevelPopup>();
     PopupLayout::Attach(popup, parts);
     popup.SetParts(controller, *parts.title, *parts.message);
     PopupLayout::AddButton(parts, "Cancel", "Cancel", false).OnClick.Add([&popup] { popup.Hide(); });
+    PopupLayout::AddButton(parts, "Practice", "Practice", false).OnClick.Add([&popup, &practice] {
+        if (popup.GetLevelButton() == nullptr || popup.GetLevelButton()->GetLevel() == nullptr)
+            return;
+        popup.Hide();
+        practice.Show(*popup.GetLevelButton()->GetLevel());
+    });
     PopupLayout::AddButton(parts, "Play", "Play", true).OnClick.Add([&popup] { popup.Play(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
     return popup;
@@ -112,7 +154,8 @@ void LevelSelectionScene::Build(Scene& scene)
     GameObject& controllerObject = scene.CreateObject("LevelSelectionController");
     LevelSelectionController::Views views{&normal, &spiral, nullptr, &progress, &content};
     auto& controller = controllerObject.AddComponent<LevelSelectionController>(views);
-    LevelPopup& popup = AddLevelPopup(scene, controller);
+    PracticePopup& practice = AddPracticePopup(scene);
+    LevelPopup& popup = AddLevelPopup(scene, controller, practice);
     controller.SetPopup(popup);
     back.OnClick.Add([&controller] { controller.Back(); });
     normal.GetGameObject().GetComponent<Button>()->OnClick.Add([&controller] { controller.SelectNormalMode(); });
@@ -122,6 +165,7 @@ void LevelSelectionScene::Build(Scene& scene)
     objects.scene = &scene;
     objects.controller = &controller;
     objects.popup = &popup;
+    objects.practicePopup = &practice;
     objects.progressBar = &progress;
     objects.normalModeButton = &normal;
     objects.spiralModeButton = &spiral;

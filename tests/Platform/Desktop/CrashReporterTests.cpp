@@ -2,25 +2,19 @@
 
 #include <csignal>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "Platform/Desktop/CrashReporter.h"
 #include "Platform/Desktop/SessionLog.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/TemporaryFolder.h"
 
 namespace
 {
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadText(const fs::path& path) { return Engine::FileSystem::Default().ReadAll(path).value_or(""); }
 
 void Throw() { throw std::runtime_error("planted"); }
 
@@ -63,7 +57,7 @@ TEST(CrashReporter, ACrashLeavesAReportThatTheNextStartTellsOnce)
         const std::optional<fs::path> report = Engine::CrashReporter::TakeUntoldReport(logs);
         ASSERT_TRUE(report) << c.what;
         EXPECT_EQ(report->parent_path(), logs);
-        const std::string text = Read(*report);
+        const std::string text = ReadText(*report);
         EXPECT_NE(text.find(c.what), std::string::npos) << text;
         const std::size_t backtrace = text.find("Backtrace:\n");
         ASSERT_NE(backtrace, std::string::npos) << text;

@@ -9,24 +9,29 @@ namespace
 const Engine::ManPage::Text kText{"demo", 6, "a program to test with", ".starts like a request\n\nA back\\slash -x",
                                   {{"Files", "~/.demo"}}};
 
-void Define(CLI::App& app, int& level, std::string& link, bool& hidden)
+// A program's option table: an option with a default, a flag, a positional, a hidden flag.
+class ManPage : public testing::Test
 {
-    app.add_option("--level", level, "Play this level")->capture_default_str();
+protected:
+    ManPage()
+    {
+        app.add_option("--level", level, "Play this level")->capture_default_str();
+        app.add_flag("--spiral", spiral, "Spiral mode");
+        app.add_option("link", link, "A link to open");
+        app.add_flag("--internal", hidden, "Not for people")->group("");
+    }
+
+    CLI::App app{"demo", "demo"};
+    int level = 3;
     bool spiral = false;
-    app.add_flag("--spiral", spiral, "Spiral mode");
-    app.add_option("link", link, "A link to open");
-    app.add_flag("--internal", hidden, "Not for people")->group("");
-}
+    std::string link;
+    bool hidden = false;
+};
 } // namespace
 
 // The page lists what --help lists (hidden options neither), in roff that prints as written.
-TEST(ManPage, RendersTheOptionTableAsRoff)
+TEST_F(ManPage, RendersTheOptionTableAsRoff)
 {
-    CLI::App app{"demo", "demo"};
-    int level = 3;
-    std::string link;
-    bool hidden = false;
-    Define(app, level, link, hidden);
     const std::string page = Engine::ManPage::Render(app, kText);
 
     EXPECT_EQ(page.rfind(".TH DEMO 6 ", 0), 0u) << page;
@@ -41,13 +46,8 @@ TEST(ManPage, RendersTheOptionTableAsRoff)
     EXPECT_NE(page.find(".SH FILES\n.PP\n~/.demo\n"), std::string::npos) << page;
 }
 
-TEST(ManPage, TheFlagPrintsThePageAndLeavesWithZero)
+TEST_F(ManPage, TheFlagPrintsThePageAndLeavesWithZero)
 {
-    CLI::App app{"demo", "demo"};
-    int level = 3;
-    std::string link;
-    bool hidden = false;
-    Define(app, level, link, hidden);
     Engine::ManPage::AddFlag(app, kText);
     const char* argv[] = {"demo", "--man-page"};
     testing::internal::CaptureStdout();

@@ -2,23 +2,18 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "Platform/Desktop/SessionLog.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/TemporaryFolder.h"
 
 namespace
 {
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadText(const fs::path& path) { return Engine::FileSystem::Default().ReadAll(path).value_or(""); }
+
 } // namespace
 
 // Every message of the engine's log lands in the file with its level, while the log is open only.
@@ -36,7 +31,7 @@ TEST(SessionLog, CopiesTheEnginesMessagesWhileItIsOpen)
     }
     Engine::Debug::Log("after the session");
     EXPECT_EQ(Engine::SessionLog::ActiveDescriptor(), -1);
-    const std::string text = Read(path);
+    const std::string text = ReadText(path);
     EXPECT_NE(text.find("[info] started 1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[warning] Trying to load State from non-existent file /x/Save\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[error] broken\n"), std::string::npos) << text;

@@ -3,12 +3,16 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Tasks/MainThreadDispatcher.h"
@@ -137,4 +141,98 @@ TEST_F(OnlineGameServicesTest, AReplayFromAServerThatCannotBeReachedIsAnError)
         Make("http://127.0.0.1:" + std::to_string(TestSupport::FreeLoopbackPort()));
     const Engine::Maybe<std::string> answer = Replay(*services, kKept);
     EXPECT_NE(answer.Error().find("cannot be reached"), std::string::npos) << answer.Error();
+}
+
+namespace
+{
+// A server that registers anyone and then answers runs the way `answer` does.
+class MisbehavingServer
+{
+public:
+    explicit MisbehavingServer(std::function<void(const httplib::Request&, httplib::Response&, const std::atomic<bool>&)> answer)
+    {
+        m_http.Post("/v1/players", [](const httplib::Request& request, httplib::Response& response) {
+            const auto body = nlohmann::json::parse(request.body, nullptr, false);
+            response.status = 201;
+            response.set_content(nlohmann::json{{"id", body.value("id", "")}, {"name", body.value("name", "")}, {"token", std::string(64, 'a')}}.dump(),
+                                 "application/json");
+        });
+        m_http.Post("/v1/runs", [this, answer](const httplib::Request& request, httplib::Response& response) {
+            ++m_runs;
+            answer(request, response, m_stopping);
+        });
+        m_port = m_http.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_http.listen_after_bind(); });
+    }
+    ~MisbehavingServer()
+    {
+        m_stopping = true;
+        m_http.stop();
+        m_thread.join();
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    int Runs() const { return m_runs; }
+
+private:
+    httplib::Server m_http;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_runs{0};
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+// Streams `byte` every `gap` until the server stops.
+void Stream(httplib::Response& response, const std::atomic<bool>& stopping, std::string bytes, std::chrono::milliseconds gap)
+{
+    response.status = 200;
+    response.set_chunked_content_provider("application/json", [&stopping, bytes, gap](std::size_t, httplib::DataSink& sink) {
+        if (stopping)
+            return false;
+        sink.write(bytes.data(), bytes.size());
+        std::this_thread::sleep_for(gap);
+        return true;
+    });
+}
+} // namespace
+
+// A submission is done only on a well-formed answer naming the run: whatever else the server does,
+// the run stays in the outbox, and quitting never waits on the server for more than two seconds.
+TEST_F(OnlineGameServicesTest, TheOutboxOutlastsEveryMisbehaviourOfTheServer)
+{
+    const std::string runId(32, 'd');
+    using Answer = std::function<void(const httplib::Request&, httplib::Response&, const std::atomic<bool>&)>;
+    const struct
+    {
+        const char* what;
+        Answer answer;
+    } cases[] = {
+        {"200 and then endless brackets",
+         [](const auto&, auto& response, const auto& stopping) { Stream(response, stopping, std::string(65536, '['), std::chrono::milliseconds(1)); }},
+        {"an answer a byte a second",
+         [](const auto&, auto& response, const auto& stopping) { Stream(response, stopping, "{", std::chrono::milliseconds(1000)); }},
+        {"201 for another run",
+         [](const auto&, auto& response, const auto&) { response.status = 201; response.set_content(R"({"id": "0000"})", "application/json"); }},
+        {"201 with no body", [](const auto&, auto& response, const auto&) { response.status = 201; }},
+        {"an answer that never comes",
+         [](const auto&, auto&, const auto& stopping) {
+             for (int i = 0; i < 600 && !stopping; ++i)
+                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        MisbehavingServer server(c.answer);
+        std::unique_ptr<OnlineGameServices> services = Make(server.Url());
+        services->SubmitRun(runId, R"({"runId": ")" + runId + "\"}");
+        const auto asked = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.Runs() == 0 && std::chrono::steady_clock::now() < asked)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_GE(server.Runs(), 1) << c.what;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(services->Outbox().Pending(), std::vector<std::string>{runId}) << c.what;
+        const auto quit = std::chrono::steady_clock::now();
+        services.reset();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - quit).count(), 2.0) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / "outbox" / (runId + ".run"))) << c.what;
+    }
 }

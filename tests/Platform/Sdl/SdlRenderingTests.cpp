@@ -158,6 +158,9 @@ TEST_F(SdlRenderingTest, BlendedFlatShapesBlendOverWhatIsUnderThem)
     RenderList list;
     list.Reset(backdrop);
     list.AddRect({20, 40, 60, 100}, red);
+    // Two rectangles meeting at a fractional edge (x = 110.3): every pixel of 100..119 blended once.
+    list.AddRect({100.0f, 200.0f, 10.3f, 20.0f}, red);
+    list.AddRect({110.3f, 200.0f, 9.7f, 20.0f}, red);
     // The upper-right half of 120..180 x 40..140, twice.
     const RenderVertex half[] = {{{120, 40}, red, {}}, {{180, 40}, red, {}}, {{180, 140}, red, {}}};
     const std::int32_t twice[] = {0, 1, 2, 0, 1, 2};
@@ -185,6 +188,11 @@ TEST_F(SdlRenderingTest, BlendedFlatShapesBlendOverWhatIsUnderThem)
         {130, 130, backdrop, "the half never drawn"},
         {22, 250, {8, 0, 62, 255}, "the gradient's clear edge"},
         {78, 250, {247, 0, 2, 255}, "the gradient's red edge"},
+        {109, 210, {128, 0, 32, 255}, "left of the shared edge"},
+        {110, 210, {128, 0, 32, 255}, "at the shared edge"},
+        {111, 210, {128, 0, 32, 255}, "right of the shared edge"},
+        {119, 210, {128, 0, 32, 255}, "the last column"},
+        {120, 210, backdrop, "past the last column"},
     };
     for (const auto& pixel : pixels)
         ExpectPixel(picture, pixel.x, pixel.y, pixel.expected, pixel.where);

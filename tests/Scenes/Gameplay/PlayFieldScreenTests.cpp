@@ -11,6 +11,7 @@
 #include "Flow/SceneNavigator.h"
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/Orbix.h"
+#include "Gameplay/Core/ResumeCountIn.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Persistence/Preferences.h"
@@ -333,7 +334,7 @@ TEST(PlayFieldScreens, TheCompulsoryVideoComesBeforeTheButtonsWhateverItsOutcome
 }
 
 // The first enemy let in during survival brings the offer; a watched video continues the run
-// with a cleared field, once however often the button is pressed.
+// with a cleared field, once however often the button is pressed, after three beats counted in.
 TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
 {
     PlayField field(SurvivalLaunch("Ready", 4.0f));
@@ -343,6 +344,10 @@ TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
     EXPECT_TRUE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     int continued = 0;
     field.Game().State().Continued.Add([&continued] { ++continued; });
+    std::vector<std::pair<GameplayPhase, double>> phases;
+    Engine::Application& app = field.Game().Driver().App();
+    field.Game().State().PhaseChanged.Add(
+        [&phases, &app](GameplayPhase phase) { phases.emplace_back(phase, app.GetTime().UnscaledTime()); });
     field.RunFor(0.5);
     field.Press("ContinueOffer", "Continue");
     field.Press("ContinueOffer", "Continue");
@@ -350,10 +355,17 @@ TEST(PlayFieldScreens, AWatchedVideoContinuesTheRunOnce)
     EXPECT_TRUE(video.IsShowing());
     auto& compulsory = field.Game().Game()->Resolve<ICompulsoryAdSystem>();
     EXPECT_TRUE(compulsory.IsReady());
-    field.RunFor(6.5);
+    field.RunFor(8.5);
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(compulsory.IsReady()) << "the continue restarted the wait for the compulsory video";
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+    ASSERT_GE(phases.size(), 3u);
+    EXPECT_EQ(phases[0].first, GameplayPhase::Play);
+    EXPECT_EQ(phases[1].first, GameplayPhase::Pause);
+    EXPECT_EQ(phases[2].first, GameplayPhase::Play);
+    EXPECT_EQ(phases[1].second, phases[0].second) << "the count-in starts as the run goes on";
+    EXPECT_NEAR(phases[2].second - phases[1].second,
+                ResumeCountIn::kBeats * field.Object("GameplayContext").GetComponent<ResumeCountIn>()->BeatSeconds(), 1.0 / 30);
     EXPECT_FALSE(field.Dialog<LoseScreen>("ContinueOffer").IsVisible());
     field.RunUntilTheDialog(GameplayPhase::GameOver, 120.0);
     EXPECT_EQ(field.Game().State().Result(), GameplayResult::SurvivalLost); // no second offer
