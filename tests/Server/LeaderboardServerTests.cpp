@@ -435,7 +435,7 @@ TEST(LeaderboardServer, HoldUpReplaysCostNoVerifier)
     TestSupport::ServerProcess server({"--storage", "sqlite:" + (folder.Path() / "runs.sqlite").string(), "--workers", "2"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
-    const std::string token = Register(client, "ada", "Ada");
+    const std::string token = TestSupport::RegisterPlayer(client, "ada", "Ada");
     std::vector<int> statuses(40, 0);
     std::vector<std::thread> senders;
     for (int i = 0; i < 40; ++i)
@@ -472,7 +472,7 @@ TEST(LeaderboardServer, AVerifierThatDiedIdleIsReplaced)
                                        "--submission-burst", "50"});
     ASSERT_TRUE(server.Started()) << server.Output();
     httplib::Client client = server.Client();
-    const std::string token = Register(client, "ada", "Ada");
+    const std::string token = TestSupport::RegisterPlayer(client, "ada", "Ada");
     const std::vector<Replay>& runs = DistinctRuns();
     ASSERT_EQ(Status(Submit(client, runs[0].Encode(), token)), 201);
     ASSERT_EQ(Status(Submit(client, runs[1].Encode(), token)), 201);
@@ -501,7 +501,7 @@ TEST(LeaderboardServer, AnswersWhatEachRequestDeserves)
     httplib::Client client = server.Client();
     // Every client here has a budget of three requests at once; each X-Forwarded-For is a client.
     const auto as = [&client](const std::string& address) { return httplib::Headers{{"X-Forwarded-For", address}}; };
-    const std::string token = Register(client, "ada", "Ada");
+    const std::string token = TestSupport::RegisterPlayer(client, "ada", "Ada");
     std::string damaged = BotRuns().levels[0].Encode();
     damaged.replace(damaged.find("Player ada"), 1, "\xff");
     const httplib::Result utf8 = client.Post("/v1/runs", {{"Authorization", "Bearer " + token}, {"X-Forwarded-For", "10.0.0.1"}},

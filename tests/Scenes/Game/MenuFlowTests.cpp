@@ -176,6 +176,8 @@ TEST_F(MenuFlowTest, KeysAloneChooseALevelInTheSelectionAndPlayIt)
     // The dialog keeps the focus among its own buttons.
     key(Engine::KeyCode::Tab);
     key(Engine::KeyCode::Tab);
+    EXPECT_EQ(focused(), "Practice");
+    key(Engine::KeyCode::Tab);
     ASSERT_EQ(focused(), "Play");
     key(Engine::KeyCode::Return);
     game.Driver().Frames(2);

@@ -22,7 +22,7 @@ TEST(NewPlayerFlow, KeysAloneFromTheTutorialThroughALevelBackToTheSelectionAndOu
         {"time": 3.5, "key": "Tab"}, {"time": 3.6, "key": "Down"}, {"time": 3.7, "key": "Return"},
         {"time": 4.5, "key": "Tab"}, {"time": 4.6, "key": "Down"}, {"time": 4.7, "key": "Right"}, {"time": 4.8, "key": "Down"},
         {"time": 4.9, "key": "Left"}, {"time": 5.0, "key": "Left"}, {"time": 5.1, "key": "Left"}, {"time": 5.2, "key": "Return"},
-        {"time": 6.0, "key": "Tab"}, {"time": 6.1, "key": "Tab"}, {"time": 6.2, "key": "Return"},
+        {"time": 6.0, "key": "Tab"}, {"time": 6.05, "key": "Tab"}, {"time": 6.1, "key": "Tab"}, {"time": 6.2, "key": "Return"},
         {"time": 33.0, "key": "Tab"}, {"time": 33.1, "key": "Return"},
         {"time": 35.0, "key": "Tab"}, {"time": 35.1, "key": "Right"}, {"time": 35.2, "key": "Return"},
         {"time": 36.5, "key": "Escape"}, {"time": 37.5, "key": "Escape"}, {"time": 38.5, "press": "Quit"}]})");

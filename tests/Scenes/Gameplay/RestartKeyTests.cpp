@@ -82,9 +82,9 @@ TEST(RestartKey, FromTheGameOverDialogItStartsANewRunAndTheDueVideoPlaysAtTheNex
         SCOPED_TRACE(videoDue);
         const Json report = RunScenario(SurvivalThen(R"(, {"time": 13, "press": "Cancel"},
             {"time": 13.3, "key": "R", "hold": 0.25}, {"time": 14, "tap": true},
-            {"time": 23, "press": "Cancel"}, {"time": 25, "press": "Continue"}, {"time": 26, "press": "OK"},
-            {"time": 29, "press": "Exit"}, {"time": 36, "press": "Exit"})",
-                                                     37, videoDue ? 20 : 1000));
+            {"time": 24, "press": "Cancel"}, {"time": 26, "press": "Continue"}, {"time": 27, "press": "OK"},
+            {"time": 30, "press": "Exit"}, {"time": 37, "press": "Exit"})",
+                                                     38, videoDue ? 20 : 1000));
         const std::vector<std::string> phases = Phases(report);
         ASSERT_GE(phases.size(), 5u);
         EXPECT_EQ(std::vector<std::string>(phases.begin() + 2, phases.begin() + 5),
@@ -93,10 +93,10 @@ TEST(RestartKey, FromTheGameOverDialogItStartsANewRunAndTheDueVideoPlaysAtTheNex
         const std::vector<std::string> firstEnd(screens.begin() + 6, screens.begin() + 8);
         EXPECT_EQ(firstEnd, (std::vector<std::string>{"PopupShown GameOverPopup", "PopupHidden GameOverPopup"}));
         EXPECT_EQ(report["screens"][7]["time"], 13.5);
-        // The video plays over the second dialog at 29 s; the second Exit finds the buttons.
+        // The video plays over the second dialog at 30 s; the second Exit finds the buttons.
         EXPECT_EQ(ErrorsBesidesTheFreshSave(report),
-                  std::vector<std::string>{videoDue ? "No button \"Exit\" on screen at 29.00 s"
-                                                    : "No button \"Exit\" on screen at 36.00 s"});
+                  std::vector<std::string>{videoDue ? "No button \"Exit\" on screen at 30.00 s"
+                                                    : "No button \"Exit\" on screen at 37.00 s"});
         EXPECT_EQ(report["save"]["GamesPlayed"], 2);
     }
 }
