@@ -165,14 +165,18 @@ void LevelEditorController::Save()
         SetStatus("Saved in My levels");
 }
 
-void LevelEditorController::TestPlay()
+void LevelEditorController::TestPlay() { Test(std::nullopt); }
+
+void LevelEditorController::TestFromHere() { Test(m_cursor * static_cast<double>(m_model.SecondsPerInterval())); }
+
+void LevelEditorController::Test(std::optional<double> from)
 {
     const std::optional<LevelFile> level = Saved();
     if (!level || m_launcher == nullptr)
         return;
     if (m_views.overlay != nullptr)
         m_views.overlay->Close();
-    m_launcher->TestPlay(*level);
+    m_launcher->TestPlay(*level, from);
 }
 
 void LevelEditorController::Publish()

@@ -70,6 +70,8 @@ public:
     void ToggleDrum();
     void Save();
     void TestPlay();
+    // From the bar of the beat last pressed, as a practice.
+    void TestFromHere();
     void Publish();
 
 protected:
@@ -81,6 +83,7 @@ private:
     void NameEdited(const std::string& name);
     // The file of what is edited, or none with the reason on the status line.
     std::optional<LevelFile> Saved();
+    void Test(std::optional<double> from);
     void SetStatus(std::string text);
     void Refresh();
 

@@ -2,6 +2,7 @@
 
 #include "Flow/GameController.h"
 #include "Flow/OverlayScreen.h"
+#include "Gameplay/Core/PracticeRequest.h"
 #include "Persistence/IGameStateManager.h"
 
 namespace Zarnith
@@ -15,7 +16,7 @@ PlayerLevelLauncher::PlayerLevelLauncher(GameController& gameController, Moltras
 
 PlayerLevelLauncher::~PlayerLevelLauncher() { m_gameController.LevelClosed.RemoveAll(this); }
 
-void PlayerLevelLauncher::Play(const LevelFile& level, GameplayMode mode)
+void PlayerLevelLauncher::Prepare(const LevelFile& level, GameplayMode mode)
 {
     m_files.SavePersistentText(m_textName, level.text);
     m_level = Level();
@@ -23,14 +24,26 @@ void PlayerLevelLauncher::Play(const LevelFile& level, GameplayMode mode)
     m_level.SetDescription(level.name);
     m_level.SetSecondsPerInterval(level.secondsPerInterval);
     m_gameController.SetCurrentGameplayMode(mode);
+}
+
+void PlayerLevelLauncher::Play(const LevelFile& level, GameplayMode mode)
+{
+    Prepare(level, mode);
     m_gameController.PlayLevel(m_level);
 }
 
-void PlayerLevelLauncher::TestPlay(const LevelFile& level)
+void PlayerLevelLauncher::TestPlay(const LevelFile& level, std::optional<double> from)
 {
     m_tested = level;
     m_testing = true;
-    Play(level, GameplayMode::Normal);
+    Prepare(level, GameplayMode::Normal);
+    if (!from)
+        return m_gameController.PlayLevel(m_level);
+    // An enemy that gets in ends it, as in a real run: the test is whether the part can be beaten.
+    PracticeRequest part;
+    part.from = *from;
+    part.noFail = false;
+    m_gameController.PracticeLevel(m_level, part);
 }
 
 std::optional<LevelFile> PlayerLevelLauncher::TakeTestedLevel()

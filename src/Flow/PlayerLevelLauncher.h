@@ -29,14 +29,18 @@ public:
     PlayerLevelLauncher& operator=(const PlayerLevelLauncher&) = delete;
 
     void Play(const LevelFile& level, GameplayMode mode);
-    // Plays it from the editor, which opens again with it once the player leaves the run.
-    void TestPlay(const LevelFile& level);
+    // Plays it from the editor, which opens again with it once the player leaves the run: from the
+    // start as a run of its own, or from a second of its timeline (its bar) as a practice, which
+    // records nothing.
+    void TestPlay(const LevelFile& level, std::optional<double> from = std::nullopt);
     // The level the editor opens with after a test-play; taken once.
     std::optional<LevelFile> TakeTestedLevel();
     bool IsTestPlaying() const { return m_testing; }
 
 private:
     void OnLevelClosed();
+    // The level is level 0 of the game, its text where the level lookup finds it.
+    void Prepare(const LevelFile& level, GameplayMode mode);
 
     GameController& m_gameController;
     Moltrask::Persistence::IGameStateManager& m_files;

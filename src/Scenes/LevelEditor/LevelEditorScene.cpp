@@ -135,10 +135,13 @@ void LevelEditorScene::Build(Scene& scene)
                       420.0f - 135.0f * static_cast<float>(line), 240)
                 .OnClick.Add([&controller, call = action.call] { (controller.*call)(); });
         }
-    AddAction(scene, root, "TestPlay", "Test", 280, 150, 500, ScreenLook::kAccent).OnClick.Add([&controller] {
+    AddAction(scene, root, "TestPlay", "Test", 190, 150, 330, ScreenLook::kAccent).OnClick.Add([&controller] {
         controller.TestPlay();
     });
-    AddAction(scene, root, "Publish", "Share", 800, 150, 500, ScreenLook::kAccent).OnClick.Add([&controller] {
+    AddAction(scene, root, "TestFromHere", "From here", 540, 150, 330, ScreenLook::kAccent).OnClick.Add([&controller] {
+        controller.TestFromHere();
+    });
+    AddAction(scene, root, "Publish", "Share", 890, 150, 330, ScreenLook::kAccent).OnClick.Add([&controller] {
         controller.Publish();
     });
     views.status = &AddLine(scene, root, "Status", 540, 50, 1040, 32, ScreenLook::kDimText);

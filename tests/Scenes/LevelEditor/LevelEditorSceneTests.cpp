@@ -97,3 +97,24 @@ TEST(LevelEditorScene, ALevelMadeHereIsSharedDownloadedElsewherePlayedAndRanked)
     EXPECT_EQ(Get(client, "/v1/levels/" + id)["plays"], 1);
     EXPECT_EQ(Get(client, "/v1/levels/" + id)["best"], board["entries"][0]["score"]);
 }
+
+// A test from the bar of the beat last pressed is a practice: the part is played, nothing is
+// recorded, and the editor opens again on the level.
+TEST(LevelEditorScene, TestsFromABarAndComesBackToTheLevel)
+{
+    const Engine::TemporaryFolder data("zarnith-editor-");
+    const Json report = TestSupport::RunScenario(R"({"mode": "Game", "seed": 3, "autoplay": true, "maxSeconds": 30, "actions": [
+        {"time": 3.0, "press": "Continue"}, {"time": 4.0, "press": "Create"},
+        {"time": 5.0, "press": "CellA1"}, {"time": 5.1, "press": "CellB2"}, {"time": 5.2, "press": "CellC3"},
+        {"time": 5.3, "press": "CellD4"}, {"time": 5.4, "press": "CellA5"}, {"time": 5.5, "press": "CellB6"},
+        {"time": 5.6, "press": "CellC7"}, {"time": 5.8, "press": "CellC5"}, {"time": 6.0, "press": "TestFromHere"},
+        {"time": 20.5, "press": "Exit"}, {"time": 22.0, "press": "CellD1"}, {"time": 22.5, "press": "Save"}]})",
+                                                 data.Path());
+    EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+    const std::vector<std::string> screens = TestSupport::Screens(report);
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "ActivityChanged LevelMode"), screens.end());
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "replays"));
+    const std::vector<LevelLibrary::Entry> levels = LevelLibrary(data.Path(), Engine::FileSystem::Default()).List();
+    ASSERT_EQ(levels.size(), 1u); // the tested file, replaced by the edit after the test
+    EXPECT_EQ(levels[0].level.text, "AD0 B0 C0 D0\nAC0 B0 C0\n");
+}
