@@ -143,6 +143,11 @@ void ShareAndCheck(const std::string& storage)
     const Json newest = Body(client.Get("/v1/levels?sort=new&limit=10"));
     EXPECT_EQ(newest["total"], 2);
     ASSERT_EQ(newest["levels"].size(), 2u);
+    // The browser's page of shared levels shows their names as text and links their boards.
+    const httplib::Result html = client.Get("/levels");
+    ASSERT_EQ(Status(html), 200);
+    EXPECT_NE(html->body.find("First steps"), std::string::npos);
+    EXPECT_NE(html->body.find("/boards/custom-" + id + "-normal"), std::string::npos);
     const Json top = Body(client.Get("/v1/levels?sort=top&offset=0&limit=1"));
     ASSERT_EQ(top["levels"].size(), 1u);
     EXPECT_EQ(top["levels"][0]["id"], id); // played once, the other never
