@@ -24,9 +24,9 @@ Json Get(httplib::Client& client, const std::string& path)
 }
 
 // The bot plays every run; the scenario lasts until the last run has had its end.
-std::string OnlineGame(int port, const Json& actions)
+std::string OnlineGame(int port, const Json& actions, double seconds)
 {
-    return Json{{"mode", "Game"}, {"seed", 5}, {"autoplay", true}, {"maxSeconds", 40},
+    return Json{{"mode", "Game"}, {"seed", 5}, {"autoplay", true}, {"maxSeconds", seconds},
                 {"leaderboardServer", "http://127.0.0.1:" + std::to_string(port)}, {"actions", actions}}
         .dump();
 }
@@ -57,7 +57,7 @@ TEST(LevelEditorScene, ALevelMadeHereIsSharedDownloadedElsewherePlayedAndRanked)
             {"time": 27.4, "press": "CellC1"}, {"time": 27.5, "press": "CellC1"},
             {"time": 27.6, "press": "CellD1"}, {"time": 27.7, "press": "CellD1"},
             {"time": 28.0, "press": "Publish"}
-        ])")),
+        ])"), 30),
         maker.Path());
     EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(made).size() <= 1u) << made["errors"].dump(); // the test-play's run
     const std::vector<std::string> screens = TestSupport::Screens(made);
@@ -82,7 +82,7 @@ TEST(LevelEditorScene, ALevelMadeHereIsSharedDownloadedElsewherePlayedAndRanked)
         OnlineGame(process.Port(), Json::parse(R"([
             {"time": 3.0, "press": "Continue"}, {"time": 3.5, "press": "LevelSelection"},
             {"time": 4.5, "press": "MyLevels"}, {"time": 5.5, "press": "Browse"}, {"time": 6.5, "press": "Row1"}
-        ])")),
+        ])"), 20),
         player.Path());
     EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(played).empty()) << played["errors"].dump();
     EXPECT_TRUE(played["runsNotSent"].empty()) << played["runsNotSent"].dump();
