@@ -56,6 +56,7 @@ public:
     void Leaderboards();
     // Opens the settings over the menu.
     void Settings();
+    void Create();
     void CancelLeaderboardsRequest();
     void ToggleVolume();
     // The back key: asks before leaving the game.

@@ -20,6 +20,8 @@ class OverlayScreen final : public Engine::Component
 public:
     static constexpr const char* kSettingsScene = "Settings";
     static constexpr const char* kCalibrationScene = "Calibration";
+    static constexpr const char* kLevelEditorScene = "LevelEditor";
+    static constexpr const char* kMyLevelsScene = "MyLevels";
 
     // Loads the scene over what is showing, unless it is up already.
     static void Open(const char* sceneName);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "Gameplay/Levels/LevelFile.h"
+
 namespace Zarnith
 {
 namespace
@@ -95,7 +97,10 @@ std::string Replay::Board() const
 {
     if (mode == GameplayType::Survival || !level)
         return "survival";
-    return "level-" + std::to_string(level->id) + (gameplayMode == GameplayMode::Spiral ? "-spiral" : "-normal");
+    const char* mode = gameplayMode == GameplayMode::Spiral ? "-spiral" : "-normal";
+    if (level->id == 0)
+        return "custom-" + LevelFile::IdOf(level->text, level->secondsPerInterval) + mode;
+    return "level-" + std::to_string(level->id) + mode;
 }
 
 Replay Replay::Parse(std::string_view bytes)

@@ -98,7 +98,8 @@ struct Replay
     static Replay Parse(std::string_view bytes);
     std::string Encode() const;
 
-    // "survival", "level-3-normal", "level-3-spiral".
+    // "survival", "level-3-normal", "level-3-spiral"; a player's level (id 0) is
+    // "custom-<its level id>-normal" or "-spiral".
     std::string Board() const;
     double Seconds() const { return static_cast<double>(claim.endTime) / 1e6; }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Server/ILevelStorage.h"
+
 namespace Zarnith::Server
 {
 // A storage engine that cannot do what was asked (unreachable, full, a broken schema).
@@ -54,8 +56,9 @@ struct BoardEntry
 
 // The runs behind the leaderboards: every verified run with its replay, and per board the best
 // run of each player, ranked by score (higher first), then date, then player. Engines must be
-// safe to call from several threads; several servers may share one engine's database.
-class IRunStorage
+// safe to call from several threads; several servers may share one engine's database. The same
+// database keeps the shared levels, whose lists read their boards' best scores.
+class IRunStorage : public ILevelStorage
 {
 public:
     virtual ~IRunStorage() = default;

@@ -32,6 +32,17 @@ public:
     bool AddPlayer(const StoredPlayer& player) override { return m_database->AddPlayer(player); }
     std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override { return m_database->PlayerByToken(tokenHash); }
     void RenamePlayer(const std::string& playerId, const std::string& name) override;
+    // The shared levels are the database's alone.
+    std::pair<SharedLevel, bool> Publish(const SharedLevel& level) override { return m_database->Publish(level); }
+    std::optional<SharedLevel> FindLevel(const std::string& id) override { return m_database->FindLevel(id); }
+    std::vector<SharedLevel> LevelPage(Order order, std::int64_t offset, std::int64_t limit) override
+    {
+        return m_database->LevelPage(order, offset, limit);
+    }
+    std::int64_t LevelTotal() override { return m_database->LevelTotal(); }
+    std::int64_t LevelsOf(const std::string& authorId) override { return m_database->LevelsOf(authorId); }
+    void RemoveLevel(const std::string& id) override { m_database->RemoveLevel(id); }
+    void CountPlay(const std::string& id) override { m_database->CountPlay(id); }
 
 private:
     // The index's answer, after building the board if it must; the database's when the index

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <ctime>
 #include <sys/socket.h>
 #include <thread>
 #include <regex>
@@ -14,7 +13,9 @@
 #include "Platform/GameServices/PlayerProfileStore.h"
 #include "Harnesses/ReplayVerifier.h"
 #include "Replays/Replay.h"
+#include "Server/HttpJson.h"
 #include "Server/IRunStorage.h"
+#include "Server/LevelService.h"
 #include "Server/PlayKey.h"
 #include "Server/PlayerToken.h"
 #include "Server/RateLimiter.h"
@@ -31,6 +32,10 @@ namespace Zarnith::Server
 namespace
 {
 using Json = nlohmann::ordered_json;
+constexpr auto Answer = &HttpJson::Answer;
+constexpr auto Number = &HttpJson::Number;
+constexpr auto Refuse = &HttpJson::Refuse;
+constexpr auto UtcNow = &HttpJson::UtcNow;
 
 constexpr int kHandlerThreads = 32;
 constexpr std::size_t kQueuedVerifications = 64;
@@ -41,28 +46,6 @@ constexpr std::size_t kVerificationsPerClient = 2;
 constexpr std::size_t kVerificationsInAll = kHandlerThreads / 2;
 constexpr std::int64_t kLongestPage = 100;
 constexpr const char* kJson = "application/json";
-
-void Answer(httplib::Response& response, int status, const Json& body)
-{
-    response.status = status;
-    // A message may quote the client's bytes, which need not be UTF-8.
-    response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJson);
-}
-
-void Refuse(httplib::Response& response, int status, const std::string& message)
-{
-    Answer(response, status, Json{{"error", message}});
-}
-
-std::string UtcNow()
-{
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm parts{};
-    gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
-    return text;
-}
 
 // The patterns are compiled once: compiling one costs more than a read of the storage.
 
@@ -103,21 +86,6 @@ std::optional<AccountRequest> ReadAccountRequest(const httplib::Request& request
     return AccountRequest{body, name.Value()};
 }
 
-// A query number in [low, high]; none when it is missing, the fallback.
-std::optional<std::int64_t> Number(const httplib::Request& request, const char* key, std::int64_t fallback,
-                                   std::int64_t low, std::int64_t high)
-{
-    if (!request.has_param(key))
-        return fallback;
-    const std::string text = request.get_param_value(key);
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const std::int64_t value = std::stoll(text);
-    if (value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 // An API server waits for the queue (a replay may wait there before a verifier takes it); any
 // other verifies itself.
 std::unique_ptr<IVerifier> Verifier(const ServerOptions& options, std::filesystem::path executable)
@@ -140,6 +108,9 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
       m_pool(Verifier(options, std::move(executable))),
       m_slots(std::make_unique<VerificationSlots>(kVerificationsPerClient, kVerificationsInAll)),
       m_proxies(std::make_unique<TrustedProxies>(options.trustedProxies)), m_levels(std::make_unique<ReplayVerifier>()),
+      m_sharedLevels(std::make_unique<LevelService>(
+          options, *m_storage, *m_pool,
+          [this](const httplib::Request& request, httplib::Response& response) { return Authenticated(request, response); })),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
       m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))
@@ -178,7 +149,7 @@ bool LeaderboardServer::IsRunId(const std::string& id)
 bool LeaderboardServer::IsBoardName(const std::string& board)
 {
     static const std::regex kBoard("survival|level-[1-9][0-9]{0,8}-(normal|spiral)");
-    return std::regex_match(board, kBoard);
+    return std::regex_match(board, kBoard) || LevelService::IsBoardName(board);
 }
 
 int LeaderboardServer::Bind()
@@ -244,6 +215,7 @@ void LeaderboardServer::Routes()
     m_http->Put(R"(/v1/players/([^/]+))", [this](const auto& request, auto& response) { RenamePlayer(request, response); });
     m_http->Get(R"(/v1/players/([^/]+)/rank)", [this](const auto& request, auto& response) { PlayerRank(request, response); });
     m_pages->Route(*m_http);
+    m_sharedLevels->Route(*m_http);
 }
 
 void LeaderboardServer::Health(const httplib::Request&, httplib::Response& response)
@@ -351,6 +323,8 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
         return Answer(response, 200, Json{{"id", stored->runId}, {"board", stored->board},
                                           {"rank", entry ? entry->rank : 0}, {"score", stored->score}});
     }
+    if (const std::optional<LevelService::Refusal> refusal = m_sharedLevels->RefuseRunOn(replay.Board()))
+        return Refuse(response, refusal->status, refusal->message);
     if (const std::optional<std::string> refusal = ReplayBudget::Refusal(replay))
         return Refuse(response, 422, "the server does not verify this replay: " + *refusal);
     VerificationSlots::Taken slot = m_slots->Take(ClientOf(request));
@@ -392,7 +366,7 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
     case Outcome::OtherRunUnderId: return Refuse(response, 409, "another run was stored under this run id");
     case Outcome::PlayStoredElsewhere:
         return Refuse(response, 409, "this play is stored already, under another run id or player");
-    case Outcome::Stored:
+    case Outcome::Stored: m_sharedLevels->CountRun(run.board); break;
     case Outcome::AlreadyStored: break;
     }
     Answer(response, stored.outcome == Outcome::Stored ? 201 : 200,
@@ -404,9 +378,12 @@ void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Re
     const std::string board = request.matches[1];
     if (!IsBoardName(board))
         return Refuse(response, 404, "no board \"" + board.substr(0, 64) + "\": boards are survival, level-N-normal and level-N-spiral");
-    // A level's board exists for this build's levels, and for another level once a run of it is stored.
+    // A level's board exists for this build's levels and shared levels, and for another level once a
+    // run of it is stored.
     const std::int64_t total = m_storage->Total(board);
-    if (board != "survival" && total == 0 && !m_levels->IsShippedLevel(std::stoi(board.substr(6))))
+    const bool known = board == "survival" || (LevelService::IsBoardName(board) ? m_sharedLevels->HasBoard(board)
+                                                                                : m_levels->IsShippedLevel(std::stoi(board.substr(6))));
+    if (total == 0 && !known)
         return Refuse(response, 404, "no board \"" + board + "\": no such level");
     const std::optional<std::int64_t> offset = Number(request, "offset", 0, 0, 1000000000);
     const std::optional<std::int64_t> limit = Number(request, "limit", 50, 1, kLongestPage);

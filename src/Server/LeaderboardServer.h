@@ -21,6 +21,7 @@ struct Response;
 namespace Zarnith::Server
 {
 class IRunStorage;
+class LevelService;
 struct StoredPlayer;
 class RateLimiter;
 class IVerifier;
@@ -37,7 +38,7 @@ class WebPages;
 //   GET  /v1/players/ID/rank?board=BOARD
 //   POST /v1/players                            {"name"[, "id"]}: an account and its token
 //   PUT  /v1/players/ID                         {"name"}, with the player's token
-// and the pages of WebPages.
+// and the pages of WebPages and the shared levels' routes (LevelService).
 class LeaderboardServer
 {
 public:
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<VerificationSlots> m_slots;
     std::unique_ptr<TrustedProxies> m_proxies;
     std::unique_ptr<ReplayVerifier> m_levels; // which levels are this build's
+    std::unique_ptr<LevelService> m_sharedLevels;
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
     std::filesystem::path m_socketFolder; // the HTTP server's socket, behind the gate

@@ -2,6 +2,7 @@
 
 #include <pqxx/pqxx>
 
+#include "Server/LevelStorageSql.h"
 #include "Server/RunStorageSql.h"
 
 namespace Zarnith::Server
@@ -25,6 +26,14 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
     {"runs_of_player", RunStorageSql::kRunsOfPlayer}, {"insert_player", RunStorageSql::kInsertPlayer},
     {"player_by_token", RunStorageSql::kPlayerByToken}, {"rename_player", RunStorageSql::kRenamePlayer},
     {"rename_best", RunStorageSql::kRenameBest},
+};
+
+// A row of the level columns as LevelStorageSql::LevelOf reads it.
+struct LevelRow
+{
+    const pqxx::row& row;
+    std::string Text(int column) const { return row[column].as<std::string>(); }
+    std::int64_t Integer(int column) const { return row[column].as<std::int64_t>(); }
 };
 
 BoardEntry EntryAt(const pqxx::row& row, std::int64_t rank)
@@ -102,6 +111,8 @@ PostgresRunStorage::PostgresRunStorage(std::string url)
         pqxx::connection connection(m_url);
         pqxx::work work(connection);
         for (const char* statement : RunStorageSql::kSchema)
+            work.exec(statement);
+        for (const char* statement : LevelStorageSql::kSchema)
             work.exec(statement);
         work.commit();
     }
@@ -244,5 +255,61 @@ void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::st
         work.exec_prepared("rename_best", playerId, name);
         return 0;
     });
+}
+
+std::pair<SharedLevel, bool> PostgresRunStorage::Publish(const SharedLevel& level)
+{
+    return Run<pqxx::work>([&level](pqxx::work& work) {
+        const pqxx::result inserted = work.exec_params(LevelStorageSql::kPublish, level.id, level.name, level.authorId,
+                                                       level.authorName, level.file, level.date);
+        const pqxx::result found = work.exec_params(LevelStorageSql::kFind, level.id);
+        if (found.empty())
+            throw StorageError("postgresql: a level just stored cannot be read");
+        return std::pair{LevelStorageSql::LevelOf(LevelRow{found[0]}), inserted.affected_rows() > 0};
+    });
+}
+
+std::optional<SharedLevel> PostgresRunStorage::FindLevel(const std::string& id)
+{
+    return Run<pqxx::nontransaction>([&id](pqxx::transaction_base& work) -> std::optional<SharedLevel> {
+        const pqxx::result found = work.exec_params(LevelStorageSql::kFind, id);
+        if (found.empty())
+            return std::nullopt;
+        return LevelStorageSql::LevelOf(LevelRow{found[0]});
+    });
+}
+
+std::vector<SharedLevel> PostgresRunStorage::LevelPage(Order order, std::int64_t offset, std::int64_t limit)
+{
+    return Run<pqxx::nontransaction>([&](pqxx::transaction_base& work) {
+        std::vector<SharedLevel> levels;
+        const char* sql = order == Order::Newest ? LevelStorageSql::kNewest : LevelStorageSql::kMostPlayed;
+        for (const pqxx::row& row : work.exec_params(sql, limit, offset))
+            levels.push_back(LevelStorageSql::LevelOf(LevelRow{row}));
+        return levels;
+    });
+}
+
+std::int64_t PostgresRunStorage::LevelTotal()
+{
+    return Run<pqxx::nontransaction>(
+        [](pqxx::transaction_base& work) { return work.exec_params1(LevelStorageSql::kTotal)[0].as<std::int64_t>(); });
+}
+
+std::int64_t PostgresRunStorage::LevelsOf(const std::string& authorId)
+{
+    return Run<pqxx::nontransaction>([&authorId](pqxx::transaction_base& work) {
+        return work.exec_params1(LevelStorageSql::kOfAuthor, authorId)[0].as<std::int64_t>();
+    });
+}
+
+void PostgresRunStorage::RemoveLevel(const std::string& id)
+{
+    Run<pqxx::work>([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kRemove, id).affected_rows(); });
+}
+
+void PostgresRunStorage::CountPlay(const std::string& id)
+{
+    Run<pqxx::work>([&id](pqxx::work& work) { return work.exec_params(LevelStorageSql::kCountPlay, id).affected_rows(); });
 }
 } // namespace Zarnith::Server

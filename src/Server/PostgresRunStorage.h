@@ -29,6 +29,14 @@ public:
     std::optional<StoredPlayer> PlayerByToken(const std::string& tokenHash) override;
     void RenamePlayer(const std::string& playerId, const std::string& name) override;
 
+    std::pair<SharedLevel, bool> Publish(const SharedLevel& level) override;
+    std::optional<SharedLevel> FindLevel(const std::string& id) override;
+    std::vector<SharedLevel> LevelPage(Order order, std::int64_t offset, std::int64_t limit) override;
+    std::int64_t LevelTotal() override;
+    std::int64_t LevelsOf(const std::string& authorId) override;
+    void RemoveLevel(const std::string& id) override;
+    void CountPlay(const std::string& id) override;
+
 private:
     struct Session; // an open connection with its prepared statements
     template <class Transaction, class Work>

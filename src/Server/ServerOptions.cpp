@@ -50,6 +50,15 @@ std::optional<int> ServerOptions::Parse(int argc, const char* const* argv, Serve
                 }
             },
             "CIDR"));
+    app.add_option("--levels-per-hour", options.levelsPerHour, "Levels one player may publish an hour")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    app.add_option("--level-burst", options.levelBurst, "Levels one player may publish at once")
+        ->check(CLI::Range(1.0, 1e6))
+        ->capture_default_str();
+    app.add_option("--levels-per-player", options.levelsPerPlayer, "Shared levels one player may have")
+        ->check(CLI::Range(1, 1000000))
+        ->capture_default_str();
     app.add_flag("--verify-worker", options.verifyWorker, "Internal: verify replays from stdin (the server starts these)");
     app.set_version_flag("--version", Engine::BuildInfo::VersionLine("zarnith-server"), "Print the version and quit");
     Engine::ManPage::AddFlag(

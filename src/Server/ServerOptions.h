@@ -20,6 +20,9 @@ struct ServerOptions
     double submissionBurst = 10.0;
     double requestsPerMinute = 6000.0; // every request, reads included
     std::vector<std::string> trustedProxies; // CIDRs whose X-Forwarded-For names the client
+    double levelsPerHour = 10.0; // levels one player may publish (each costs a run of the bot)
+    double levelBurst = 3.0;
+    int levelsPerPlayer = 50;    // shared and not removed
     bool verifyWorker = false;
 
     // On --help or a usage error it prints and returns the exit code to leave with.

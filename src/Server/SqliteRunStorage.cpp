@@ -1,5 +1,6 @@
 #include "Server/SqliteRunStorage.h"
 
+#include "Server/LevelStorageSql.h"
 #include "Server/RunStorageSql.h"
 
 namespace Zarnith::Server
@@ -27,6 +28,8 @@ SqliteRunStorage::SqliteRunStorage(const std::filesystem::path& file)
     const auto connection = m_connections.Acquire();
     connection->Execute("PRAGMA journal_mode = WAL");
     for (const char* statement : RunStorageSql::kSchema)
+        connection->Execute(statement);
+    for (const char* statement : LevelStorageSql::kSchema)
         connection->Execute(statement);
 }
 
@@ -193,5 +196,72 @@ void SqliteRunStorage::RenamePlayer(const std::string& playerId, const std::stri
         SqliteConnection::Query(db, RunStorageSql::kRenameBest, {playerId, name}).Step();
         return 0;
     });
+}
+
+std::pair<SharedLevel, bool> SqliteRunStorage::Publish(const SharedLevel& level)
+{
+    std::lock_guard lock(m_writing);
+    const auto connection = m_connections.Acquire();
+    SqliteConnection& db = *connection;
+    return db.Transaction([&] {
+        SqliteConnection::Query(db, LevelStorageSql::kPublish,
+                                {level.id, level.name, level.authorId, level.authorName, level.file, level.date})
+            .Step();
+        const bool created = db.Changes() > 0;
+        SqliteConnection::Query find(db, LevelStorageSql::kFind, {level.id});
+        if (!find.Step())
+            throw StorageError("sqlite: a level just stored cannot be read");
+        return std::pair{LevelStorageSql::LevelOf(find), created};
+    });
+}
+
+std::optional<SharedLevel> SqliteRunStorage::FindLevel(const std::string& id)
+{
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query find(*connection, LevelStorageSql::kFind, {id});
+    if (!find.Step())
+        return std::nullopt;
+    return LevelStorageSql::LevelOf(find);
+}
+
+std::vector<SharedLevel> SqliteRunStorage::LevelPage(Order order, std::int64_t offset, std::int64_t limit)
+{
+    const auto connection = m_connections.Acquire();
+    std::vector<SharedLevel> levels;
+    SqliteConnection::Query page(*connection, order == Order::Newest ? LevelStorageSql::kNewest : LevelStorageSql::kMostPlayed,
+                                 {limit, offset});
+    while (page.Step())
+        levels.push_back(LevelStorageSql::LevelOf(page));
+    return levels;
+}
+
+std::int64_t SqliteRunStorage::LevelTotal()
+{
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query total(*connection, LevelStorageSql::kTotal, {});
+    total.Step();
+    return total.Integer(0);
+}
+
+std::int64_t SqliteRunStorage::LevelsOf(const std::string& authorId)
+{
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query count(*connection, LevelStorageSql::kOfAuthor, {authorId});
+    count.Step();
+    return count.Integer(0);
+}
+
+void SqliteRunStorage::RemoveLevel(const std::string& id)
+{
+    std::lock_guard lock(m_writing);
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query(*connection, LevelStorageSql::kRemove, {id}).Step();
+}
+
+void SqliteRunStorage::CountPlay(const std::string& id)
+{
+    std::lock_guard lock(m_writing);
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query(*connection, LevelStorageSql::kCountPlay, {id}).Step();
 }
 } // namespace Zarnith::Server

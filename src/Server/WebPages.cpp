@@ -14,6 +14,7 @@ namespace Zarnith::Server
 namespace
 {
 constexpr std::int64_t kPageRows = 50;
+constexpr std::int64_t kLevelRows = 100;
 
 void Show(httplib::Response& response, int status, const HtmlPage& page)
 {
@@ -74,12 +75,13 @@ void WebPages::Route(httplib::Server& http)
     http.Get(R"(/boards/([^/]+))", [this](const auto& request, auto& response) { Board(request, response); });
     http.Get(R"(/players/([^/]+))", [this](const auto& request, auto& response) { Player(request, response); });
     http.Get(R"(/runs/([^/]+))", [this](const auto& request, auto& response) { Run(request, response); });
+    http.Get("/levels", [this](const auto& request, auto& response) { Levels(request, response); });
 }
 
 void WebPages::Boards(const httplib::Request&, httplib::Response& response)
 {
     HtmlPage page("Leaderboards");
-    page.Markup("<h1>Zarnith leaderboards</h1>");
+    page.Markup("<nav><a href=\"/levels\">Shared levels</a></nav><h1>Zarnith leaderboards</h1>");
     const std::vector<BoardTotal> boards = m_storage.Boards();
     if (boards.empty())
         page.Markup("<p>No run is stored yet.</p>");
@@ -228,6 +230,28 @@ void WebPages::Run(const httplib::Request& request, httplib::Response& response)
         .Markup("/")
         .Markup(HtmlPage::PathSegment(run->runId))
         .Markup("\">Watch in Zarnith</a></div>");
+    Show(response, 200, page);
+}
+
+void WebPages::Levels(const httplib::Request&, httplib::Response& response)
+{
+    HtmlPage page("Shared levels");
+    page.Markup("<nav><a href=\"/\">All boards</a></nav><h1>Shared levels</h1><p>")
+        .Number(m_storage.LevelTotal())
+        .Markup(" shared, the newest first</p>");
+    page.Markup("<table><thead><tr><th>Level</th><th>Author</th><th class=\"number\">Plays</th>"
+                "<th class=\"number\">Best</th><th>Boards</th></tr></thead><tbody>");
+    for (const SharedLevel& level : m_storage.LevelPage(ILevelStorage::Order::Newest, 0, kLevelRows))
+    {
+        const std::string board = "custom-" + level.id;
+        page.Markup("<tr class=\"level\"><td>").Text(level.name).Markup("</td><td>").Text(level.authorName);
+        page.Markup("</td><td class=\"number\">").Number(level.plays).Markup("</td><td class=\"number\">");
+        if (level.best)
+            page.Number(*level.best);
+        page.Markup("</td><td><a href=\"").Markup(BoardLink(board + "-normal")).Markup("\">normal</a> <a href=\"");
+        page.Markup(BoardLink(board + "-spiral")).Markup("\">spiral</a></td></tr>");
+    }
+    page.Markup("</tbody></table>");
     Show(response, 200, page);
 }
 } // namespace Zarnith::Server

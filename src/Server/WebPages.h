@@ -20,6 +20,7 @@ class IRunStorage;
 //                                  that player's row (or the page at offset), the row marked
 //   GET /players/ID                the player's best runs, board by board
 //   GET /runs/ID                   one run: its figures, its replay, a link that plays it in the game
+//   GET /levels                    the levels players shared, newest first, with their boards
 class WebPages
 {
 public:
@@ -32,6 +33,7 @@ private:
     void Board(const httplib::Request& request, httplib::Response& response);
     void Player(const httplib::Request& request, httplib::Response& response);
     void Run(const httplib::Request& request, httplib::Response& response);
+    void Levels(const httplib::Request& request, httplib::Response& response);
 
     IRunStorage& m_storage;
 };

@@ -243,6 +243,28 @@ bool OnlineGameServices::SendName(PlayerAccount::Credentials& account)
     return true;
 }
 
+void OnlineGameServices::Send(std::string method, std::string path, std::string body, bool asPlayer,
+                              ExchangeCallback callback)
+{
+    auto request = [this, method = std::move(method), path = std::move(path), body = std::move(body), asPlayer,
+                    answering = BeginAnswer(), callback = std::move(callback)]() mutable {
+        httplib::Headers headers;
+        if (asPlayer)
+        {
+            const std::optional<PlayerAccount::Credentials> account = Account();
+            if (!account)
+                return Deliver([callback = std::move(callback)] { callback(-1, std::string()); }, std::move(answering));
+            headers.emplace("Authorization", "Bearer " + account->token);
+        }
+        Exchanged result = Exchange(method, path, headers, body, kLongestAnswer);
+        Deliver([status = result.status, answer = std::move(result.body), callback = std::move(callback)] { callback(status, answer); },
+                std::move(answering));
+    };
+    std::lock_guard lock(m_mutex);
+    m_requests.push_back(std::move(request));
+    m_wake.notify_all();
+}
+
 bool OnlineGameServices::SendOutbox()
 {
     const std::vector<std::string> pending = m_outbox.Pending();

@@ -51,6 +51,12 @@ public:
     const PlayerProfile& LocalPlayer() const override { return m_local->LocalPlayer(); }
     void SetPlayerName(const std::string& name, NameCallback callback) override;
 
+    // One GET or POST to the server off the main thread, answered on it with the status and body
+    // (status -1: no whole answer, or one over 1 MiB). `asPlayer` sends the player's account token,
+    // registering the player first when they are not yet.
+    using ExchangeCallback = std::function<void(int status, const std::string& body)>;
+    void Send(std::string method, std::string path, std::string body, bool asPlayer, ExchangeCallback callback);
+
     // A finished run, sent as soon as the server can be reached; kept until it is.
     void SubmitRun(const std::string& runId, const std::string& replay);
     // Waits up to the timeout for the outbox to empty; true when it did, false at once when the

@@ -9,6 +9,11 @@
 #include "Scenes/Game/GameSettings.h"
 #include "Persistence/JsonSerializer.h"
 #include "Persistence/JsonStateManager.h"
+#include "Persistence/LevelLibrary.h"
+#include "Flow/PlayerLevelLauncher.h"
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/Paths.h"
+#include "Scenes/Gameplay/GameplayInstaller.h"
 #include "Persistence/SaveController.h"
 #include "Platform/Engine/Injection/Container.h"
 #include "Platform/Engine/Random/XorShiftRandom.h"
@@ -60,5 +65,12 @@ void GameInstaller::InstallSkins(Engine::Container& c)
     c.Bind<GameController, IGameplayHost, IActivitySource>().To<GameController>().NonLazy();
     c.BindInstance(m_scenes);
     c.Bind<SceneNavigator>().NonLazy();
+    c.Bind<LevelLibrary>().FromFactory([](Engine::Container&) {
+        return std::make_shared<LevelLibrary>(Engine::Paths::PersistentDataFolder(), Engine::FileSystem::Default());
+    });
+    c.Bind<PlayerLevelLauncher>().FromFactory([](Engine::Container& c) {
+        return std::make_shared<PlayerLevelLauncher>(c.Resolve<GameController>(), c.Resolve<Moltrask::Persistence::IStateManager>(),
+                                                     GameplayInstaller::LevelResourceName(0));
+    });
 }
 } // namespace Zarnith

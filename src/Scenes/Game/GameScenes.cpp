@@ -5,6 +5,8 @@
 #include "Scenes/Credits/CreditsScene.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Gameplay/GameplayScene.h"
+#include "Scenes/LevelEditor/LevelEditorScene.h"
+#include "Scenes/LevelList/LevelListScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
 #include "Scenes/MainMenu/MainMenuScene.h"
 #include "Scenes/Settings/SettingsScene.h"
@@ -24,10 +26,13 @@ void GameScenes::Register(Engine::SceneManager& scenes, const GameLaunch& launch
     CreditsScene::Register(scenes);
     SettingsScene::Register(scenes);
     CalibrationScene::Register(scenes);
+    LevelEditorScene::Register(scenes);
+    LevelListScene::Register(scenes);
 }
 
 bool GameScenes::IsOverlay(std::string_view sceneName)
 {
-    return sceneName == SettingsScene::kName || sceneName == CalibrationScene::kName;
+    return sceneName == SettingsScene::kName || sceneName == CalibrationScene::kName ||
+           sceneName == LevelEditorScene::kName || sceneName == LevelListScene::kMine || sceneName == LevelListScene::kShared;
 }
 } // namespace Zarnith

@@ -32,6 +32,7 @@
 #include "Services/ErrorsToShow.h"
 #include "Services/FakeLoginController.h"
 #include "Services/LeaderboardsController.h"
+#include "Services/LevelSharing.h"
 #include "Services/LoginChecker.h"
 #include "Services/ScoreSubmitSystem.h"
 
@@ -78,6 +79,9 @@ void OnlineInstaller::InstallBindings(Engine::Container& c)
             Engine::Paths::PersistentDataFolder() / "replays" / RunOutbox::kFolderName,
             Engine::Paths::PersistentDataFolder() / PlayerAccount::kFileName, Engine::FileSystem::Default(),
             Engine::Application::Current().GetService<Engine::MainThreadDispatcher>().Poster());
+    });
+    c.Bind<LevelSharing>().FromFactory([](Engine::Container& c) {
+        return std::make_shared<LevelSharing>(c.Resolve<IGameServices>());
     });
     c.Bind<ErrorsToShow>();
     Popup& errorPopup = BuildErrorPopup(m_scene);

@@ -28,6 +28,13 @@ void RunTitle::Initialize(GameController& gameController, SaveController& saveCo
         m_text.SetColor(ScreenLook::kGold);
         return;
     }
+    if (level->Id() == 0)
+    {
+        // A player's level: its name is the player's text, shown as it is.
+        m_text.SetRichText(false);
+        m_text.SetText(level->Description() + (spiral ? "  \xC2\xB7  spiral" : ""));
+        return;
+    }
     m_text.SetText(Engine::Debug::Format("Level {0}  \xC2\xB7  {1}{2}", level->Id(), level->Description(),
                                          spiral ? "  \xC2\xB7  spiral" : ""));
 }

@@ -7,6 +7,7 @@
 #include "Flow/LevelPopup.h"
 #include "Flow/PracticePopup.h"
 #include "Flow/LevelSelectionController.h"
+#include "Flow/OverlayScreen.h"
 #include "Flow/SkinCategoryButton.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
@@ -138,6 +139,10 @@ void LevelSelectionScene::Build(Scene& scene)
         MenuLayout::AddToggle(scene, root, "SelectNormalMode", "Normal", {295, 1640}, {470, 140}, ScreenLook::kAccent);
     SkinCategoryButton& spiral =
         MenuLayout::AddToggle(scene, root, "SelectSpiralMode", "Spiral", {785, 1640}, {470, 140}, kSpiralAccent);
+    // The players' levels: a tab of their own in the header, over this screen.
+    Button& mine = ScreenLook::AddButton(scene, root, "MyLevels", "My levels", {300, 140}, ScreenLook::kButton);
+    ScreenLook::PlaceAt(mine.GetGameObject().GetTransformAs<RectTransform>(), 470, 1800, 300, 140);
+    mine.OnClick.Add([] { OverlayScreen::Open(OverlayScreen::kMyLevelsScene); });
     ProgressBar& progress = MenuLayout::AddProgressBar(scene, root, {540, 1490}, 960, ScreenLook::kGold);
 
     RectTransform& content = MenuLayout::AddScrollView(scene, root, {540, 725}, {1000, 1390});

@@ -197,6 +197,7 @@ void MainMenuScene::Build(Engine::Scene& scene)
         {"Credits", "Credits", 305, 405, 310, 140, false, &MainMenuController::Credits},
         {"Leaderboards", "Ranks", 635, 405, 310, 140, false, &MainMenuController::Leaderboards},
         {"ToggleVolume", "", 865, 405, 140, 140, false, &MainMenuController::ToggleVolume},
+        {"Create", "Create a level", 540, 240, 780, 130, false, &MainMenuController::Create},
     };
     for (const Entry& entry : entries)
     {
@@ -219,7 +220,7 @@ void MainMenuScene::Build(Engine::Scene& scene)
     widgets.audioToggle->SetOverlayImage(&strike);
     widgets.audioToggle->SetOverlaySprite(SpriteFrom(kMutedStrike));
 
-    Engine::RectTransform& hint = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", root), 540, 250, 1000, 70);
+    Engine::RectTransform& hint = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Hint", root), 540, 120, 1000, 70);
     ScreenLook::AddText(scene, hint, "HintText", "Tab or arrows to move, Enter to press, Esc to leave", 34,
                         ScreenLook::kDimText);
 

@@ -1,0 +1,9 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Crypto/Sha256.h"
+
+TEST(Sha256, MatchesTheStandardsTestVectors)
+{
+    EXPECT_EQ(Engine::Sha256::Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Engine::Sha256::Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
