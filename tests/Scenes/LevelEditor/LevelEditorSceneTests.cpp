@@ -85,7 +85,8 @@ TEST(LevelEditorScene, ALevelMadeHereIsSharedDownloadedElsewherePlayedAndRanked)
         ])"), 20),
         player.Path());
     EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(played).empty()) << played["errors"].dump();
-    EXPECT_TRUE(played["runsNotSent"].empty()) << played["runsNotSent"].dump();
+    const Json notSent = played.value("runsNotSent", Json::array());
+    EXPECT_TRUE(notSent.empty()) << notSent.dump();
     const std::optional<LevelFile> downloaded = LevelLibrary(player.Path(), Engine::FileSystem::Default()).Find(id);
     ASSERT_TRUE(downloaded);
     EXPECT_TRUE(downloaded->author);
