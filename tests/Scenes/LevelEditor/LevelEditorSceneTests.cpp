@@ -32,8 +32,9 @@ std::string OnlineGame(int port, const Json& actions, double seconds)
 }
 } // namespace
 
-// A level's whole way: made in the editor, test-played, shared, then on another machine browsed,
-// downloaded, played by the bot and ranked on its own board.
+// A level's whole way: made in the editor, test-played (its clean run unlocks a skin, which is
+// seen off), shared, then on another machine browsed, downloaded, played by the bot and ranked on
+// its own board.
 TEST(LevelEditorScene, ALevelMadeHereIsSharedDownloadedElsewherePlayedAndRanked)
 {
     const Engine::TemporaryFolder server("zarnith-shared-levels-");
@@ -49,7 +50,7 @@ TEST(LevelEditorScene, ALevelMadeHereIsSharedDownloadedElsewherePlayedAndRanked)
             {"time": 5.2, "press": "CellB3"}, {"time": 5.4, "press": "CellB3"},
             {"time": 5.6, "press": "CellC5"}, {"time": 5.8, "press": "CellD5"}, {"time": 6.0, "press": "Undo"},
             {"time": 6.2, "press": "Faster"}, {"time": 6.4, "press": "TestPlay"},
-            {"time": 21.0, "press": "OK"}, {"time": 21.5, "press": "Exit"},
+            {"time": 16.0, "press": "Continue"}, {"time": 21.0, "press": "OK"}, {"time": 21.5, "press": "Exit"},
             {"time": 23.0, "press": "Publish"}, {"time": 24.0, "press": "Publish"},
             {"time": 25.0, "press": "Back"}, {"time": 25.5, "press": "Back"}, {"time": 26.0, "press": "Create"},
             {"time": 27.0, "press": "CellA1"}, {"time": 27.1, "press": "CellA1"},
