@@ -157,8 +157,9 @@ ControlsPopup& AddControlsPopup(Scene& scene)
     std::array<Text*, ControlBindings::kActions> keys{};
     const std::tuple<ControlAction, const char*, float> rows[] = {
         {ControlAction::Tap, "Tap", 920}, {ControlAction::Pause, "Pause", 680}, {ControlAction::Restart, "Restart", 460}};
-    for (const auto& [action, name, y] : rows)
+    for (const auto& [action, name, rowY] : rows)
     {
+        const float y = rowY; // clang before 16 cannot capture a structured binding in a lambda
         RectTransform& line = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, std::string(name) + "Keys", panel), 490,
                                                   y + 40, 880, 150);
         Text& text = ScreenLook::AddText(scene, line, std::string(name) + "KeysText", "", 38, ScreenLook::kText);
