@@ -130,14 +130,20 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
     // Two servers storing one run id or one play at once: the later INSERT meets the unique key,
     // and Run tries the whole transaction again, which then finds what the other stored.
     return Run<pqxx::work>([&run](pqxx::work& work) {
-        if (const pqxx::result found = work.exec_prepared("find_run", run.runId); !found.empty())
-        {
+        const auto storedUnderId = [&]() -> std::optional<Insertion> {
+            const pqxx::result found = work.exec_prepared("find_run", run.runId);
+            if (found.empty())
+                return std::nullopt;
             if (found[0][6].as<std::string>() != run.replay)
                 return Insertion{Outcome::OtherRunUnderId, {}};
             return Insertion{Outcome::AlreadyStored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
-        }
+        };
+        if (const std::optional<Insertion> stored = storedUnderId())
+            return *stored;
+        // Each statement sees what was committed when it began: the play may be this very run,
+        // stored by a twin request since the look-up above.
         if (!work.exec_prepared("find_play", run.playKey).empty())
-            return Insertion{Outcome::PlayStoredElsewhere, {}};
+            return storedUnderId().value_or(Insertion{Outcome::PlayStoredElsewhere, {}});
         work.exec_prepared("insert_run", run.runId, run.playerId, run.name, run.board, run.score, run.date, run.replay);
         work.exec_prepared("insert_play", run.playKey, run.runId);
         const pqxx::result best = work.exec_prepared("best_of", run.board, run.playerId);
