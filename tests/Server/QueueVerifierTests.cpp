@@ -66,9 +66,8 @@ TEST(QueueVerifier, TwoApiServersAndAVerifierBehindHaproxyShareOneLeaderboard)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(front.Get("/health")) << haproxy.LogTail();
 
-    const httplib::Result made = front.Post("/v1/players", Json{{"id", "quinn"}, {"name", "Quinn"}}.dump(), "application/json");
-    ASSERT_TRUE(made && made->status == 201) << (made ? made->body : "no answer");
-    const std::string token = Body(made).value("token", "");
+    const std::string token = TestSupport::RegisterPlayer(front, "quinn", "Quinn");
+    ASSERT_FALSE(token.empty());
     const Replay run = Recorded(R"({"mode": "Level", "levelId": 1, "autoplay": true, "seed": 4})", "quinn");
 
     // Stored through one server, verified by the verifier, ranked at once by the other.

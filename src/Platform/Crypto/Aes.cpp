@@ -22,7 +22,7 @@ Aes::Aes()
 {
     if (RAND_bytes(m_key.data(), static_cast<int>(m_key.size())) != 1 ||
         RAND_bytes(m_iv.data(), static_cast<int>(m_iv.size())) != 1)
-        throw std::runtime_error("AesCrypter: the system's random generator failed");
+        throw std::runtime_error("Aes: the system's random generator failed");
 }
 
 // Only a missing cipher context is a hard error.
