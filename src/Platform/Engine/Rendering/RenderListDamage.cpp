@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace Engine
 {
@@ -38,7 +37,7 @@ std::int64_t AreaOf(const ClipRect& r) { return static_cast<std::int64_t>(r.widt
 bool SameVertex(const RenderVertex& a, const RenderVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 } // namespace
 
-bool RenderListDamage::Compare(const RenderList& before, const RenderList& after)
+bool RenderListDamage::Compare(const RenderList& before, const RenderList& after, std::int64_t enough)
 {
     m_count = 0;
     if (!(before.ClearColor() == after.ClearColor()) || before.Commands() != after.Commands() ||
@@ -48,6 +47,23 @@ bool RenderListDamage::Compare(const RenderList& before, const RenderList& after
     const std::vector<RenderVertex>& is = after.Vertices();
     if (was.empty() || std::memcmp(was.data(), is.data(), was.size() * sizeof(RenderVertex)) == 0)
         return true;
+    // Changed triangles one after another that touch are mostly one shape: their bounds, where it
+    // was and where it is, are gathered first and added as one.
+    struct Run
+    {
+        ClipRect bounds;
+        bool open = false;
+    } runs[2];
+    const auto extend = [this](Run& run, const ClipRect& bounds) {
+        if (run.open && Touch(run.bounds, bounds))
+            run.bounds = Union(run.bounds, bounds);
+        else
+        {
+            if (run.open)
+                Add(run.bounds);
+            run = {bounds, true};
+        }
+    };
     const std::vector<std::int32_t>& indices = after.Indices();
     for (const DrawCommand& command : after.Commands())
         for (std::uint32_t i = 0; i + 3 <= command.indexCount; i += 3)
@@ -57,9 +73,14 @@ bool RenderListDamage::Compare(const RenderList& before, const RenderList& after
                               c = base + indices[command.firstIndex + i + 2];
             if (SameVertex(was[a], is[a]) && SameVertex(was[b], is[b]) && SameVertex(was[c], is[c]))
                 continue;
-            Add(BoundsOf(was[a], was[b], was[c]));
-            Add(BoundsOf(is[a], is[b], is[c]));
+            extend(runs[0], BoundsOf(was[a], was[b], was[c]));
+            extend(runs[1], BoundsOf(is[a], is[b], is[c]));
+            if (Area() > enough)
+                return true;
         }
+    for (const Run& run : runs)
+        if (run.open)
+            Add(run.bounds);
     return true;
 }
 

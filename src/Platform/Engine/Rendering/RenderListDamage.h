@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "Platform/Engine/Rendering/RenderList.h"
@@ -13,11 +14,13 @@ namespace Engine
 class RenderListDamage
 {
 public:
-    static constexpr int kMaxRegions = 16;
+    static constexpr int kMaxRegions = 4;
 
     // False when the lists differ in more than vertices (a command, an index, the clear colour):
-    // any pixel may differ then. True with no regions: they draw the same.
-    bool Compare(const RenderList& before, const RenderList& after);
+    // any pixel may differ then. True with no regions: they draw the same. The regions stop
+    // growing once they cover more than enough pixels (for a caller that then draws it all).
+    bool Compare(const RenderList& before, const RenderList& after,
+                 std::int64_t enough = std::numeric_limits<std::int64_t>::max());
     std::span<const ClipRect> Regions() const { return std::span(m_regions).first(static_cast<std::size_t>(m_count)); }
     // The pixels the regions cover.
     std::int64_t Area() const;

@@ -88,9 +88,9 @@ bool RetainedLayer::Refresh(IRenderBackend& backend, std::uint64_t textureRevisi
     if (m_texture == kNoTexture || &backend != m_backend)
         return false;
     // Only moved or recoloured geometry can be drawn again in part; anything else, all over.
-    const bool inPart =
-        !pictureBelowChanged && textureRevision == m_textureRevision && m_damage.Compare(m_drawn, m_content);
     const std::int64_t picture = static_cast<std::int64_t>(m_width) * m_height;
+    const bool inPart = !pictureBelowChanged && textureRevision == m_textureRevision &&
+                        m_damage.Compare(m_drawn, m_content, picture / 8);
     const bool changed = !inPart || m_damage.Area() > 0;
     // Drawing an eighth of the picture again, with the copy, costs about what drawing it all
     // straight into the frame does; where any region costs a pass, any change is much.
@@ -99,10 +99,7 @@ bool RetainedLayer::Refresh(IRenderBackend& backend, std::uint64_t textureRevisi
     m_changes = much ? m_changes + 1 : 0;
     m_settled = much ? 0 : m_settled + 1;
     if (changed)
-    {
-        m_drawn = m_content; // the vectors keep their storage: a warm copy does not allocate
         m_textureRevision = textureRevision;
-    }
     if (m_restless)
     {
         // Drawn straight this frame; once little has changed for a while, the next shows the
@@ -110,6 +107,7 @@ bool RetainedLayer::Refresh(IRenderBackend& backend, std::uint64_t textureRevisi
         // drawn all again each time.
         m_restless = m_settled < kSettledFrames;
         m_pictureCurrent = m_pictureCurrent && !changed;
+        KeepContent(changed);
         return false;
     }
     if (m_pictureCurrent && !changed)
@@ -127,7 +125,16 @@ bool RetainedLayer::Refresh(IRenderBackend& backend, std::uint64_t textureRevisi
     m_pictureCurrent = true;
     ++m_redraws;
     m_restless = m_changes >= kRestlessFrames;
+    KeepContent(changed);
     return true;
+}
+
+void RetainedLayer::KeepContent(bool changed)
+{
+    // Swapped, not copied: the content is made anew next frame, and all three lists keep their
+    // storage.
+    if (changed)
+        std::swap(m_drawn, m_content);
 }
 
 void RetainedLayer::Release(Renderer& renderer)

@@ -54,6 +54,8 @@ public:
 
 private:
     bool Prepare(Renderer& renderer);
+    // This frame's content becomes what the next is compared with.
+    void KeepContent(bool changed);
 
     RenderList m_content;
     RenderList m_drawn; // the content of the last frame
