@@ -19,9 +19,10 @@ Waited Wait(double budgetSeconds, int pressAtPoll)
 {
     const FrameWait::Clock::time_point begin = FrameWait::Clock::now();
     Waited waited;
-    FrameWait::Until(begin,
-                     std::chrono::duration_cast<FrameWait::Clock::duration>(std::chrono::duration<double>(budgetSeconds)),
-                     [&] { return ++waited.polls == pressAtPoll; });
+    FrameWait::Until(
+        begin,
+        std::chrono::duration_cast<FrameWait::Clock::duration>(std::chrono::duration<double>(budgetSeconds)),
+        [&] { return ++waited.polls == pressAtPoll; });
     waited.seconds = std::chrono::duration<double>(FrameWait::Clock::now() - begin).count();
     return waited;
 }

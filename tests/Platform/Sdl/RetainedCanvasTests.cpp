@@ -97,7 +97,8 @@ struct Dialog
         dimRect.Stretch();
         dim = &dimRect.GetGameObject().AddComponent<DimLayer>();
         dim->SetColor(Color{0.02f, 0.03f, 0.07f, 0.72f});
-        UiImage& panel = UiFactory::CreateImage(scene, "Panel", canvas->Root(), {700, 600}, Color::FromHex(0x1B2233));
+        UiImage& panel =
+            UiFactory::CreateImage(scene, "Panel", canvas->Root(), {700, 600}, Color::FromHex(0x1B2233));
         panel.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 600});
         dim->SetCover(&panel, 0.0f);
         RectTransform& title = UiFactory::CreateRect(scene, "Title", panel.GetRectTransform());

@@ -23,7 +23,8 @@ ClipRect BoundsOf(const RenderVertex& a, const RenderVertex& b, const RenderVert
 ClipRect Union(const ClipRect& a, const ClipRect& b)
 {
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    const int right = std::max(a.x + a.width, b.x + b.width),
+              bottom = std::max(a.y + a.height, b.y + b.height);
     return {left, top, right - left, bottom - top};
 }
 
@@ -32,9 +33,15 @@ bool Touch(const ClipRect& a, const ClipRect& b)
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-std::int64_t AreaOf(const ClipRect& r) { return static_cast<std::int64_t>(r.width) * r.height; }
+std::int64_t AreaOf(const ClipRect& r)
+{
+    return static_cast<std::int64_t>(r.width) * r.height;
+}
 
-bool SameVertex(const RenderVertex& a, const RenderVertex& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameVertex(const RenderVertex& a, const RenderVertex& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 } // namespace
 
 bool RenderListDamage::Compare(const RenderList& before, const RenderList& after, std::int64_t enough)
@@ -54,7 +61,8 @@ bool RenderListDamage::Compare(const RenderList& before, const RenderList& after
         ClipRect bounds;
         bool open = false;
     } runs[2];
-    const auto extend = [this](Run& run, const ClipRect& bounds) {
+    const auto extend = [this](Run& run, const ClipRect& bounds)
+    {
         if (run.open && Touch(run.bounds, bounds))
             run.bounds = Union(run.bounds, bounds);
         else
@@ -69,7 +77,8 @@ bool RenderListDamage::Compare(const RenderList& before, const RenderList& after
         for (std::uint32_t i = 0; i + 3 <= command.indexCount; i += 3)
         {
             const std::size_t base = command.firstVertex;
-            const std::size_t a = base + indices[command.firstIndex + i], b = base + indices[command.firstIndex + i + 1],
+            const std::size_t a = base + indices[command.firstIndex + i],
+                              b = base + indices[command.firstIndex + i + 1],
                               c = base + indices[command.firstIndex + i + 2];
             if (SameVertex(was[a], is[a]) && SameVertex(was[b], is[b]) && SameVertex(was[c], is[c]))
                 continue;
@@ -103,7 +112,8 @@ void RenderListDamage::Add(ClipRect bounds)
         {
             std::int64_t least = std::numeric_limits<std::int64_t>::max();
             for (int i = 0; i < m_count; ++i)
-                if (const std::int64_t growth = AreaOf(Union(m_regions[i], bounds)) - AreaOf(m_regions[i]); growth < least)
+                if (const std::int64_t growth = AreaOf(Union(m_regions[i], bounds)) - AreaOf(m_regions[i]);
+                    growth < least)
                 {
                     least = growth;
                     merge = i;

@@ -21,7 +21,10 @@ public:
     // growing once they cover more than enough pixels (for a caller that then draws it all).
     bool Compare(const RenderList& before, const RenderList& after,
                  std::int64_t enough = std::numeric_limits<std::int64_t>::max());
-    std::span<const ClipRect> Regions() const { return std::span(m_regions).first(static_cast<std::size_t>(m_count)); }
+    std::span<const ClipRect> Regions() const
+    {
+        return std::span(m_regions).first(static_cast<std::size_t>(m_count));
+    }
     // The pixels the regions cover.
     std::int64_t Area() const;
 

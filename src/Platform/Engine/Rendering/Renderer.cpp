@@ -118,7 +118,8 @@ void Renderer::Render()
         // In the order they were drawn: a picture may hold a copy of one kept below it.
         bool pictureBelowChanged = false;
         for (RetainedLayer* layer : m_layers)
-            pictureBelowChanged = layer->Refresh(*m_backend, m_textureRevision, pictureBelowChanged) || pictureBelowChanged;
+            pictureBelowChanged =
+                layer->Refresh(*m_backend, m_textureRevision, pictureBelowChanged) || pictureBelowChanged;
         m_backend->Render(m_list);
     }
 }

@@ -22,7 +22,8 @@ RenderList Squares(const std::vector<Vector2>& corners, Color32 color = kGrey)
 
 bool Covers(const ClipRect& region, float x, float y, float width, float height)
 {
-    return region.x <= x && region.y <= y && x + width <= region.x + region.width && y + height <= region.y + region.height;
+    return region.x <= x && region.y <= y && x + width <= region.x + region.width &&
+           y + height <= region.y + region.height;
 }
 
 bool Disjoint(std::span<const ClipRect> regions)
