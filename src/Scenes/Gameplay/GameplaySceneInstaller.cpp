@@ -10,6 +10,7 @@
 #include "Flow/PauseMenu.h"
 #include "Services/QueuedActions.h"
 #include "Gameplay/Core/PhaseExecutor.h"
+#include "Gameplay/Core/PracticeRun.h"
 #include "Platform/Ads/VideoAds.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Button.h"
@@ -51,6 +52,26 @@
 
 namespace Zarnith
 {
+// A run of the player's own is watched again in a field built anew; a practice (its replay is not
+// the level's) is not.
+void GameplaySceneInstaller::BindWatch(Engine::Container& c, const Components& components)
+{
+    if (components.watch == nullptr)
+        return;
+    GameController& game = c.Resolve<GameController>();
+    auto* recorder = c.TryResolve<ReplayRecorder>();
+    const bool watchable = recorder != nullptr && c.TryResolve<PracticeRun>() == nullptr;
+    components.watch->GetGameObject().SetActive(watchable);
+    if (!watchable)
+        return;
+    if (game.Rewatching())
+        components.gameOverPopup->ShowAsRewatched();
+    components.gameOverPopup->SetWatch(*components.watch, [&game, recorder, summary = components.runSummary] {
+        // Watched again and again, it is the run the player played.
+        game.WatchAgain(game.Rewatching() ? *game.Rewatching() : RunRewatch{recorder->Current(), summary->BestBefore()});
+    });
+}
+
 void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
 {
     c.Bind<IContinueOffer>().FromInstance(*m_components.loseScreen);
@@ -84,7 +105,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
         components.practiceFlash->Initialize(c.TryResolve<PracticeRun>());
-        components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<SaveController>());
+        components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<IProgressRecord>());
+        BindWatch(c, components);
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
