@@ -118,7 +118,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
                                          c.Resolve<Engine::SceneManager>());
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
-        if (components.bot != nullptr)
+        // A run watched again plays its own taps: the bot only watches too.
+        if (components.bot != nullptr && !c.Resolve<GameController>().Rewatching())
             components.bot->Initialize(c.Resolve<GameplayEvents>(), c.Resolve<Moltrask::EventList>(),
                                        c.Resolve<EnemySystem>(), c.Resolve<Orbix>(), state);
     });
