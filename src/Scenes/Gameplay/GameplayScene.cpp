@@ -406,17 +406,12 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
     Engine::Button& exit = PopupLayout::AddButton(over, "Exit", "Exit", false);
     // A replay watched in the theatre leads back where it was chosen: it is not watched again here.
-    // Watch stands beside the run's summary and shows with the row's buttons.
     if (watchable)
-    {
-        constexpr Engine::Vector2 kWatchSize{200, 110};
-        components.watch = &ScreenLook::AddButton(scene, *over.buttonRow, "Watch", "Watch", kWatchSize, kButton);
-        components.watch->GetGameObject().GetTransformAs<Engine::RectTransform>().Place({1, 1}, {1, 1}, {1, 0},
-                                                                                        {0, 425}, kWatchSize);
-    }
+        components.watch = &PopupLayout::AddButton(over, "Watch", "Watch", false);
     Engine::Button& next = PopupLayout::AddButton(over, "NextLevel", NextLevelOffer::kLabel, false);
-    // Three to a row: the longest label a size smaller, so it stays on one line.
-    next.GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(46);
+    // Four to a row: the labels a size smaller, so each stays on one line.
+    for (Engine::Button* button : over.buttons)
+        button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(44);
     components.nextLevel = &over.root->AddComponent<NextLevelOffer>();
     components.nextLevel->SetParts(over, next);
     over.title->SetFontSize(96);
