@@ -23,7 +23,10 @@ void ReplaysScreen::Initialize(ReplayLibrary& library, IReplayTheatre* theatre)
     m_theatre = theatre;
 }
 
-void ReplaysScreen::Start() { Load(); }
+void ReplaysScreen::Start()
+{
+    Load();
+}
 
 std::string ReplaysScreen::NameOf(const ReplayLibrary::Listed& listed)
 {
@@ -93,7 +96,8 @@ void ReplaysScreen::Watch()
     const std::optional<std::string> bytes = m_library->Read(chosen->path);
     if (!bytes)
         return SetStatus("This replay cannot be read any more");
-    if (const std::optional<std::string> problem = m_theatre->Watch(*bytes, IReplayTheatre::ChosenOn::Replays))
+    if (const std::optional<std::string> problem =
+            m_theatre->Watch(*bytes, IReplayTheatre::ChosenOn::Replays))
         return SetStatus(*problem);
     SetStatus("");
 }
@@ -104,8 +108,8 @@ void ReplaysScreen::Delete()
     if (chosen == nullptr)
         return SetStatus("Choose a replay first");
     if (m_views.deleteQuestion != nullptr)
-        m_views.deleteQuestion->Show(kDeleteTitle, fmt::format("{}\n{}\nIt cannot be brought back.", NameOf(*chosen),
-                                                               DetailOf(*chosen)));
+        m_views.deleteQuestion->Show(kDeleteTitle, fmt::format("{}\n{}\nIt cannot be brought back.",
+                                                               NameOf(*chosen), DetailOf(*chosen)));
 }
 
 void ReplaysScreen::ConfirmDelete()

@@ -4,5 +4,8 @@
 
 namespace Zarnith
 {
-GameplayResult RewatchedRun::AwardGameplay(GameplayState& state) { return QuestResolver::ResultOf(state); }
+GameplayResult RewatchedRun::AwardGameplay(GameplayState& state)
+{
+    return QuestResolver::ResultOf(state);
+}
 } // namespace Zarnith

@@ -28,16 +28,21 @@ TEST(ReplaysScreen, ARowSaysWhatTheRunWasOrWhyItsFileDoesNotRead)
         const char* name;
         const char* detail;
     } cases[] = {
-        {{"replays/level-3-spiral.zreplay", level, "", false}, "Level 3  \xC2\xB7  Spiral  \xC2\xB7  best",
+        {{"replays/level-3-spiral.zreplay", level, "", false},
+         "Level 3  \xC2\xB7  Spiral  \xC2\xB7  best",
          "Score 70  \xC2\xB7  2026-12-25 14:50"},
-        {{"replays/recent/000002-x.zreplay", custom, "", true}, "A player's level  \xC2\xB7  Spiral  \xC2\xB7  recent",
+        {{"replays/recent/000002-x.zreplay", custom, "", true},
+         "A player's level  \xC2\xB7  Spiral  \xC2\xB7  recent",
          "Score 70  \xC2\xB7  2026-12-25 14:50"},
-        {{"replays/survival-x.zreplay", survival, "", false}, "Survival  \xC2\xB7  best",
+        {{"replays/survival-x.zreplay", survival, "", false},
+         "Survival  \xC2\xB7  best",
          "Score 1234  \xC2\xB7  2026-12-25 14:50"},
         {{"replays/recent/000003-y.zreplay", std::nullopt, "the file cannot be read", true},
-         "000003-y.zreplay  \xC2\xB7  recent", "Cannot be read: the file cannot be read"},
+         "000003-y.zreplay  \xC2\xB7  recent",
+         "Cannot be read: the file cannot be read"},
         {{"replays/level-9-normal.zreplay", std::nullopt, std::string(100, 'x'), false},
-         "level-9-normal.zreplay  \xC2\xB7  best", ""},
+         "level-9-normal.zreplay  \xC2\xB7  best",
+         ""},
     };
     for (const auto& c : cases)
     {

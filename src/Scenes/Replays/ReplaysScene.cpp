@@ -33,36 +33,22 @@ namespace
 {
 using namespace Engine;
 
-Button& AddAction(Scene& scene, RectTransform& root, const char* name, const char* label, float x, float y, float width,
-                  const Color& color = ScreenLook::kButton)
-{
-    Button& button = ScreenLook::AddButton(scene, root, name, label, {width, 130}, color);
-    ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), x, y, width, 130);
-    return button;
-}
-
-// A file's name and a damaged file's reason are shown as they are, never read as markup.
-Text& AddPlainText(Scene& scene, RectTransform& parent, const std::string& name, float x, float y, float width,
-                   float size, const Color& color)
-{
-    RectTransform& rect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, name, parent), x, y, width, size * 1.4f);
-    Text& text = ScreenLook::AddText(scene, rect, name + "Text", "", size, color);
-    text.SetRichText(false);
-    return text;
-}
-
 // Asked before a file goes: Return and Escape keep it.
 Popup& AddDeleteQuestion(Scene& scene, ReplaysScreen& screen)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "DeleteQuestion", {920, 620}, ReplaysScene::kSortingOrder + 50);
+    PopupLayout::Parts parts =
+        PopupLayout::Build(scene, "DeleteQuestion", {920, 620}, ReplaysScene::kSortingOrder + 50);
     Popup& popup = parts.root->AddComponent<Popup>();
     PopupLayout::Attach(popup, parts);
     popup.SetLabels(*parts.title, *parts.message);
     popup.BackButtonPressed.Add([&popup] { (void)popup.Cancel(); });
-    PopupLayout::AddButton(parts, "ConfirmDelete", "Delete", false).OnClick.Add([&popup, &screen] {
-        screen.ConfirmDelete();
-        (void)popup.Cancel();
-    });
+    PopupLayout::AddButton(parts, "ConfirmDelete", "Delete", false)
+        .OnClick.Add(
+            [&popup, &screen]
+            {
+                screen.ConfirmDelete();
+                (void)popup.Cancel();
+            });
     PopupLayout::AddButton(parts, "Cancel", "Keep it", true).OnClick.Add([&popup] { (void)popup.Cancel(); });
     return popup;
 }
@@ -73,9 +59,9 @@ public:
     explicit ReplaysInstaller(ReplaysScreen& screen) : m_screen(screen) {}
     void InstallBindings(Container& container) override
     {
-        container.QueueForInject([screen = &m_screen](Container& c) {
-            screen->Initialize(c.Resolve<ReplayLibrary>(), c.TryResolve<IReplayTheatre>());
-        });
+        container.QueueForInject(
+            [screen = &m_screen](Container& c)
+            { screen->Initialize(c.Resolve<ReplayLibrary>(), c.TryResolve<IReplayTheatre>()); });
     }
 
 private:
@@ -93,7 +79,9 @@ void ReplaysScene::Build(Scene& scene)
     Canvas& canvas = UiFactory::CreateCanvas(scene, "ReplaysCanvas", kSortingOrder);
     canvas.GetGameObject().AddComponent<FocusScope>();
     RectTransform& root = canvas.Root();
-    UiFactory::CreateImage(scene, "Background", root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();
+    UiFactory::CreateImage(scene, "Background", root, {}, ScreenLook::kBackground)
+        .GetRectTransform()
+        .Stretch();
     Button& back = MenuLayout::AddHeader(scene, root, "Replays");
     auto& overlay = canvas.GetGameObject().AddComponent<OverlayScreen>();
     auto& screen = canvas.GetGameObject().AddComponent<ReplaysScreen>();
@@ -105,26 +93,35 @@ void ReplaysScene::Build(Scene& scene)
         const float y = 1590.0f - 190.0f * static_cast<float>(row);
         const auto index = static_cast<std::size_t>(row);
         // Named by their place ("Row1" is the top row) for scenarios to press.
-        Button& button = ScreenLook::AddButton(scene, root, "Row" + std::to_string(row + 1), "", {1000, 170}, ScreenLook::kPanel);
-        RectTransform& rect = ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), 540, y, 1000, 170);
+        Button& button = ScreenLook::AddButton(scene, root, "Row" + std::to_string(row + 1), "", {1000, 170},
+                                               ScreenLook::kPanel);
+        RectTransform& rect =
+            ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), 540, y, 1000, 170);
         UiImage& mark = UiFactory::CreateImage(scene, "Chosen", rect, {14, 130}, ScreenLook::kAccent);
         ScreenLook::PlaceAt(mark.GetRectTransform(), 24, 85, 14, 130);
         mark.SetRaycastTarget(false);
         mark.GetGameObject().SetActive(false);
         views.marks[index] = &mark.GetGameObject();
-        views.names[index] = &AddPlainText(scene, rect, "Name", 510, 110, 920, 48, ScreenLook::kText);
-        views.details[index] = &AddPlainText(scene, rect, "Detail", 510, 45, 920, 34, ScreenLook::kDimText);
+        views.names[index] =
+            &MenuLayout::AddPlainText(scene, rect, "Name", {510, 110}, 920, 48, ScreenLook::kText);
+        views.details[index] =
+            &MenuLayout::AddPlainText(scene, rect, "Detail", {510, 45}, 920, 34, ScreenLook::kDimText);
         button.OnClick.Add([&screen, row] { screen.PressRow(row); });
     }
-    AddAction(scene, root, "PreviousPage", "Previous", 200, 400, 320).OnClick.Add([&screen] { screen.PreviousPage(); });
-    views.page = &AddPlainText(scene, root, "Page", 540, 400, 300, 40, ScreenLook::kDimText);
-    AddAction(scene, root, "NextPage", "Next", 880, 400, 320).OnClick.Add([&screen] { screen.NextPage(); });
+    MenuLayout::AddAction(scene, root, "PreviousPage", "Previous", {200, 400}, 320, ScreenLook::kButton)
+        .OnClick.Add([&screen] { screen.PreviousPage(); });
+    views.page = &MenuLayout::AddPlainText(scene, root, "Page", {540, 400}, 300, 40, ScreenLook::kDimText);
+    MenuLayout::AddAction(scene, root, "NextPage", "Next", {880, 400}, 320, ScreenLook::kButton)
+        .OnClick.Add([&screen] { screen.NextPage(); });
     // Watch answers Return and Space; Delete asks first.
-    Button& watch = AddAction(scene, root, "Watch", "Watch", 295, 230, 470, ScreenLook::kAccent);
+    Button& watch =
+        MenuLayout::AddAction(scene, root, "Watch", "Watch", {295, 230}, 470, ScreenLook::kAccent);
     watch.GetGameObject().AddComponent<DefaultButton>();
     watch.OnClick.Add([&screen] { screen.Watch(); });
-    AddAction(scene, root, "Delete", "Delete", 785, 230, 470).OnClick.Add([&screen] { screen.Delete(); });
-    views.status = &AddPlainText(scene, root, "Status", 540, 90, 1040, 36, ScreenLook::kDimText);
+    MenuLayout::AddAction(scene, root, "Delete", "Delete", {785, 230}, 470, ScreenLook::kButton)
+        .OnClick.Add([&screen] { screen.Delete(); });
+    views.status =
+        &MenuLayout::AddPlainText(scene, root, "Status", {540, 90}, 1040, 36, ScreenLook::kDimText);
     views.deleteQuestion = &AddDeleteQuestion(scene, screen);
     screen.SetViews(views);
 

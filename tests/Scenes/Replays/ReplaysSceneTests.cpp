@@ -39,18 +39,20 @@ TEST(ReplaysScene, ListsWatchesAndDeletesTheKeptRunsOneFileAtATime)
         EXPECT_EQ(error.get<std::string>().find("No button"), std::string::npos) << error;
 
     const std::vector<std::string> screens = Screens(report);
-    EXPECT_EQ(std::count(screens.begin(), screens.end(), "ActivityChanged LevelMode"), 2); // played, then watched
+    EXPECT_EQ(std::count(screens.begin(), screens.end(), "ActivityChanged LevelMode"),
+              2); // played, then watched
     std::vector<std::string> afterTheWatch;
     for (const Json& entry : report["screens"])
         if (entry["time"].get<double>() > 63)
-            afterTheWatch.push_back(entry["event"].get<std::string>() + " " + entry["name"].get<std::string>() + " " +
-                                    entry["time"].dump());
+            afterTheWatch.push_back(entry["event"].get<std::string>() + " " +
+                                    entry["name"].get<std::string>() + " " + entry["time"].dump());
     // The question each time Delete is pressed with a row chosen: the second finds the damaged
     // row still there, so Escape kept it.
-    EXPECT_EQ(afterTheWatch, (std::vector<std::string>{"ActivityChanged MainMenu 63.9", "PopupShown Popup 67.5",
-                                                        "PopupHidden Popup 68.0", "PopupShown Popup 69.0",
-                                                        "PopupHidden Popup 70.0", "PopupShown Popup 71.5",
-                                                        "PopupHidden Popup 72.0", "ActivityChanged SurvivalMode 74.0"}));
+    EXPECT_EQ(afterTheWatch,
+              (std::vector<std::string>{"ActivityChanged MainMenu 63.9", "PopupShown Popup 67.5",
+                                        "PopupHidden Popup 68.0", "PopupShown Popup 69.0",
+                                        "PopupHidden Popup 70.0", "PopupShown Popup 71.5",
+                                        "PopupHidden Popup 72.0", "ActivityChanged SurvivalMode 74.0"}));
 
     const std::vector<ReplayLibrary::Listed> left =
         ReplayLibrary(folder.Path(), Engine::FileSystem::Default()).Catalogue();
