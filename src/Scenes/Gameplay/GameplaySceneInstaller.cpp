@@ -8,6 +8,7 @@
 #include "Flow/InfoScreen.h"
 #include "Flow/LoseScreen.h"
 #include "Flow/PauseMenu.h"
+#include "Flow/PlayerLevelLauncher.h"
 #include "Services/QueuedActions.h"
 #include "Gameplay/Core/PhaseExecutor.h"
 #include "Gameplay/Core/PracticeRun.h"
@@ -60,7 +61,10 @@ void GameplaySceneInstaller::BindWatch(Engine::Container& c, const Components& c
         return;
     GameController& game = c.Resolve<GameController>();
     auto* recorder = c.TryResolve<ReplayRecorder>();
-    const bool watchable = recorder != nullptr && c.TryResolve<PracticeRun>() == nullptr;
+    // A level maker's test play goes back to the editor when its field closes: it is not watched here.
+    const auto* maker = c.TryResolve<PlayerLevelLauncher>();
+    const bool watchable = recorder != nullptr && c.TryResolve<PracticeRun>() == nullptr &&
+                           (maker == nullptr || !maker->IsTestPlaying());
     components.watch->GetGameObject().SetActive(watchable);
     if (!watchable)
         return;
@@ -91,7 +95,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.countIn->Initialize(state, c.Resolve<PauseController>(), c.Resolve<GameplayConfiguration>());
         components.countInView->Initialize(*components.countIn, c.TryResolve<EffectsSet>());
         components.infoScreen->Initialize(c.Resolve<PauseController>(), components.countIn);
-        if (components.interruptionPause != nullptr)
+        // A run watched again pauses where its player paused, as a watched replay does.
+        if (components.interruptionPause != nullptr && !c.Resolve<GameController>().Rewatching())
             components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });

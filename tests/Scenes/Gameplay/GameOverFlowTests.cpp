@@ -125,3 +125,21 @@ TEST(GameOverFlow, WatchPlaysTheRunAgainAndReturnsToTheDialogChangingNothing)
     const Zarnith::ReplayLibrary library(folder.Path(), Engine::FileSystem::Default());
     EXPECT_EQ(library.Recent().size(), 2u);
 }
+
+// A level maker's test play goes back to the editor when its field closes: its dialog offers no
+// Watch, and its other buttons are there as ever.
+TEST(GameOverFlow, ATestPlayOffersNoWatch)
+{
+    for (const char* button : {"Watch", "Exit"})
+    {
+        SCOPED_TRACE(button);
+        const Json report = RunScenario(std::string(R"({"mode": "Game", "maxSeconds": 24, "autoplay": true, "actions": [
+            {"time": 3.0, "press": "Continue"}, {"time": 4.0, "press": "Create"},
+            {"time": 5.0, "press": "CellA1"}, {"time": 5.2, "press": "CellB3"}, {"time": 6.4, "press": "TestPlay"},
+            {"time": 16.0, "press": "Continue"}, {"time": 21.0, "press": "OK"}, {"time": 22.5, "press": ")") +
+                                        button + R"("}]})");
+        const std::vector<std::string> errors = ErrorsBesidesTheFreshSave(report);
+        EXPECT_EQ(errors, button == std::string("Watch") ? std::vector<std::string>{"No button \"Watch\" on screen at 22.50 s"}
+                                                         : std::vector<std::string>{});
+    }
+}
