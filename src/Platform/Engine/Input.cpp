@@ -10,9 +10,10 @@ namespace Engine
 {
 void InputState::QueueKeyDown(KeyCode key, double time) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0, time}); }
 void InputState::QueueKeyUp(KeyCode key, double time) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0, time}); }
-void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button)
+void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button,
+                                  InputSource source)
 {
-    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button});
+    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button, source});
 }
 void InputState::QueuePointerUp(Vector2 position, int pointerId, double time, PointerButton button)
 {
@@ -102,7 +103,7 @@ void InputState::Apply(const Queued& event)
     {
         m_lastPressButton = event.button;
         m_pointerPosition = event.position;
-        const PointerEventData data{event.position, event.pointerId, event.button};
+        const PointerEventData data{event.position, event.pointerId, event.button, event.source};
         if (event.button != PointerButton::Left)
         {
             // Not a tap: only a target that takes this button hears of it, and nothing is held.

@@ -32,6 +32,13 @@ enum class PointerButton : int
     Right
 };
 
+// Who pressed: the person at the machine, or a script playing recorded input back.
+enum class InputSource
+{
+    Person,
+    Script
+};
+
 // Screen positions are pixels from the top-left corner of the window. Touches press as the left
 // button.
 struct PointerEventData
@@ -39,6 +46,7 @@ struct PointerEventData
     Vector2 position;
     int pointerId = 0;
     PointerButton button = PointerButton::Left;
+    InputSource source = InputSource::Person;
 };
 
 // When an input happened, in unscaled seconds of the frame loop; unknown means "when it was read".
@@ -67,7 +75,7 @@ public:
     void QueueKeyDown(KeyCode key, double unscaledTime = kInputTimeUnknown);
     void QueueKeyUp(KeyCode key, double unscaledTime = kInputTimeUnknown);
     void QueuePointerDown(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown,
-                          PointerButton button = PointerButton::Left);
+                          PointerButton button = PointerButton::Left, InputSource source = InputSource::Person);
     void QueuePointerUp(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown,
                         PointerButton button = PointerButton::Left);
     void QueuePointerMove(Vector2 position, double unscaledTime = kInputTimeUnknown);
@@ -128,6 +136,7 @@ private:
         float wheel;
         double time;
         PointerButton button = PointerButton::Left;
+        InputSource source = InputSource::Person;
     };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     void Apply(const Queued& event);
