@@ -27,3 +27,25 @@ TEST(ControlsPopup, KeysChosenInTheSettingsAreTheRunsKeys)
     EXPECT_EQ(phases, (std::vector<std::string>{"Play@9.5", "GameOver@11.7", "Setup@11.7"}));
     EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
 }
+
+// Back is bound like the rest: Backspace added and Clear keeping it alone, Escape is no back key
+// any more and Backspace closes the dialog; a pad button answers "Add a key" too. Backspace given
+// as the restart's key is refused, and its release, while the dialog waits, closes nothing.
+TEST(ControlsPopup, BackAndPadButtonsAreBoundInTheDialog)
+{
+    const Json report = TestSupport::RunScenario(R"({"mode": "Game", "seed": 3, "maxSeconds": 8, "actions": [
+        {"time": 3, "press": "Continue"}, {"time": 3.5, "press": "Settings"}, {"time": 4.5, "press": "Controls"},
+        {"time": 5.0, "press": "AddBackKey"}, {"time": 5.1, "key": "Backspace"}, {"time": 5.3, "press": "ClearBack"},
+        {"time": 5.5, "press": "AddTapKey"}, {"time": 5.6, "gamepad": "paddle1"},
+        {"time": 5.8, "press": "AddRestartKey"}, {"time": 5.9, "key": "Backspace"},
+        {"time": 6.2, "key": "Escape"}, {"time": 6.6, "key": "Backspace"}]})");
+    std::vector<std::string> controls;
+    for (const Json& entry : report["screens"])
+        if (entry["name"] == "ControlsPopup")
+            controls.push_back(entry["event"].get<std::string>() + "@" + entry["time"].dump());
+    EXPECT_EQ(controls, (std::vector<std::string>{"PopupShown@4.5", "PopupHidden@6.6"}));
+    EXPECT_EQ(report["preferences"]["controls"],
+              "tap=A B C D E F G H I J K L M N O P Q S T U V W X Y Z pad:A pad:X pad:Y pad:LeftShoulder "
+              "pad:RightShoulder pad:Paddle1; back=Backspace pad:none; pause=Pause pad:Start; restart=R pad:RightStick");
+    EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}

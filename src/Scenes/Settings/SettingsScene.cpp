@@ -148,7 +148,7 @@ std::string DescribeVolume(int percent) { return std::to_string(percent); }
 // Each action's keys with Add and Clear, then Reset and Close; the message line says what happened.
 ControlsPopup& AddControlsPopup(Scene& scene)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1240}, SettingsScene::kSortingOrder + 10);
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1500}, SettingsScene::kSortingOrder + 10);
     auto& popup = parts.root->AddComponent<ControlsPopup>();
     PopupLayout::Attach(popup, parts);
     parts.title->SetText("Controls");
@@ -156,7 +156,8 @@ ControlsPopup& AddControlsPopup(Scene& scene)
     RectTransform& panel = *parts.panel;
     std::array<Text*, ControlBindings::kActions> keys{};
     const std::tuple<ControlAction, const char*, float> rows[] = {
-        {ControlAction::Tap, "Tap", 920}, {ControlAction::Pause, "Pause", 680}, {ControlAction::Restart, "Restart", 460}};
+        {ControlAction::Tap, "Tap", 1180}, {ControlAction::Back, "Back", 920}, {ControlAction::Pause, "Pause", 690},
+        {ControlAction::Restart, "Restart", 460}};
     for (const auto& [action, name, rowY] : rows)
     {
         const float y = rowY; // clang before 16 cannot capture a structured binding in a lambda
