@@ -1,8 +1,8 @@
 // Reads any bytes as the controls of the preferences: the reader must never crash, refuse only with
 // std::invalid_argument, and what it accepts must read back the same from its own text, keep back a
-// key of the keyboard and give no key to two actions. The bytes of a text it accepts are then played
-// as the dialog's buttons (Add a key with a key or a pad button, Clear) on what it read: whatever
-// they do must keep the same promises.
+// key of the keyboard and give no key to two actions. The bytes of a text it accepts are then
+// played, two by two, as the dialog's buttons (Add a key with a key or a pad button, Clear) on what
+// it read: whatever they do must keep the same promises.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -42,13 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         ControlBindings bindings = ControlBindings::Parse(text);
         CheckPromises(bindings);
-        for (std::size_t i = 0; i < size; ++i)
+        // Pairs of bytes: the action, then the key to add (0: Clear).
+        for (std::size_t i = 0; i + 1 < size; i += 2)
         {
             const auto action = static_cast<ControlAction>(data[i] % ControlBindings::kActions);
-            const int key = data[i] / ControlBindings::kActions;
+            const int key = data[i + 1] % static_cast<int>(Engine::KeyCode::Count);
             if (key == 0)
                 (void)bindings.Clear(action);
-            else if (key < static_cast<int>(Engine::KeyCode::Count))
+            else
                 (void)bindings.Bind(action, static_cast<Engine::KeyCode>(key));
             CheckPromises(bindings);
         }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/TemporaryFolder.h"
 #include "Support/GameScenarios.h"
 
 using Zarnith::Scenario;
@@ -48,4 +50,25 @@ TEST(ControlsPopup, BackAndPadButtonsAreBoundInTheDialog)
               "tap=A B C D E F G H I J K L M N O P Q S T U V W X Y Z pad:A pad:X pad:Y pad:LeftShoulder "
               "pad:RightShoulder pad:Paddle1; back=Backspace pad:none; pause=Pause pad:Start; restart=R pad:RightStick");
     EXPECT_TRUE(TestSupport::ErrorsBesidesTheFreshSave(report).empty()) << report["errors"].dump();
+}
+
+// Controls that do not read leave the defaults in force, Escape going back among them, and are left
+// as they were, with the other preferences, until the player changes one in the dialog.
+TEST(ControlsPopup, DamagedControlsAreLeftAsTheyWere)
+{
+    const Engine::TemporaryFolder folder("zarnith-controls-damaged-test-");
+    ASSERT_TRUE(Engine::FileSystem::Default().WriteAtomic(folder.Path() / "config" / "preferences.json",
+                                                          R"({"CONTROLS": "tap=A pad:B", "MUSIC_VOLUME": 40})"));
+    const Json report = TestSupport::RunScenario(R"({"mode": "Game", "seed": 3, "maxSeconds": 6.5, "actions": [
+        {"time": 3, "press": "Continue"}, {"time": 3.5, "press": "Settings"}, {"time": 4.5, "press": "Controls"},
+        {"time": 5.5, "key": "Escape"}]})",
+                                                 folder.Path());
+    std::vector<std::string> controls;
+    for (const Json& entry : report["screens"])
+        if (entry["name"] == "ControlsPopup")
+            controls.push_back(entry["event"].get<std::string>() + "@" + entry["time"].dump());
+    EXPECT_EQ(controls, (std::vector<std::string>{"PopupShown@4.5", "PopupHidden@5.5"}));
+    EXPECT_EQ(report["preferences"]["controls"], "tap=A pad:B");
+    EXPECT_EQ(report["preferences"]["musicVolume"], 40);
+    EXPECT_NE(report["errors"].dump().find("pad:B is bound to both tap and back"), std::string::npos);
 }

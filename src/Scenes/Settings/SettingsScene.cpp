@@ -148,21 +148,23 @@ std::string DescribeVolume(int percent) { return std::to_string(percent); }
 // Each action's keys with Add and Clear, then Reset and Close; the message line says what happened.
 ControlsPopup& AddControlsPopup(Scene& scene)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1500}, SettingsScene::kSortingOrder + 10);
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1520}, SettingsScene::kSortingOrder + 10);
     auto& popup = parts.root->AddComponent<ControlsPopup>();
     PopupLayout::Attach(popup, parts);
     parts.title->SetText("Controls");
     parts.message->GetGameObject().SetActive(false);
     RectTransform& panel = *parts.panel;
     std::array<Text*, ControlBindings::kActions> keys{};
-    const std::tuple<ControlAction, const char*, float> rows[] = {
-        {ControlAction::Tap, "Tap", 1180}, {ControlAction::Back, "Back", 920}, {ControlAction::Pause, "Pause", 690},
-        {ControlAction::Restart, "Restart", 460}};
-    for (const auto& [action, name, rowY] : rows)
+    // The row's height and keys' line above its buttons: the taps' keys take three lines.
+    const std::tuple<ControlAction, const char*, float, float> rows[] = {{ControlAction::Tap, "Tap", 1185, 60},
+                                                                         {ControlAction::Back, "Back", 935, 40},
+                                                                         {ControlAction::Pause, "Pause", 700, 40},
+                                                                         {ControlAction::Restart, "Restart", 465, 40}};
+    for (const auto& [action, name, rowY, keysAbove] : rows)
     {
         const float y = rowY; // clang before 16 cannot capture a structured binding in a lambda
         RectTransform& line = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, std::string(name) + "Keys", panel), 490,
-                                                  y + 40, 880, 150);
+                                                  y + keysAbove, 880, 150);
         Text& text = ScreenLook::AddText(scene, line, std::string(name) + "KeysText", "", 38, ScreenLook::kText);
         text.SetWrap(true);
         keys[static_cast<std::size_t>(action)] = &text;

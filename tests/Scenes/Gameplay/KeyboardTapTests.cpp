@@ -66,4 +66,13 @@ TEST(KeyboardTap, PadButtonsFollowTheControlsInThePreferences)
                                         "PhaseChanged Setup"}));
     EXPECT_EQ(Turns(PlayWithPreferences(R"({"CONTROLS": "tap=A pad:Paddle1; restart=R pad:LeftStick"})", pad)),
               (std::vector<std::string>{"PhaseChanged Play", "Rotated", "PhaseChanged GameOver", "PhaseChanged Setup"}));
+
+    // A pad button of two actions is damage too: a warning, and the defaults in play.
+    const Json damaged = PlayWithPreferences(R"({"CONTROLS": "tap=A pad:B"})", pad);
+    EXPECT_EQ(Turns(damaged), Turns(PlayWithPreferences("", pad)));
+    const std::string errors = damaged["errors"].dump();
+    EXPECT_NE(errors.find("The controls in the preferences cannot be read, the default keys hold: pad:B is bound to "
+                          "both tap and back"),
+              std::string::npos)
+        << errors;
 }
