@@ -23,7 +23,7 @@ void ControlsPopup::BeforeShowing()
         Engine::Application::Current().GetInput().KeyPressed.Add(this, &ControlsPopup::OnKeyPressed);
     m_listening = true;
     if (m_status != nullptr)
-        m_status->SetText("Keys you choose hold from the next run");
+        m_status->SetText("Keys you choose hold from the next run, back's at once");
     Refresh();
     MenuPopup::BeforeShowing();
 }
@@ -71,9 +71,15 @@ void ControlsPopup::Reset()
     Save("The default keys are back");
 }
 
+void ControlsPopup::Close()
+{
+    if (!AnsweredThisFrame())
+        Hide();
+}
+
 // The key that answers "Press a key": the keys that move between the buttons and press them are
-// the dialog's own and never bound, but for the pad's face buttons, which press the focused button
-// too: the press that answers must not press it again.
+// the dialog's own and never bound, but for the pad's face buttons and shoulders, which press the
+// focused button (or Close, the default one) too: the press that answers must press no button.
 void ControlsPopup::OnKeyPressed(Engine::KeyCode key)
 {
     if (!m_waitingFor || ControlBindings::NameOf(key) == "?")

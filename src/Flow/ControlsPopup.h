@@ -28,6 +28,7 @@ public:
     void AddKeyTo(ControlAction action);
     void Clear(ControlAction action);
     void Reset();
+    void Close();
 
     const ControlBindings& Bindings() const { return m_bindings; }
 

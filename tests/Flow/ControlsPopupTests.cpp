@@ -72,3 +72,34 @@ TEST(ControlsPopup, DamagedControlsAreLeftAsTheyWere)
     EXPECT_EQ(report["preferences"]["musicVolume"], 40);
     EXPECT_NE(report["errors"].dump().find("pad:B is bound to both tap and back"), std::string::npos);
 }
+
+// The pad's A, X, Y and shoulders press the focused button, or without a focus the default one
+// (Close), and answer "Add a key" too: the press that answers binds and presses nothing, so the
+// dialog neither waits again (K, pressed next, stays a stranger) nor closes. (The first Tab
+// focuses the taps' Add a key.)
+TEST(ControlsPopup, ThePadPressThatAnswersPressesNoButton)
+{
+    const struct
+    {
+        const char* actions;
+        const char* controls;
+    } cases[] = {
+        {R"({"time": 5.2, "key": "Tab"}, {"time": 5.4, "gamepad": "a"}, {"time": 5.6, "gamepad": "a"},
+            {"time": 5.8, "key": "K"})",
+         "tap=pad:A; back=Escape pad:B pad:Back; pause=Pause pad:Start; restart=R pad:RightStick"},
+        {R"({"time": 5.4, "press": "AddRestartKey"}, {"time": 5.6, "gamepad": "rightshoulder"})",
+         "tap=pad:none; back=Escape pad:B pad:Back; pause=Pause pad:Start; restart=R pad:RightStick pad:RightShoulder"},
+    };
+    for (const auto& c : cases)
+    {
+        const Json report = TestSupport::RunScenario(std::string(R"({"mode": "Game", "seed": 3, "maxSeconds": 6.5, "actions": [
+            {"time": 3, "press": "Continue"}, {"time": 3.5, "press": "Settings"}, {"time": 4.5, "press": "Controls"},
+            {"time": 5.0, "press": "ClearTap"}, )") + c.actions + "]}");
+        EXPECT_EQ(report["preferences"]["controls"], c.controls);
+        std::vector<std::string> controls;
+        for (const Json& entry : report["screens"])
+            if (entry["name"] == "ControlsPopup")
+                controls.push_back(entry["event"].get<std::string>());
+        EXPECT_EQ(controls, std::vector<std::string>{"PopupShown"}) << c.actions;
+    }
+}

@@ -180,7 +180,7 @@ ControlsPopup& AddControlsPopup(Scene& scene)
     RectTransform& statusRect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, "ControlsStatus", panel), 490, 290, 880, 60);
     Text& status = ScreenLook::AddText(scene, statusRect, "ControlsStatusText", "", 36, ScreenLook::kGold);
     PopupLayout::AddButton(parts, "ResetControls", "Reset", false).OnClick.Add([&popup] { popup.Reset(); });
-    PopupLayout::AddButton(parts, "CloseControls", "Close", true).OnClick.Add([&popup] { popup.Hide(); });
+    PopupLayout::AddButton(parts, "CloseControls", "Close", true).OnClick.Add([&popup] { popup.Close(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
     popup.SetParts(keys, status);
     return popup;
