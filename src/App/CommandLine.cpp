@@ -96,7 +96,9 @@ Engine::ManPage::Text CommandLine::ManPageText()
             "An eye sits at the centre of a square field; every tap, click or key turns it a quarter turn "
             "clockwise. Bonuses and enemies come from the four corners on the beat: let the bonuses into the "
             "eye's open side and keep the enemies out.\n\nWithout options the game opens its main menu in a "
-            "window. Escape is the back key; F11 switches fullscreen.",
+            "window. Escape is the back key; F11 switches fullscreen.\n\nThe keys and pad buttons that tap, go back, "
+            "pause and restart are chosen in Settings, Controls, and kept in the preferences as CONTROLS, readable "
+            "text such as \"tap=A B pad:A; back=Escape pad:B; pause=Pause pad:Start; restart=R pad:RightStick\".",
             {{"Files",
               "$XDG_DATA_HOME/zarnith (else ~/.local/share/zarnith): the save, the replays and the local "
               "leaderboards.\n\n$XDG_CONFIG_HOME/zarnith (else ~/.config/zarnith): the preferences.\n\n"

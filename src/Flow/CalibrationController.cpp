@@ -10,6 +10,7 @@
 #include "Platform/Engine/Audio/ClipLibrary.h"
 #include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Platform/Engine/UI/Text.h"
@@ -168,13 +169,16 @@ void CalibrationController::OnKeyPressed(Engine::KeyCode key)
     using Engine::KeyCode;
     if (!IsActiveAndEnabled())
         return;
-    // The keys that move between or press the buttons, and the back key, are not taps; Space is
-    // one while no button has the focus (a pad's face buttons play it).
-    for (KeyCode ignored : {KeyCode::Escape, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down, KeyCode::Left,
-                            KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
+    // The keys that move between or press the buttons, and the back keys, are not taps; Space and
+    // a pad's face buttons and shoulders are while no button has the focus.
+    if (Engine::Input::State().IsBackKey(key))
+        return;
+    for (KeyCode ignored : {KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
+                            KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
         if (key == ignored)
             return;
-    if (key == KeyCode::Space && Engine::KeyboardFocus::Focused() != nullptr)
+    const bool pressKey = key == KeyCode::Space || Engine::Gamepad::IsPressKey(key);
+    if ((Engine::Gamepad::ButtonOf(key) && !pressKey) || (pressKey && Engine::KeyboardFocus::Focused() != nullptr))
         return;
     Tap();
 }

@@ -69,6 +69,21 @@ void InputState::ApplyRest(TimeState& time)
     m_next = 0;
 }
 
+bool InputState::IsBackKey(KeyCode key) const
+{
+    return std::find(m_backKeys.begin(), m_backKeys.end(), key) != m_backKeys.end();
+}
+
+bool InputState::GetBackDown() const
+{
+    return std::any_of(m_backKeys.begin(), m_backKeys.end(), [this](KeyCode key) { return GetKeyDown(key); });
+}
+
+bool InputState::GetBackUp() const
+{
+    return std::any_of(m_backKeys.begin(), m_backKeys.end(), [this](KeyCode key) { return GetKeyUp(key); });
+}
+
 bool InputState::IsShortcut(KeyCode key) const
 {
     if (key >= KeyCode::F1 && key <= KeyCode::F12)
@@ -164,6 +179,8 @@ bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 bool Input::AnyKeyDown() { return State().AnyKeyDown(); }
+bool Input::GetBackDown() { return State().GetBackDown(); }
+bool Input::GetBackUp() { return State().GetBackUp(); }
 bool Input::GetPointerDown() { return State().GetPointerDown(); }
 bool Input::GetPointer() { return State().GetPointer(); }
 bool Input::GetPointerUp() { return State().GetPointerUp(); }

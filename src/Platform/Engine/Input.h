@@ -18,7 +18,10 @@ enum class KeyCode : int
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftAlt, RightAlt,
-    Pause, // the keyboard's Pause key and a pad's Start: pauses a run, and is no back key
+    Pause, // the keyboard's Pause key: pauses a run, and is no back key
+    // A pad's buttons but its d-pad (which is the arrow keys), in the order of Engine::GamepadButton.
+    PadA, PadB, PadX, PadY, PadBack, PadGuide, PadStart, PadLeftStick, PadRightStick, PadLeftShoulder,
+    PadRightShoulder, PadMisc1, PadPaddle1, PadPaddle2, PadPaddle3, PadPaddle4, PadTouchpad,
     Other,
     Count
 };
@@ -93,6 +96,14 @@ public:
     bool GetKeyUp(KeyCode key) const { return m_up[Index(key)]; }
     bool AnyKeyDown() const { return m_anyKeyDown; }
 
+    // The keys that are the device's back key, whose release goes back: Escape (which the phone's
+    // and the browser's back are too) and a pad's B and Back unless the player chose others.
+    void SetBackKeys(std::vector<KeyCode> keys) { m_backKeys = std::move(keys); }
+    const std::vector<KeyCode>& BackKeys() const { return m_backKeys; }
+    bool IsBackKey(KeyCode key) const;
+    bool GetBackDown() const;
+    bool GetBackUp() const;
+
     bool GetPointer() const { return m_pointerHeld; }
     bool GetPointerDown() const { return m_pointerDown; }
     bool GetPointerUp() const { return m_pointerUp; }
@@ -151,6 +162,7 @@ private:
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> m_down{};
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> m_up{};
     bool m_anyKeyDown = false;
+    std::vector<KeyCode> m_backKeys{KeyCode::Escape, KeyCode::PadB, KeyCode::PadBack};
     bool m_pointerHeld = false;
     bool m_pointerDown = false;
     bool m_pointerUp = false;
@@ -167,6 +179,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKeyDown();
+    static bool GetBackDown();
+    static bool GetBackUp();
     static bool GetPointerDown();
     static bool GetPointer();
     static bool GetPointerUp();

@@ -7,6 +7,7 @@
 #include "Flow/FirstSceneLoader.h"
 #include "Flow/GameController.h"
 #include "Gameplay/Levels/Level.h"
+#include "Persistence/ControlBindings.h"
 #include "Persistence/CryptographyInstaller.h"
 #include "Scenes/Game/GameSettings.h"
 #include "Platform/Engine/Application.h"
@@ -43,6 +44,7 @@ public:
     GameSceneComponents(Engine::Scene& scene, const GameLaunch& launch) : m_scenes(Engine::Application::Current().GetSceneManager())
     {
         scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
+        Engine::Application::Current().GetInput().SetBackKeys(ControlBindings::Current().Keys(ControlAction::Back));
         scene.CreateObject("KeyboardFocus").AddComponent<Engine::KeyboardFocus>();
         scene.CreateObject("WindowPreferences").AddComponent<WindowPreferenceKeeper>();
         m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/UI/Button.h"
@@ -27,7 +28,8 @@ void DefaultButton::Update()
     // A button the player has moved the focus to takes the key instead.
     if (Current() != this || !m_button || InputBlocker::AnyActive() || KeyboardFocus::Focused() != nullptr)
         return;
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+        Gamepad::AnyPressKeyDown(Input::State()))
         m_button->Click();
 }
 } // namespace Engine

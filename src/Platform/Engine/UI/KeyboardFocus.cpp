@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Scene.h"
@@ -170,7 +171,8 @@ void KeyboardFocus::Update()
         else
             MoveToward({static_cast<float>(step), 0});
     }
-    else if (m_focused != nullptr && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)))
+    else if (m_focused != nullptr && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+                                     Gamepad::AnyPressKeyDown(Input::State())))
         m_focused->Click();
 }
 } // namespace Engine
