@@ -4,16 +4,20 @@
 #include <charconv>
 
 #include "DeveloperTools/ComposerKeys.h"
+#include "DeveloperTools/ComposerMessages.h"
 #include "Gameplay/Levels/LevelUtility.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/UI/InputField.h"
+#include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
 {
-void ComposerController::SetFields(Engine::InputField& input, Engine::InputField* idInput)
+void ComposerController::SetFields(Engine::InputField& input, Engine::InputField* idInput, Engine::Text* status)
 {
     m_input = &input;
     m_idInput = idInput;
+    m_status = status;
 }
 
 int ComposerController::Id() const { return ComposerKeys::IdOf(m_idInput); }
@@ -33,24 +37,57 @@ void ComposerController::SetCursor(int cursor)
     Refresh();
 }
 
+std::string ComposerController::Unplayable() const
+{
+    const int move = m_levelMoves.FirstCornerNamedTwice();
+    if (move < 0)
+        return {};
+    const auto& spawn = static_cast<const SpawnMove&>(*m_levelMoves.Moves()[static_cast<std::size_t>(move)]);
+    return ComposerMessages::CornerNamedTwice(move, spawn.CornersNamedTwice());
+}
+
 void ComposerController::Save()
 {
-    if (m_utility != nullptr)
-        m_utility->Save(Id(), m_levelMoves);
+    if (m_utility == nullptr)
+        return;
+    const std::filesystem::path path = m_utility->GetPath(Id());
+    if (const std::string problem = Unplayable(); !problem.empty())
+        return SetStatus(Engine::Debug::Format("{0} not saved: {1}", path.filename().string(), problem));
+    SetStatus(m_utility->Save(path, m_levelMoves) ? ComposerMessages::Saved(path) : ComposerMessages::NotSaved(path));
 }
 
 void ComposerController::Load()
 {
     if (m_utility == nullptr)
         return;
-    m_levelMoves = m_utility->Load(Id());
+    const std::filesystem::path path = m_utility->GetPath(Id());
+    if (!m_utility->HasFile(path))
+        return SetStatus(ComposerMessages::NoFile(path));
+    try
+    {
+        m_levelMoves = m_utility->Load(path);
+    }
+    catch (const std::exception& error) // an unknown move, or a birth with no move to join
+    {
+        return SetStatus(ComposerMessages::NotLoaded(path, error.what()));
+    }
     // A shorter list than the one edited before must not leave the cursor past its end.
     m_cursor = std::clamp(m_cursor, -1, Count() - 1);
+    const std::string problem = Unplayable();
+    SetStatus(Engine::Debug::Format("Loaded {0}: {1} moves{2}", path.filename().string(), Count(),
+                                    problem.empty() ? "" : "; " + problem));
     Refresh();
 }
 
 void ComposerController::Add(EnemyType type, SpawnLocation location, bool modify)
 {
+    if (modify && m_cursor >= 0)
+    {
+        const auto* spawn = dynamic_cast<const SpawnMove*>(m_levelMoves.Moves()[static_cast<std::size_t>(m_cursor)].get());
+        if (spawn != nullptr && (static_cast<int>(spawn->Corners()) & static_cast<int>(ToMoveLocation(location))) != 0)
+            return SetStatus(Engine::Debug::Format("Move {0} sends from corner {1} already: one birth per corner a beat",
+                                                   m_cursor + 1, LevelUtility::GetLetter(location)));
+    }
     if (modify)
     {
         if (m_cursor == -1)
@@ -137,5 +174,12 @@ void ComposerController::Refresh()
 {
     if (m_input != nullptr)
         m_input->SetText(DisplayText());
+}
+
+void ComposerController::SetStatus(std::string text)
+{
+    m_statusText = std::move(text);
+    if (m_status != nullptr)
+        m_status->SetText(m_statusText);
 }
 } // namespace Zarnith

@@ -6,7 +6,8 @@
 namespace Engine
 {
 class InputField;
-}
+class Text;
+} // namespace Engine
 
 namespace Zarnith
 {
@@ -18,7 +19,7 @@ class ComposerController final : public Engine::Component
 {
 public:
     void Initialize(LevelUtility& utility) { m_utility = &utility; }
-    void SetFields(Engine::InputField& input, Engine::InputField* idInput);
+    void SetFields(Engine::InputField& input, Engine::InputField* idInput, Engine::Text* status = nullptr);
 
     // -1 without an id field; 0 when its text is no number.
     int Id() const;
@@ -26,12 +27,15 @@ public:
     int Cursor() const { return m_cursor; }
     void SetCursor(int cursor);
 
+    // Refused, with the reason on the status, while a move names a corner for two types.
     void Save();
     // The cursor stays where it was when the loaded list still has that move, else it goes to the
-    // last move.
+    // last move. A file that does not read leaves the list as it was, and the status says why.
     void Load();
     void Clear();
 
+    // A corner the selected move sends from already is refused (with a message): one corner sends
+    // one birth a beat.
     void Add(EnemyType type, SpawnLocation location, bool modify);
     void AddFromClick(EnemyType type, SpawnLocation location);
     void AddPause();
@@ -47,6 +51,8 @@ public:
     // What the move-list field shows: "[]" before the first move while the cursor stands there,
     // the selected move in brackets, four moves to a line.
     std::string DisplayText() const;
+    // What the last save, load or refused addition did.
+    const std::string& Status() const { return m_statusText; }
 
 protected:
     void Start() override;
@@ -55,10 +61,15 @@ protected:
 private:
     void RemoveAt(int index);
     void Refresh();
+    void SetStatus(std::string text);
+    // Why play could not hold the moves; empty when it can.
+    std::string Unplayable() const;
     int Count() const { return static_cast<int>(m_levelMoves.Moves().size()); }
 
     Engine::InputField* m_input = nullptr;
     Engine::InputField* m_idInput = nullptr;
+    Engine::Text* m_status = nullptr;
+    std::string m_statusText;
     LevelUtility* m_utility = nullptr;
     LevelMoves m_levelMoves;
     int m_cursor = -1;

@@ -8,7 +8,8 @@
 namespace Engine
 {
 class InputField;
-}
+class Text;
+} // namespace Engine
 
 namespace Zarnith
 {
@@ -22,7 +23,7 @@ class RhythmComposerController final : public Engine::Component
 {
 public:
     void Initialize(RhythmUtility& rhythmUtility, LevelUtility& levelUtility, LevelComposer& composer);
-    void SetFields(Engine::InputField& input, Engine::InputField* idInput);
+    void SetFields(Engine::InputField& input, Engine::InputField* idInput, Engine::Text* status = nullptr);
 
     int Id() const;
     const std::vector<RythmEntity>& Rhythm() const { return m_rhythm; }
@@ -30,6 +31,8 @@ public:
     void SetCursor(int cursor);
 
     void Save();
+    // Into a copy first: a file that does not read leaves the rhythm and the cursor as they were,
+    // and the status says why.
     void Load();
     void ComposeLevel();
     void Clear();
@@ -42,6 +45,8 @@ public:
 
     // Coloured letters four to a line, with a bar where the cursor stands.
     std::string DisplayText() const;
+    // What the last save, load or composing did.
+    const std::string& Status() const { return m_statusText; }
 
 protected:
     void Start() override;
@@ -50,10 +55,13 @@ protected:
 private:
     void RemoveAt(int index);
     void Refresh();
+    void SetStatus(std::string text);
     int Count() const { return static_cast<int>(m_rhythm.size()); }
 
     Engine::InputField* m_input = nullptr;
     Engine::InputField* m_idInput = nullptr;
+    Engine::Text* m_status = nullptr;
+    std::string m_statusText;
     RhythmUtility* m_rhythmUtility = nullptr;
     LevelUtility* m_levelUtility = nullptr;
     LevelComposer* m_composer = nullptr;

@@ -52,4 +52,13 @@ void LevelMoves::RemoveAt(int index)
 {
     m_moves.erase(m_moves.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(index, m_moves.size(), false)));
 }
+
+int LevelMoves::FirstCornerNamedTwice() const
+{
+    for (std::size_t i = 0; i < m_moves.size(); ++i)
+        if (const auto* spawn = dynamic_cast<const SpawnMove*>(m_moves[i].get());
+            spawn != nullptr && spawn->CornersNamedTwice() != MoveLocation::None)
+            return static_cast<int>(i);
+    return -1;
+}
 } // namespace Zarnith

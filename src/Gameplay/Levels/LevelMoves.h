@@ -20,6 +20,8 @@ public:
     void MergeSpawnAt(int index, EnemyType type, SpawnLocation location);
     void MergeSpawnAtLastMove(EnemyType type, SpawnLocation location);
     void RemoveAt(int index);
+    // The first move that names a corner for two types, which play cannot hold; -1 for none.
+    int FirstCornerNamedTwice() const;
 
 private:
     std::vector<std::unique_ptr<Move>> m_moves;

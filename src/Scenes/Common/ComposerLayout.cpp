@@ -51,9 +51,14 @@ ComposerLayout::Parts ComposerLayout::Build(Engine::Scene& scene, std::string_vi
     Engine::RectTransform& label = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "IdLabel", *parts.root), 300, 1660, 440, 130);
     ScreenLook::AddText(scene, label, "IdLabelText", idLabel, 48, ScreenLook::kDimText);
     parts.idInput = &AddField(scene, *parts.root, "IdInput", 760, 1660, {360, 130}, 64);
-    parts.display = &AddField(scene, *parts.root, "Moves", 540, 1120, {1000, 880}, 54);
+    parts.display = &AddField(scene, *parts.root, "Moves", 540, 1160, {1000, 800}, 54);
     parts.display->SetMultiline(true);
     parts.display->SetReadOnly(true);
+    Engine::RectTransform& status = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Status", *parts.root), 540, 690, 1040, 100);
+    parts.status = &ScreenLook::AddText(scene, status, "StatusText", "", 34, ScreenLook::kGold);
+    parts.status->SetWrap(true);
+    // It shows file names and a refused file's bytes: no mark-up of theirs may take effect.
+    parts.status->SetRichText(false);
     Engine::RectTransform& help = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "KeyHelp", *parts.root), 540, 90, 1040, 130);
     Engine::Text& helpText = ScreenLook::AddText(scene, help, "KeyHelpText", keyHelp, 30, ScreenLook::kDimText);
     helpText.SetWrap(true);

@@ -10,6 +10,7 @@ namespace Engine
 class InputField;
 class RectTransform;
 class Scene;
+class Text;
 } // namespace Engine
 
 namespace Zarnith
@@ -17,7 +18,7 @@ namespace Zarnith
 class ComposerButton;
 
 // The screen the two composers share: a title, the id field, a light panel with the edited
-// list (four entries to a line), rows of buttons and a line of key help.
+// list (four entries to a line), a status line, rows of buttons and a line of key help.
 class ComposerLayout
 {
 public:
@@ -26,6 +27,7 @@ public:
         Engine::RectTransform* root = nullptr;
         Engine::InputField* idInput = nullptr;
         Engine::InputField* display = nullptr;
+        Engine::Text* status = nullptr; // what the last save or load did, as plain text
     };
 
     static Parts Build(Engine::Scene& scene, std::string_view title, std::string_view idLabel, std::string_view keyHelp);

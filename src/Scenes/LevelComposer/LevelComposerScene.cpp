@@ -28,7 +28,7 @@ void LevelComposerScene::Build(Engine::Scene& scene)
         "Space pause  ·  arrows or WASD move  ·  Backspace / Delete remove  ·  click a corner: left adds, "
         "right adds to the selected move, middle pauses  ·  Shift+click adds to the selected move");
     auto& controller = parts.root->GetGameObject().AddComponent<ComposerController>();
-    controller.SetFields(*parts.display, parts.idInput);
+    controller.SetFields(*parts.display, parts.idInput, parts.status);
 
     struct Corner
     {

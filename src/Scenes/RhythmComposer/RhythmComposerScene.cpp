@@ -27,7 +27,7 @@ void RhythmComposerScene::Build(Engine::Scene& scene)
         scene, "Rhythm composer", "Rhythm id",
         "Z enemy  ·  X bonus  ·  Space pause  ·  Shift replaces  ·  arrows or WASD move  ·  Backspace / Delete remove");
     auto& controller = parts.root->GetGameObject().AddComponent<RhythmComposerController>();
-    controller.SetFields(*parts.display, parts.idInput);
+    controller.SetFields(*parts.display, parts.idInput, parts.status);
 
     struct Action
     {
