@@ -9,8 +9,6 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
-#include "Scenes/LevelComposer/LevelComposerScene.h"
-#include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 #include "Scenes/Trailer/TrailerScene.h"
 
@@ -19,8 +17,6 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
-    LevelComposerScene::Register(scenes);
-    RhythmComposerScene::Register(scenes);
     TrailerScene::Register(scenes);
     ReplayTheatre::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }

@@ -22,7 +22,20 @@ void ComposerController::SetFields(Engine::InputField& input, Engine::InputField
 
 int ComposerController::Id() const { return ComposerKeys::IdOf(m_idInput); }
 
-void ComposerController::Start() { Clear(); }
+void ComposerController::Start()
+{
+    Clear();
+    if (m_player == nullptr || m_utility == nullptr)
+        return;
+    if (const std::optional<int> id = m_player->TakeReturn())
+    {
+        if (m_idInput != nullptr)
+            m_idInput->SetText(std::to_string(*id));
+        Load();
+        SetCursor(Count() - 1);
+        SetStatus(Engine::Debug::Format("Back from playing {0}", m_utility->GetPath(*id).filename().string()));
+    }
+}
 
 void ComposerController::Clear()
 {
@@ -46,14 +59,31 @@ std::string ComposerController::Unplayable() const
     return ComposerMessages::CornerNamedTwice(move, spawn.CornersNamedTwice());
 }
 
-void ComposerController::Save()
+void ComposerController::Save() { Write(); }
+
+bool ComposerController::Write()
 {
     if (m_utility == nullptr)
-        return;
+        return false;
     const std::filesystem::path path = m_utility->GetPath(Id());
     if (const std::string problem = Unplayable(); !problem.empty())
-        return SetStatus(Engine::Debug::Format("{0} not saved: {1}", path.filename().string(), problem));
-    SetStatus(m_utility->Save(path, m_levelMoves) ? ComposerMessages::Saved(path) : ComposerMessages::NotSaved(path));
+    {
+        SetStatus(Engine::Debug::Format("{0} not saved: {1}", path.filename().string(), problem));
+        return false;
+    }
+    const bool saved = m_utility->Save(path, m_levelMoves);
+    SetStatus(saved ? ComposerMessages::Saved(path) : ComposerMessages::NotSaved(path));
+    return saved;
+}
+
+void ComposerController::Play()
+{
+    if (m_player == nullptr)
+        return SetStatus(ComposerMessages::kNoGameToPlay);
+    if (Count() == 0)
+        return SetStatus("Nothing to play yet: add a move first");
+    if (Write())
+        m_player->Play(Id(), m_levelMoves);
 }
 
 void ComposerController::Load()

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "DeveloperTools/ComposedLevelPlayer.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Levels/LevelMoves.h"
 #include "Platform/Engine/Component.h"
@@ -19,6 +22,8 @@ class ComposerController final : public Engine::Component
 {
 public:
     void Initialize(LevelUtility& utility) { m_utility = &utility; }
+    // Without one (the composer alone, with no game around it) Play says it cannot.
+    void SetPlayer(std::unique_ptr<ComposedLevelPlayer> player) { m_player = std::move(player); }
     void SetFields(Engine::InputField& input, Engine::InputField* idInput, Engine::Text* status = nullptr);
 
     // -1 without an id field; 0 when its text is no number.
@@ -33,6 +38,8 @@ public:
     // last move. A file that does not read leaves the list as it was, and the status says why.
     void Load();
     void Clear();
+    // Saves the moves, then plays them in the game; leaving the run opens the composer again on them.
+    void Play();
 
     // A corner the selected move sends from already is refused (with a message): one corner sends
     // one birth a beat.
@@ -60,6 +67,8 @@ protected:
 
 private:
     void RemoveAt(int index);
+    // Save() that answers whether the file now holds the moves.
+    bool Write();
     void Refresh();
     void SetStatus(std::string text);
     // Why play could not hold the moves; empty when it can.
@@ -71,6 +80,7 @@ private:
     Engine::Text* m_status = nullptr;
     std::string m_statusText;
     LevelUtility* m_utility = nullptr;
+    std::unique_ptr<ComposedLevelPlayer> m_player;
     LevelMoves m_levelMoves;
     int m_cursor = -1;
 };

@@ -13,6 +13,7 @@ class ComposerMessages
 {
 public:
     static constexpr std::size_t kLongestReason = 120;
+    static constexpr const char* kNoGameToPlay = "Play needs the game around the composer: open it with --scene";
 
     static std::string Saved(const std::filesystem::path& file);
     static std::string NotSaved(const std::filesystem::path& file);

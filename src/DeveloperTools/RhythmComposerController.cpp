@@ -31,7 +31,19 @@ void RhythmComposerController::SetFields(Engine::InputField& input, Engine::Inpu
 
 int RhythmComposerController::Id() const { return ComposerKeys::IdOf(m_idInput); }
 
-void RhythmComposerController::Start() { Clear(); }
+void RhythmComposerController::Start()
+{
+    Clear();
+    if (m_player == nullptr || m_rhythmUtility == nullptr)
+        return;
+    if (const std::optional<int> id = m_player->TakeReturn())
+    {
+        if (m_idInput != nullptr)
+            m_idInput->SetText(std::to_string(*id));
+        Load();
+        SetStatus(Engine::Debug::Format("Back from playing the level of {0}", m_rhythmUtility->GetPath(*id).filename().string()));
+    }
+}
 
 void RhythmComposerController::Clear()
 {
@@ -75,14 +87,35 @@ void RhythmComposerController::Load()
     Refresh();
 }
 
-void RhythmComposerController::ComposeLevel()
+void RhythmComposerController::ComposeLevel() { WriteLevel(); }
+
+std::optional<LevelMoves> RhythmComposerController::WriteLevel()
 {
     if (m_composer == nullptr || m_levelUtility == nullptr)
-        return;
+        return std::nullopt;
     const std::filesystem::path path = m_levelUtility->GetPath(Id());
-    SetStatus(m_levelUtility->Save(path, m_composer->ComposeFromRhythm(m_rhythm))
-                  ? Engine::Debug::Format("Composed {0} from {1} beats", path.filename().string(), Count())
-                  : ComposerMessages::NotSaved(path));
+    LevelMoves level = m_composer->ComposeFromRhythm(m_rhythm);
+    if (!m_levelUtility->Save(path, level))
+    {
+        SetStatus(ComposerMessages::NotSaved(path));
+        return std::nullopt;
+    }
+    SetStatus(Engine::Debug::Format("Composed {0} from {1} beats", path.filename().string(), Count()));
+    return level;
+}
+
+void RhythmComposerController::Play()
+{
+    if (m_player == nullptr)
+        return SetStatus(ComposerMessages::kNoGameToPlay);
+    if (Count() == 0)
+        return SetStatus("Nothing to play yet: add a beat first");
+    if (m_rhythmUtility == nullptr)
+        return;
+    if (const std::filesystem::path path = m_rhythmUtility->GetPath(Id()); !m_rhythmUtility->SaveRhythm(path, m_rhythm))
+        return SetStatus(ComposerMessages::NotSaved(path));
+    if (const std::optional<LevelMoves> level = WriteLevel())
+        m_player->Play(Id(), *level);
 }
 
 void RhythmComposerController::Add(RythmEntity entity, bool replace)

@@ -1,6 +1,10 @@
 #pragma once
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "DeveloperTools/ComposedLevelPlayer.h"
 
 #include "Gameplay/Levels/RythmEntity.h"
 #include "Platform/Engine/Component.h"
@@ -24,6 +28,8 @@ class RhythmComposerController final : public Engine::Component
 public:
     void Initialize(RhythmUtility& rhythmUtility, LevelUtility& levelUtility, LevelComposer& composer);
     void SetFields(Engine::InputField& input, Engine::InputField* idInput, Engine::Text* status = nullptr);
+    // Without one (the composer alone, with no game around it) Play says it cannot.
+    void SetPlayer(std::unique_ptr<ComposedLevelPlayer> player) { m_player = std::move(player); }
 
     int Id() const;
     const std::vector<RythmEntity>& Rhythm() const { return m_rhythm; }
@@ -35,6 +41,9 @@ public:
     // and the status says why.
     void Load();
     void ComposeLevel();
+    // Saves the rhythm and the level composed from it, then plays that level in the game; leaving
+    // the run opens the composer again on the rhythm.
+    void Play();
     void Clear();
 
     void Add(RythmEntity entity, bool replace);
@@ -54,6 +63,8 @@ protected:
 
 private:
     void RemoveAt(int index);
+    // ComposeLevel() that answers the moves the level file now holds.
+    std::optional<LevelMoves> WriteLevel();
     void Refresh();
     void SetStatus(std::string text);
     int Count() const { return static_cast<int>(m_rhythm.size()); }
@@ -65,6 +76,7 @@ private:
     RhythmUtility* m_rhythmUtility = nullptr;
     LevelUtility* m_levelUtility = nullptr;
     LevelComposer* m_composer = nullptr;
+    std::unique_ptr<ComposedLevelPlayer> m_player;
     std::vector<RythmEntity> m_rhythm;
     int m_cursor = 0;
 };

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "Gameplay/Levels/LevelMoves.h"
+
+namespace Zarnith
+{
+class Level;
+class OverlayScreen;
+class PlayerLevelLauncher;
+
+// Plays what a composer made as the game plays a level, through the level editor's test-play: the
+// composer closes, the run plays, and leaving the run opens the composer again on the same id.
+class ComposedLevelPlayer
+{
+public:
+    // `shipped`: the game's levels, whose beat a composed level of the same id keeps.
+    ComposedLevelPlayer(PlayerLevelLauncher& launcher, const std::vector<Level>& shipped, OverlayScreen& composer);
+
+    void Play(int id, const LevelMoves& moves);
+    // The id whose level this composer's last test-play played, once, when the composer opens
+    // again after it; none otherwise.
+    std::optional<int> TakeReturn();
+
+private:
+    PlayerLevelLauncher& m_launcher;
+    const std::vector<Level>& m_shipped;
+    OverlayScreen& m_composer;
+};
+} // namespace Zarnith
