@@ -26,6 +26,7 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
     GameLaunch launch;
     if (options.level > 0)
         launch.levelId = options.level;
+    launch.levelFile = options.levelToPlay;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
     if (!options.leaderboardServer.empty())

@@ -24,30 +24,39 @@ ComposedLevelPlayer::ComposedLevelPlayer(PlayerLevelLauncher& launcher, const st
 {
 }
 
-void ComposedLevelPlayer::Play(int id, const LevelMoves& moves)
+LevelFile ComposedLevelPlayer::FileOf(int id, std::string text, const std::vector<Level>& shipped)
 {
     LevelFile level;
     // The run's title names the file, and the composer finds its id in it on the way back.
     level.name = LevelUtility::GetResourceName(id);
     level.secondsPerInterval = Level().SecondsPerInterval();
-    for (const Level& shipped : m_shipped)
-        if (shipped.Id() == id)
-            level.secondsPerInterval = shipped.SecondsPerInterval();
-    level.text = LevelUtility::LevelToString(moves);
+    for (const Level& candidate : shipped)
+        if (candidate.Id() == id)
+            level.secondsPerInterval = candidate.SecondsPerInterval();
+    level.text = std::move(text);
+    return level;
+}
+
+std::optional<int> ComposedLevelPlayer::IdOfName(std::string_view name)
+{
+    if (!name.starts_with(kNamePrefix) || name.size() == kNamePrefix.size())
+        return std::nullopt;
+    int id = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + kNamePrefix.size(), end, id);
+    return error == std::errc() && stop == end ? std::optional<int>(id) : std::nullopt;
+}
+
+void ComposedLevelPlayer::Play(int id, const LevelMoves& moves)
+{
     const std::string scene = m_composer.GetGameObject().GetScene().Name();
     m_composer.Close();
-    m_launcher.TestPlay(level, std::nullopt, scene);
+    m_launcher.TestPlay(FileOf(id, LevelUtility::LevelToString(moves), m_shipped), std::nullopt, scene);
 }
 
 std::optional<int> ComposedLevelPlayer::TakeReturn()
 {
     const std::optional<LevelFile> tested = m_launcher.TakeTestedLevel();
-    if (!tested || !tested->name.starts_with(kNamePrefix))
-        return std::nullopt;
-    int id = 0;
-    const char* digits = tested->name.data() + kNamePrefix.size();
-    const char* end = tested->name.data() + tested->name.size();
-    const auto [stop, error] = std::from_chars(digits, end, id);
-    return error == std::errc() && stop == end ? std::optional<int>(id) : std::nullopt;
+    return tested ? IdOfName(tested->name) : std::nullopt;
 }
 } // namespace Zarnith

@@ -2,6 +2,9 @@
 #include <optional>
 #include <vector>
 
+#include <string>
+
+#include "Gameplay/Levels/LevelFile.h"
 #include "Gameplay/Levels/LevelMoves.h"
 
 namespace Zarnith
@@ -19,6 +22,11 @@ public:
     ComposedLevelPlayer(PlayerLevelLauncher& launcher, const std::vector<Level>& shipped, OverlayScreen& composer);
 
     void Play(int id, const LevelMoves& moves);
+    // The level file of the composers' "LevelNN.txt": named after it, at the beat of the shipped
+    // level NN (a level's default beat for a number the game does not ship).
+    static LevelFile FileOf(int id, std::string text, const std::vector<Level>& shipped);
+    // NN of a name "LevelNN"; none for any other name.
+    static std::optional<int> IdOfName(std::string_view name);
     // The id whose level this composer's last test-play played, once, when the composer opens
     // again after it; none otherwise.
     std::optional<int> TakeReturn();

@@ -52,11 +52,8 @@ void ComposerController::SetCursor(int cursor)
 
 std::string ComposerController::Unplayable() const
 {
-    const int move = m_levelMoves.FirstCornerNamedTwice();
-    if (move < 0)
-        return {};
-    const auto& spawn = static_cast<const SpawnMove&>(*m_levelMoves.Moves()[static_cast<std::size_t>(move)]);
-    return ComposerMessages::CornerNamedTwice(move, spawn.CornersNamedTwice());
+    const std::string move = m_levelMoves.CornerNamedTwice();
+    return move.empty() ? move : move + ", which the game cannot play";
 }
 
 void ComposerController::Save() { Write(); }

@@ -29,12 +29,6 @@ std::string ComposerMessages::NotLoaded(const std::filesystem::path& file, std::
     return line;
 }
 
-std::string ComposerMessages::CornerNamedTwice(int moveIndex, MoveLocation corners)
-{
-    return Engine::Debug::Format("move {0} sends two from corner {1}, which the game cannot play", moveIndex + 1,
-                                 ToString(corners));
-}
-
 std::string ComposerMessages::Printable(std::string_view reason)
 {
     std::string line;

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "Gameplay/Levels/Move.h"
 
 namespace Zarnith
 {
@@ -20,8 +19,6 @@ public:
     static std::string NoFile(const std::filesystem::path& file);
     // The reason a file was refused, after which the edited list is still the one before.
     static std::string NotLoaded(const std::filesystem::path& file, std::string_view reason);
-    // A move (counted from 1 on screen) that names a corner for two types.
-    static std::string CornerNamedTwice(int moveIndex, MoveLocation corners);
     // The reason as one printable line, cut to kLongestReason bytes.
     static std::string Printable(std::string_view reason);
 };

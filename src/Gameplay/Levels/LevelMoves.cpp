@@ -61,4 +61,13 @@ int LevelMoves::FirstCornerNamedTwice() const
             return static_cast<int>(i);
     return -1;
 }
+
+std::string LevelMoves::CornerNamedTwice() const
+{
+    const int move = FirstCornerNamedTwice();
+    if (move < 0)
+        return {};
+    const auto& spawn = static_cast<const SpawnMove&>(*m_moves[static_cast<std::size_t>(move)]);
+    return "move " + std::to_string(move + 1) + " sends two from corner " + ToString(spawn.CornersNamedTwice());
+}
 } // namespace Zarnith

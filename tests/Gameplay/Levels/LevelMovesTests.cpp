@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Gameplay/Levels/LevelMoves.h"
 #include "Gameplay/Levels/LevelUtility.h"
 
@@ -23,6 +25,11 @@ TEST(LevelMoves, FindsTheFirstMoveThatNamesACornerForTwoTypes)
         const LevelMoves level = LevelUtility::LevelFromString(c.text);
         EXPECT_EQ(level.FirstCornerNamedTwice(), c.move);
         if (c.move >= 0)
+        {
             EXPECT_EQ(static_cast<const SpawnMove&>(*level.Moves()[static_cast<std::size_t>(c.move)]).CornersNamedTwice(), c.corners);
+            EXPECT_EQ(level.CornerNamedTwice(), "move " + std::to_string(c.move + 1) + " sends two from corner " + ToString(c.corners));
+        }
+        else
+            EXPECT_EQ(level.CornerNamedTwice(), "");
     }
 }
