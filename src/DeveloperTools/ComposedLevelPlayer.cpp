@@ -10,6 +10,7 @@
 #include "Gameplay/Levels/LevelUtility.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/InputField.h"
 
 namespace Zarnith
 {
@@ -54,9 +55,12 @@ void ComposedLevelPlayer::Play(int id, const LevelMoves& moves)
     m_launcher.TestPlay(FileOf(id, LevelUtility::LevelToString(moves), m_shipped), std::nullopt, scene);
 }
 
-std::optional<int> ComposedLevelPlayer::TakeReturn()
+std::optional<int> ComposedLevelPlayer::TakeReturn(Engine::InputField* idInput)
 {
     const std::optional<LevelFile> tested = m_launcher.TakeTestedLevel();
-    return tested ? IdOfName(tested->name) : std::nullopt;
+    const std::optional<int> id = tested ? IdOfName(tested->name) : std::nullopt;
+    if (id && idInput != nullptr)
+        idInput->SetText(std::to_string(*id));
+    return id;
 }
 } // namespace Zarnith

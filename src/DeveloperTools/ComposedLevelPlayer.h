@@ -7,6 +7,11 @@
 #include "Gameplay/Levels/LevelFile.h"
 #include "Gameplay/Levels/LevelMoves.h"
 
+namespace Engine
+{
+class InputField;
+}
+
 namespace Zarnith
 {
 class Level;
@@ -27,9 +32,9 @@ public:
     static LevelFile FileOf(int id, std::string text, const std::vector<Level>& shipped);
     // NN of a name "LevelNN"; none for any other name.
     static std::optional<int> IdOfName(std::string_view name);
-    // The id whose level this composer's last test-play played, once, when the composer opens
-    // again after it; none otherwise.
-    std::optional<int> TakeReturn();
+    // When the composer opens again after its test-play (once): the id whose level was played,
+    // typed back into the id field.
+    std::optional<int> TakeReturn(Engine::InputField* idInput);
 
 private:
     PlayerLevelLauncher& m_launcher;

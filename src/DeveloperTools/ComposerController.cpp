@@ -25,16 +25,11 @@ int ComposerController::Id() const { return ComposerKeys::IdOf(m_idInput); }
 void ComposerController::Start()
 {
     Clear();
-    if (m_player == nullptr || m_utility == nullptr)
+    if (m_player == nullptr || m_utility == nullptr || !m_player->TakeReturn(m_idInput))
         return;
-    if (const std::optional<int> id = m_player->TakeReturn())
-    {
-        if (m_idInput != nullptr)
-            m_idInput->SetText(std::to_string(*id));
-        Load();
-        SetCursor(Count() - 1);
-        SetStatus(Engine::Debug::Format("Back from playing {0}", m_utility->GetPath(*id).filename().string()));
-    }
+    Load();
+    SetCursor(Count() - 1);
+    SetStatus(Engine::Debug::Format("Back from playing {0}", m_utility->GetPath(Id()).filename().string()));
 }
 
 void ComposerController::Clear()
@@ -75,10 +70,8 @@ bool ComposerController::Write()
 
 void ComposerController::Play()
 {
-    if (m_player == nullptr)
-        return SetStatus(ComposerMessages::kNoGameToPlay);
-    if (Count() == 0)
-        return SetStatus("Nothing to play yet: add a move first");
+    if (const std::string reason = ComposerMessages::CannotPlay(m_player != nullptr, Count()); !reason.empty())
+        return SetStatus(reason);
     if (Write())
         m_player->Play(Id(), m_levelMoves);
 }

@@ -29,6 +29,13 @@ std::string ComposerMessages::NotLoaded(const std::filesystem::path& file, std::
     return line;
 }
 
+std::string ComposerMessages::CannotPlay(bool inTheGame, int count)
+{
+    if (!inTheGame)
+        return "Play needs the game around the composer: open it with --scene";
+    return count == 0 ? "Nothing to play yet" : "";
+}
+
 std::string ComposerMessages::Printable(std::string_view reason)
 {
     std::string line;

@@ -34,15 +34,10 @@ int RhythmComposerController::Id() const { return ComposerKeys::IdOf(m_idInput);
 void RhythmComposerController::Start()
 {
     Clear();
-    if (m_player == nullptr || m_rhythmUtility == nullptr)
+    if (m_player == nullptr || m_rhythmUtility == nullptr || !m_player->TakeReturn(m_idInput))
         return;
-    if (const std::optional<int> id = m_player->TakeReturn())
-    {
-        if (m_idInput != nullptr)
-            m_idInput->SetText(std::to_string(*id));
-        Load();
-        SetStatus(Engine::Debug::Format("Back from playing the level of {0}", m_rhythmUtility->GetPath(*id).filename().string()));
-    }
+    Load();
+    SetStatus(Engine::Debug::Format("Back from playing the level of {0}", m_rhythmUtility->GetPath(Id()).filename().string()));
 }
 
 void RhythmComposerController::Clear()
@@ -106,10 +101,8 @@ std::optional<LevelMoves> RhythmComposerController::WriteLevel()
 
 void RhythmComposerController::Play()
 {
-    if (m_player == nullptr)
-        return SetStatus(ComposerMessages::kNoGameToPlay);
-    if (Count() == 0)
-        return SetStatus("Nothing to play yet: add a beat first");
+    if (const std::string reason = ComposerMessages::CannotPlay(m_player != nullptr, Count()); !reason.empty())
+        return SetStatus(reason);
     if (m_rhythmUtility == nullptr)
         return;
     if (const std::filesystem::path path = m_rhythmUtility->GetPath(Id()); !m_rhythmUtility->SaveRhythm(path, m_rhythm))

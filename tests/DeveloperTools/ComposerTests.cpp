@@ -253,6 +253,8 @@ TEST_F(Composer, TheLevelComposerRefusesASecondBirthAtOneCorner)
     EXPECT_EQ(LevelUtility::LevelToString(composer.Moves()), "A1D0\n");
     composer.Save();
     EXPECT_EQ(composer.Status(), "Saved Level02.txt");
+    composer.Play(); // alone, with no game around it
+    EXPECT_EQ(composer.Status(), "Play needs the game around the composer: open it with --scene");
 
     const std::filesystem::path file = folder.Data() / "Level02.txt";
     Engine::FileSystem::Default().WriteAtomic(file, "P A1A0 B1\n", false);
