@@ -46,7 +46,8 @@ ComposerLayout::Parts ComposerLayout::Build(Engine::Scene& scene, std::string_vi
                                             std::string_view keyHelp)
 {
     Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "ComposerCanvas", kSortingOrder);
-    canvas.GetGameObject().AddComponent<Engine::FocusScope>();
+    // The arrows and Space edit the list; Tab and Return reach the buttons.
+    canvas.GetGameObject().AddComponent<Engine::FocusScope>().SetOwnsArrowsAndSpace(true);
     Parts parts;
     parts.root = &canvas.Root();
     Engine::UiFactory::CreateImage(scene, "Background", *parts.root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/InputField.h"
+#include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Scenes/LevelComposer/LevelComposerScene.h"
 #include "Scenes/RhythmComposer/RhythmComposerScene.h"
@@ -112,4 +113,26 @@ TEST(LevelComposerScene, PlayPlaysTheComposedLevelAndLeavingTheRunComesBack)
         EXPECT_EQ(game.Composer(c.scene), nullptr);
         EXPECT_TRUE(game.Press("Level 1")) << "the level selection the run left for takes presses again";
     }
+}
+
+// Over the game's screens the composer's keys stay its own: the arrows move its cursor and Space
+// adds a pause, never moving the focus to a button, pressing one, or reaching the menu beneath.
+TEST(LevelComposerScene, ItsKeysStayItsOwnOverTheMenu)
+{
+    ComposerOverTheGame game(LevelComposerScene::kName);
+    Engine::InputState& input = game.Driver().App().GetInput();
+    for (const Engine::KeyCode key : {Engine::KeyCode::Space, Engine::KeyCode::Right, Engine::KeyCode::Space,
+                                      Engine::KeyCode::Left, Engine::KeyCode::Down, Engine::KeyCode::Space})
+    {
+        input.QueueKeyDown(key);
+        game.Driver().Frame();
+        input.QueueKeyUp(key);
+        game.Driver().Frames(3);
+    }
+    game.Driver().Frames(30);
+    Engine::Scene* composer = game.Composer(LevelComposerScene::kName);
+    ASSERT_NE(composer, nullptr);
+    EXPECT_EQ(MovesOf(*composer), " P       P      [P     ]");
+    EXPECT_EQ(Engine::KeyboardFocus::Focused(), nullptr);
+    EXPECT_FALSE(game.InPlay());
 }
