@@ -10,6 +10,7 @@
 #include "Scenes/LevelList/LevelListScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
 #include "Scenes/MainMenu/MainMenuScene.h"
+#include "Scenes/Replays/ReplaysScene.h"
 #include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/Settings/SettingsScene.h"
 #include "Scenes/SkinSelection/SkinSelectionScene.h"
@@ -30,6 +31,7 @@ void GameScenes::Register(Engine::SceneManager& scenes, const GameLaunch& launch
     CalibrationScene::Register(scenes);
     LevelEditorScene::Register(scenes);
     LevelListScene::Register(scenes);
+    ReplaysScene::Register(scenes);
     LevelComposerScene::Register(scenes);
     RhythmComposerScene::Register(scenes);
 }
@@ -38,6 +40,7 @@ bool GameScenes::IsOverlay(std::string_view sceneName)
 {
     return sceneName == SettingsScene::kName || sceneName == CalibrationScene::kName ||
            sceneName == LevelEditorScene::kName || sceneName == LevelListScene::kMine || sceneName == LevelListScene::kShared ||
-           sceneName == LevelComposerScene::kName || sceneName == RhythmComposerScene::kName;
+           sceneName == ReplaysScene::kName || sceneName == LevelComposerScene::kName ||
+           sceneName == RhythmComposerScene::kName;
 }
 } // namespace Zarnith
