@@ -55,17 +55,27 @@ void CalibrationController::OnDestroy()
 
 void CalibrationController::Restart() { Begin(Step::Listen); }
 
+bool CalibrationController::ClickHeard() const
+{
+    const Engine::Mixer& mixer = Engine::Application::Current().GetService<Engine::Mixer>();
+    return m_click != nullptr && mixer.IsOutputAudible() && mixer.BusVolume(Engine::AudioBus::Effects) > 0.0f;
+}
+
 void CalibrationController::Begin(Step step)
 {
+    const bool silent = !ClickHeard();
+    if (silent)
+        step = Step::Watch;
     m_step = step;
     m_calibration.Clear();
     m_firstBeat = std::ceil((Now() + kLeadIn) / kBeatSeconds) * kBeatSeconds;
     m_nextClick = std::llround(m_firstBeat / kBeatSeconds);
     if (m_widgets.step != nullptr)
-        m_widgets.step->SetText(step == Step::Listen ? "1 of 2: listen" : "2 of 2: watch");
+        m_widgets.step->SetText(silent ? "No sound: watch only" : step == Step::Listen ? "1 of 2: listen" : "2 of 2: watch");
     if (m_widgets.instruction != nullptr)
-        m_widgets.instruction->SetText(step == Step::Listen ? "Tap the pad or press a key on every click"
-                                                            : "Now tap on every flash of the pad");
+        m_widgets.instruction->SetText(silent                 ? "No sound here: tap on every flash of the pad"
+                                       : step == Step::Listen ? "Tap the pad or press a key on every click"
+                                                              : "Now tap on every flash of the pad");
     ShowCounter();
 }
 
@@ -81,6 +91,9 @@ void CalibrationController::ShowCounter()
 void CalibrationController::Update()
 {
     const double now = Now();
+    // The volumes may be set after this screen started, and a device may go.
+    if (m_step == Step::Listen && !ClickHeard())
+        Begin(Step::Watch);
     if (m_step == Step::Listen)
         ScheduleClicks(now);
     ShowFlash(now);
@@ -150,7 +163,8 @@ void CalibrationController::Finish()
         if (m_widgets.step != nullptr)
             m_widgets.step->SetText("Done");
         if (m_widgets.instruction != nullptr)
-            m_widgets.instruction->SetText("Both offsets are stored; play on, or start over");
+            m_widgets.instruction->SetText(ClickHeard() ? "Both offsets are stored; play on, or start over"
+                                                        : "The visual offset is stored; play on, or start over");
         ShowCounter();
     }
     ShowStored();

@@ -24,6 +24,7 @@
 #include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/MenuPopupsInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
+#include "Flow/PlayerLevelLauncher.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
@@ -69,7 +70,7 @@ public:
             if (m_loader != nullptr)
                 m_loader->Initialize(controller);
             if (m_launcher != nullptr)
-                m_launcher->Initialize(controller, c.Resolve<std::vector<Level>>());
+                m_launcher->Initialize(controller, c.Resolve<std::vector<Level>>(), c.Resolve<PlayerLevelLauncher>());
         });
     }
 

@@ -7,6 +7,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/InputBlocker.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 
@@ -27,6 +28,9 @@ void DefaultButton::Update()
 {
     // A button the player has moved the focus to takes the key instead.
     if (Current() != this || !m_button || InputBlocker::AnyActive() || KeyboardFocus::Focused() != nullptr)
+        return;
+    // Nor does a screen opened over this one leave it the key.
+    if (const FocusScope* scope = FocusScope::Current(); scope != nullptr && !scope->Contains(m_button->GetTransform()))
         return;
     if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
         Gamepad::AnyPressKeyDown(Input::State()))

@@ -156,9 +156,16 @@ void KeyboardFocus::Update()
     if (!Input::AnyKeyDown() || InputBlocker::AnyActive())
         return;
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    const FocusScope* scope = FocusScope::Current();
+    const bool screenKeys = scope != nullptr && scope->OwnsArrowsAndSpace();
     // Screen pixels: y grows downwards.
     if (Input::GetKeyDown(KeyCode::Tab))
         MoveNext(shift);
+    else if (screenKeys)
+    {
+        if (m_focused != nullptr && Input::GetKeyDown(KeyCode::Return))
+            m_focused->Click();
+    }
     else if (Input::GetKeyDown(KeyCode::Up))
         MoveToward({0, -1});
     else if (Input::GetKeyDown(KeyCode::Down))
