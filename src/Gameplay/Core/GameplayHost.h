@@ -22,6 +22,9 @@ public:
     virtual void OnGameplayStateDestroyed(GameplayState& state) = 0;
     // Leaves the play field: to the level selection from a level, else to the main menu.
     virtual void ExitGameplay() = 0;
+    // A restart that the host answers with a field built anew (after a run watched again);
+    // false: the field restarts itself.
+    virtual bool PlayAgain() { return false; }
 };
 
 // The statistics of one run, reset with every restart.

@@ -3,19 +3,19 @@
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Scoring/GameplayStats.h"
-#include "Persistence/SaveController.h"
+#include "Gameplay/Core/GameplayHost.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
 {
-void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const SaveController& save)
+void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const IProgressRecord& progress)
 {
     m_state = &state;
     m_enemySystem = &enemySystem;
-    m_save = &save;
-    m_bestBefore = save.BestScore();
+    m_progress = &progress;
+    m_bestBefore = progress.BestScore();
     m_state->GameIsOver.Add(this, &RunSummary::Summarize);
     m_state->PhaseChanged.Add(this, &RunSummary::OnPhaseChanged);
 }
@@ -34,7 +34,7 @@ void RunSummary::OnPhaseChanged(GameplayPhase phase)
     if (phase == GameplayPhase::Setup)
     {
         // A new run: the best to beat is the one before it.
-        m_bestBefore = m_save->BestScore();
+        m_bestBefore = m_progress->BestScore();
         m_played = 0.0;
         m_playingSince.reset();
     }
