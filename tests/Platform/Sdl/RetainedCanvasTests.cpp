@@ -180,6 +180,42 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
     }
 }
 
+// A retained screen that changes all over in frame after frame (a scroll, an animation) is drawn
+// straight into the frame over its backdrop, looking the same, and kept again once it stands still.
+TEST(RetainedCanvas, OneThatKeepsChangingIsDrawnStraightUntilItSettles)
+{
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
+    {
+        SCOPED_TRACE(renderer);
+        std::unique_ptr<Screen> kept = Open(renderer);
+        if (!kept)
+            continue;
+        kept->canvas->SetRetained(kBackdrop);
+        kept->camera->SetClearsBackground(false);
+        UiImage& keptWash = UiFactory::CreateImage(*kept->scene, "Wash", kept->canvas->Root(), {}, Color{});
+        keptWash.GetRectTransform().Stretch();
+        std::unique_ptr<Screen> straight = Open(renderer);
+        UiImage& straightWash =
+            UiFactory::CreateImage(*straight->scene, "Wash", straight->canvas->Root(), {}, Color{});
+        straightWash.GetRectTransform().Stretch();
+        const RetainedLayer& layer = *kept->canvas->Layer();
+        for (int i = 0; i < 8; ++i)
+        {
+            const Color wash{0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.3f};
+            keptWash.SetColor(wash);
+            straightWash.SetColor(wash);
+            EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture())) << "frame " << i;
+        }
+        EXPECT_FALSE(layer.ShownAsPicture());
+        const std::uint64_t drawn = layer.Redraws();
+        for (int i = 0; i < RetainedLayer::kSettledFrames + 2; ++i)
+            kept->Picture();
+        EXPECT_TRUE(layer.ShownAsPicture());
+        EXPECT_EQ(layer.Redraws(), drawn + 1);
+        EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture())) << "settled";
+    }
+}
+
 // Where the backend keeps no pictures the canvas is drawn straight into the frame, over its
 // backdrop, so a camera that does not clear still shows the screen's background.
 TEST(RetainedCanvas, WithoutRenderTargetsItIsDrawnDirectlyOverItsBackdrop)
