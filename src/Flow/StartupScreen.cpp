@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Tasks/Delay.h"
 #include "Platform/Engine/Tasks/FrameWaits.h"
@@ -26,6 +27,10 @@ float StartupScreen::StepValue(int step, int steps, bool fadeIn)
     const float value = steps < 2 ? 1.0f : static_cast<float>(step) / static_cast<float>(steps - 1);
     return fadeIn ? value : 1.0f - value;
 }
+
+void StartupScreen::OnEnable() { Engine::Input::State().Cover(); }
+
+void StartupScreen::OnDisable() { Engine::Input::State().Uncover(); }
 
 void StartupScreen::Start() { (void)RunSequence(); }
 

@@ -10,7 +10,8 @@ class CanvasGroup;
 namespace Zarnith
 {
 // The "Startup" scene's logo: it fades in, the long-lived "Game" scene loads under it, then the
-// logo and the whole screen fade out over the first screen and the scene unloads itself.
+// logo and the whole screen fade out over the first screen and the scene unloads itself. While it
+// covers the screen, input is dropped: nothing under it hears a press meant for nobody.
 class StartupScreen final : public Engine::Component
 {
 public:
@@ -34,6 +35,8 @@ public:
     static float StepValue(int step, int steps, bool fadeIn);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
