@@ -62,7 +62,10 @@ void RunSummary::Summarize()
         m_text->SetText("");
         return;
     }
-    std::string text = Engine::Debug::Format("Score {0}\nBest combo {1}", stats->Score(), stats->LongestCombo());
+    // The combo a player sees is the run of bonuses whose points count up (+1, +2, ...);
+    // LongestCombo counts only runs that went past the combo's start, and is 0 below it.
+    std::string text =
+        Engine::Debug::Format("Score {0}\nBest combo {1}", stats->Score(), stats->LongestChainCollected());
     if (m_state->IsSurvival())
     {
         // The run is over at this moment, whether it was in play or at the offer.

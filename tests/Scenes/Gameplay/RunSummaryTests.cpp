@@ -58,3 +58,15 @@ TEST(RunSummary, SurvivalSaysHowLongItLastedAndWhenItsBestFell)
     EXPECT_NE(message.find("Survived 0:01"), std::string::npos) << message;
     EXPECT_EQ(message.find(RunSummary::kNewBest), std::string::npos) << message;
 }
+
+// Two bonuses collected (+1, then +2) make a best combo of 2, though a combo of the score's
+// settings starts only at 3.
+TEST(RunSummary, TheBestComboIsTheLongestRunOfBonusesCollected)
+{
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel("A0 D0", true);
+    for (int frame = 0; frame < 1200 && game.State().Phase() != GameplayPhase::GameOver; ++frame)
+        game.Driver().Frame();
+    ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
+    ASSERT_EQ(game.Gameplay()->Resolve<ScoreSystem>().Score(), 3);
+    EXPECT_EQ(Message(game), "Score 3\nBest combo 2");
+}
