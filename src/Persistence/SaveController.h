@@ -92,6 +92,7 @@ public:
 
 private:
     void Adopt(const Zarnith::State& loaded);
+    void StoreSelection(Skinnable skinnable, int skinIndex);
     // Reads the stored progress after it could not be read; false while it still cannot.
     bool ReadStoredAgain();
     void CollectOutcomes();

@@ -414,6 +414,23 @@ TEST_F(SaveControllerTest, ALoadedSaveMissingEntriesIsCompletedWithoutLosingAnyt
     EXPECT_EQ(SaveController(m_manager).GetCompletedLevelCount(), 1);
 }
 
+// A save that selects a skin it has not unlocked loads with the default skin selected, the one the
+// field draws; the unlocked ones stay selected, nothing is lost and loading writes nothing.
+TEST_F(SaveControllerTest, ASelectedSkinThatIsLockedLoadsAsTheDefault)
+{
+    Engine::Paths::SetPersistentDataFolder(m_folder.Data());
+    Moltrask::Persistence::StateManagerConfiguration::SetEncryptData(false);
+    TemporaryDataFolder::Write(SavePath(), R"({"m_eyeSkinIndex": 3, "m_bonusSkinIndex": 1, "m_enemySkinIndex": 2,
+        "m_thornSkinIndex": 0, "m_unlockedSkins": {"Eye": [0, 1], "Bonus": [0, 1], "Enemy": [0]}})");
+    SaveController controller(m_manager);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Eye), 0);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Bonus), 1);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Enemy), 0);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Thorn), 0);
+    EXPECT_EQ(controller.State().SkinsUnlockedCount(), 5);
+    EXPECT_EQ(Writes(controller), 0);
+}
+
 TEST(State, RejectsValuesThatDoNotFit)
 {
     const char* documents[] = {
