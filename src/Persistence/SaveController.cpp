@@ -273,6 +273,19 @@ void SaveController::LockSkins(Skinnable skinnable, int minSkinIndex, int maxSki
     Save();
 }
 
+std::optional<int> SaveController::LevelBest(const Level& level, GameplayMode mode) const
+{
+    return m_state.LevelBest(mode, level.Id());
+}
+
+bool SaveController::RecordLevelScore(const Level& level, GameplayMode mode, int score)
+{
+    if (!m_state.RaiseLevelBest(mode, level.Id(), score))
+        return false;
+    Save();
+    return true;
+}
+
 int SaveController::GetUnlockedSkinsCount(Skinnable skinnable)
 {
     return static_cast<int>(UnlockedList(skinnable).size());

@@ -52,6 +52,8 @@ GameplayResult QuestResolver::AwardGameplay(GameplayState& state)
 
 GameplayResult QuestResolver::AwardLevel(const Level& level, const GameplayStats& stats)
 {
+    // Whatever the outcome, the score the run reached may be the level's best.
+    m_saveController.RecordLevelScore(level, stats.Mode(), static_cast<int>(stats.Score()));
     if (stats.Deaths() > 0)
         return GameplayResult::LevelLost;
     if (QuestUtility::IsQuestComplete(level.Quest(), stats, QuestContext::Gameplay))
