@@ -56,7 +56,7 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
         ->check(CLI::Range(1.0, 1000.0));
     // Replays.
     app.add_option("--replay", options.replay, "Watch this replay (offscreen with --screenshot)");
-    app.add_flag("--list-replays", options.listReplays, "Print the kept replays as JSON and quit");
+    app.add_flag("--list-replays", options.listReplays, "Print the kept replays (the bests, then the recent runs) as JSON and quit");
     app.add_option("link", options.link,
                    "A zarnith://replay/HOST/RUNID link: fetch that run's replay from the zarnith-server at HOST and "
                    "watch it");

@@ -67,7 +67,7 @@ public:
     bool IsLevelComplete(const Level* level, GameplayMode mode) const;
     void CompleteLevel(const Level* level, GameplayMode mode);
     // The level's best score in the mode; none before it was played to its end.
-    std::optional<int> LevelBest(const Level& level, GameplayMode mode) const;
+    std::optional<int> LevelBest(const Level& level, GameplayMode mode) const override;
     // A finished run of the level: its score becomes the level's best when it beats it, and is
     // saved at once. True when it did.
     bool RecordLevelScore(const Level& level, GameplayMode mode, int score);

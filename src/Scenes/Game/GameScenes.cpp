@@ -9,6 +9,7 @@
 #include "Scenes/LevelList/LevelListScene.h"
 #include "Scenes/LevelSelection/LevelSelectionScene.h"
 #include "Scenes/MainMenu/MainMenuScene.h"
+#include "Scenes/Replays/ReplaysScene.h"
 #include "Scenes/Settings/SettingsScene.h"
 #include "Scenes/SkinSelection/SkinSelectionScene.h"
 #include "Scenes/Startup/StartupScene.h"
@@ -28,11 +29,13 @@ void GameScenes::Register(Engine::SceneManager& scenes, const GameLaunch& launch
     CalibrationScene::Register(scenes);
     LevelEditorScene::Register(scenes);
     LevelListScene::Register(scenes);
+    ReplaysScene::Register(scenes);
 }
 
 bool GameScenes::IsOverlay(std::string_view sceneName)
 {
     return sceneName == SettingsScene::kName || sceneName == CalibrationScene::kName ||
-           sceneName == LevelEditorScene::kName || sceneName == LevelListScene::kMine || sceneName == LevelListScene::kShared;
+           sceneName == LevelEditorScene::kName || sceneName == LevelListScene::kMine || sceneName == LevelListScene::kShared ||
+           sceneName == ReplaysScene::kName;
 }
 } // namespace Zarnith

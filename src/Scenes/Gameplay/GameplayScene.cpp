@@ -404,7 +404,8 @@ MarginHistogram& AddMarginHistogram(Engine::Scene& scene, PopupLayout::Parts& ov
 }
 
 // The end-of-run dialogs and the pause menu, over the field and its display.
-void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneInstaller::Components& components)
+void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneInstaller::Components& components,
+                  bool watchable)
 {
     // The offer first: the run leaves it for the game over, and it hides before that dialog shows.
     PopupLayout::Parts offer = PopupLayout::Build(scene, "ContinueOffer", {920, 760});
@@ -426,9 +427,13 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     PopupLayout::Attach(gameOver, over);
     Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
     Engine::Button& exit = PopupLayout::AddButton(over, "Exit", "Exit", false);
+    // A replay watched in the theatre leads back where it was chosen: it is not watched again here.
+    if (watchable)
+        components.watch = &PopupLayout::AddButton(over, "Watch", "Watch", false);
     Engine::Button& next = PopupLayout::AddButton(over, "NextLevel", NextLevelOffer::kLabel, false);
-    // Three to a row: the longest label a size smaller, so it stays on one line.
-    next.GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(46);
+    // Four to a row: the labels a size smaller, so each stays on one line.
+    for (Engine::Button* button : over.buttons)
+        button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(44);
     components.nextLevel = &over.root->AddComponent<NextLevelOffer>();
     components.nextLevel->SetParts(over, next);
     over.title->SetFontSize(96);
@@ -545,7 +550,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
 
     components.deathHold = &AddDeathHold(scene, hud);
     components.bonusLoss = &AddBonusLossMarks(scene);
-    BuildDialogs(scene, canvas.GetGameObject(), components);
+    BuildDialogs(scene, canvas.GetGameObject(), components, !options.playback);
 
     if (options.autoplay)
         components.bot = &scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

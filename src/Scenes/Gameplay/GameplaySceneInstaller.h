@@ -54,6 +54,7 @@ public:
         LoseScreen* loseScreen = nullptr;
         PauseMenu* pauseMenu = nullptr;
         Engine::Button* musicToggle = nullptr;
+        Engine::Button* watch = nullptr; // the game-over dialog's Watch
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
         RestartKey* restartKey = nullptr;
@@ -74,6 +75,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
+    static void BindWatch(Engine::Container& container, const Components& components);
     Components m_components;
 };
 } // namespace Zarnith

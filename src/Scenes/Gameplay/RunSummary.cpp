@@ -4,18 +4,18 @@
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Gameplay/Levels/Level.h"
 #include "Gameplay/Scoring/GameplayStats.h"
-#include "Persistence/SaveController.h"
+#include "Gameplay/Core/GameplayHost.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
 {
-void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const SaveController& save)
+void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const IProgressRecord& progress)
 {
     m_state = &state;
     m_enemySystem = &enemySystem;
-    m_save = &save;
+    m_progress = &progress;
     m_bestBefore = BestNow();
     m_state->GameIsOver.Add(this, &RunSummary::Summarize);
     m_state->PhaseChanged.Add(this, &RunSummary::OnPhaseChanged);
@@ -84,7 +84,7 @@ void RunSummary::Summarize()
 std::int64_t RunSummary::BestNow() const
 {
     if (const Level* level = m_state->Level())
-        return m_save->LevelBest(*level, m_state->Mode()).value_or(0);
-    return m_save->BestScore();
+        return m_progress->LevelBest(*level, m_state->Mode()).value_or(0);
+    return m_progress->BestScore();
 }
 } // namespace Zarnith
