@@ -28,9 +28,19 @@ float StartupScreen::StepValue(int step, int steps, bool fadeIn)
     return fadeIn ? value : 1.0f - value;
 }
 
-void StartupScreen::OnEnable() { Engine::Input::State().Cover(); }
+void StartupScreen::OnEnable()
+{
+    m_coveredInput = &Engine::Input::State();
+    m_coveredInput->Cover();
+}
 
-void StartupScreen::OnDisable() { Engine::Input::State().Uncover(); }
+void StartupScreen::OnDisable()
+{
+    // The input it covered, even while the application goes.
+    if (m_coveredInput != nullptr)
+        m_coveredInput->Uncover();
+    m_coveredInput = nullptr;
+}
 
 void StartupScreen::Start() { (void)RunSequence(); }
 

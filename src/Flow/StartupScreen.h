@@ -5,7 +5,8 @@
 namespace Engine
 {
 class CanvasGroup;
-}
+class InputState;
+} // namespace Engine
 
 namespace Zarnith
 {
@@ -45,6 +46,7 @@ private:
 
     Engine::CanvasGroup* m_canvas = nullptr;
     Engine::CanvasGroup* m_logoCanvas = nullptr;
+    Engine::InputState* m_coveredInput = nullptr;
     bool m_fadeLogoFirst = true;
     float m_fadeDuration = 1.0f;
 };

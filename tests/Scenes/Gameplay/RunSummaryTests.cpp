@@ -93,3 +93,14 @@ TEST(RunSummary, ALevelSaysNewBestWhenItsOwnBestFalls)
     playToTheEnd();
     EXPECT_EQ(Message(game), "Score 3\nBest combo 2");
 }
+
+// A practised level sets no best, so none falls to it.
+TEST(RunSummary, APractisedLevelSaysNoNewBestAndKeepsNone)
+{
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel("A0 D0", true, PracticeRequest{});
+    for (int frame = 0; frame < 1200 && game.State().Phase() != GameplayPhase::GameOver; ++frame)
+        game.Driver().Frame();
+    ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
+    EXPECT_EQ(Message(game), "Score 3\nBest combo 2");
+    EXPECT_FALSE(game.Game()->Resolve<SaveController>().LevelBest(*game.State().Level(), GameplayMode::Normal));
+}
