@@ -351,6 +351,7 @@ Json PreferencesOf()
                 {"effectsVolume", Preferences::EffectsVolume()},
                 {"reducedMotion", Preferences::ReducedMotion()},
                 {"highContrast", Preferences::HighContrast()},
+                {"controls", Preferences::Controls()},
                 {"tutorialSeen", Preferences::TutorialSeen()}};
 }
 

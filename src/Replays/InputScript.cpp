@@ -101,7 +101,7 @@ void InputScript::OnFrameStage(Engine::FrameStage)
     for (; m_nextTap < m_taps.size() && m_taps[m_nextTap] <= *elapsed + kSlack; ++m_nextTap)
     {
         const double at = *m_start + m_taps[m_nextTap];
-        input.QueuePointerDown(centre, 0, at);
+        input.QueuePointerDown(centre, 0, at, Engine::PointerButton::Left, Engine::InputSource::Script);
         input.QueuePointerUp(centre, 0, at);
     }
     for (; m_nextPauseEdge < 2 * m_pauses.size(); ++m_nextPauseEdge)

@@ -11,9 +11,10 @@ namespace Engine
 {
 void InputState::QueueKeyDown(KeyCode key, double time) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0, time}); }
 void InputState::QueueKeyUp(KeyCode key, double time) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0, time}); }
-void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button)
+void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button,
+                                  InputSource source)
 {
-    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button});
+    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button, source});
 }
 void InputState::QueuePointerUp(Vector2 position, int pointerId, double time, PointerButton button)
 {
@@ -69,6 +70,21 @@ void InputState::ApplyRest(TimeState& time)
     m_next = 0;
 }
 
+bool InputState::IsBackKey(KeyCode key) const
+{
+    return std::find(m_backKeys.begin(), m_backKeys.end(), key) != m_backKeys.end();
+}
+
+bool InputState::GetBackDown() const
+{
+    return std::any_of(m_backKeys.begin(), m_backKeys.end(), [this](KeyCode key) { return GetKeyDown(key); });
+}
+
+bool InputState::GetBackUp() const
+{
+    return std::any_of(m_backKeys.begin(), m_backKeys.end(), [this](KeyCode key) { return GetKeyUp(key); });
+}
+
 bool InputState::IsShortcut(KeyCode key) const
 {
     if (key >= KeyCode::F1 && key <= KeyCode::F12)
@@ -121,7 +137,7 @@ void InputState::Apply(const Queued& event)
             break;
         }
         m_lastPressButton = event.button;
-        const PointerEventData data{event.position, event.pointerId, event.button};
+        const PointerEventData data{event.position, event.pointerId, event.button, event.source};
         if (event.button != PointerButton::Left)
         {
             // Not a tap: only a target that takes this button hears of it, and nothing is held.
@@ -183,6 +199,8 @@ bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 bool Input::AnyKeyDown() { return State().AnyKeyDown(); }
+bool Input::GetBackDown() { return State().GetBackDown(); }
+bool Input::GetBackUp() { return State().GetBackUp(); }
 bool Input::GetPointerDown() { return State().GetPointerDown(); }
 bool Input::GetPointer() { return State().GetPointer(); }
 bool Input::GetPointerUp() { return State().GetPointerUp(); }

@@ -45,8 +45,12 @@ void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
         if (playback && playback->InputOffset())
             c.Resolve<GameplayConfiguration>().SetInputOffset(*playback->InputOffset());
         if (playback)
+        {
+            // The viewer watches: the run is the script's taps alone.
+            input->FollowScript();
             playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<PauseController>(),
                              c.Resolve<IContinueOffer>(), c.Resolve<Ads::VideoAds>());
+        }
     });
 }
 } // namespace Zarnith

@@ -87,8 +87,8 @@ TEST(GameOverFlow, TheBackKeyDeclinesTheOfferAndLeavesTheGameOverDialog)
 // Watch on the game-over dialog plays the run again from its replay (each phase at the same moment
 // of its run) and comes back to the dialog, its buttons up a second after the result: no second
 // video (one played at the run's end), no second game counted, no second replay kept, no second
-// login day. Restart from there is a real run again: given up with the restart key, it counts and
-// is kept.
+// login day. The viewer's own tap and tap key during the watch are not the run's. Restart from
+// there is a real run again: given up with the restart key, it counts and is kept.
 TEST(GameOverFlow, WatchPlaysTheRunAgainAndReturnsToTheDialogChangingNothing)
 {
     const Engine::TemporaryFolder folder("zarnith-watch-test-");
@@ -96,7 +96,8 @@ TEST(GameOverFlow, WatchPlaysTheRunAgainAndReturnsToTheDialogChangingNothing)
         "settings": {"CompulsoryAdSystem": {"TimeBetweenAds": 5}},
         "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 5, "tap": true},
                     {"time": 13, "press": "Cancel"}, {"time": 15, "press": "OK"}, {"time": 19, "press": "Watch"},
-                    {"time": 25, "press": "Watch"}, {"time": 36, "press": "Restart"}, {"time": 38, "tap": true},
+                    {"time": 25, "press": "Watch"}, {"time": 25.8, "tap": true}, {"time": 28, "key": "A"},
+                    {"time": 36, "press": "Restart"}, {"time": 38, "tap": true},
                     {"time": 39, "key": "R", "hold": 0.25}]})",
                                     folder.Path());
     std::vector<std::pair<double, std::string>> phases;
