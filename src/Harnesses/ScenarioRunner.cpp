@@ -351,7 +351,8 @@ Json PreferencesOf()
                 {"effectsVolume", Preferences::EffectsVolume()},
                 {"reducedMotion", Preferences::ReducedMotion()},
                 {"highContrast", Preferences::HighContrast()},
-                {"controls", Preferences::Controls()}};
+                {"controls", Preferences::Controls()},
+                {"tutorialSeen", Preferences::TutorialSeen()}};
 }
 
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name);

@@ -44,6 +44,9 @@ GameplayResult QuestResolver::AwardGameplay(GameplayState& state)
     const auto* stats = dynamic_cast<const GameplayStats*>(state.Stats());
     // Any run unlocks the skins whose quest is one of its kind ("a chain of 12 in one level").
     AwardSkins(*stats, QuestContext::Gameplay);
+    // Whatever the outcome, the score a level run reached may be the level's best.
+    if (state.IsLevel())
+        m_saveController.RecordLevelScore(*state.Level(), stats->Mode(), static_cast<int>(stats->Score()));
     if (result == GameplayResult::LevelCompleted)
         m_saveController.CompleteLevel(state.Level(), stats->Mode());
     return result;

@@ -16,6 +16,8 @@ public:
     explicit RewatchedRun(std::int64_t bestBefore) : m_bestBefore(bestBefore) {}
 
     std::int64_t BestScore() const override { return m_bestBefore; }
+    // A level's run had its level's best to beat.
+    std::optional<int> LevelBest(const Level&, GameplayMode) const override { return static_cast<int>(m_bestBefore); }
     void RegisterGameplayStats(const GameplayStats&) override {}
     GameplayResult AwardGameplay(GameplayState& state) override;
     void ResetTimer() override {}

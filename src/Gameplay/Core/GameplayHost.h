@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "Gameplay/Core/GameplayTypes.h"
 
@@ -42,6 +43,8 @@ class IProgressRecord
 public:
     virtual ~IProgressRecord() = default;
     virtual std::int64_t BestScore() const = 0;
+    // The level's best score in the mode; none before it was played to its end.
+    virtual std::optional<int> LevelBest(const Level& level, GameplayMode mode) const = 0;
     virtual void RegisterGameplayStats(const GameplayStats& stats) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Time.h"
@@ -92,6 +93,12 @@ bool InputState::IsShortcut(KeyCode key) const
     return !alt && (GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt));
 }
 
+void InputState::Uncover()
+{
+    if (m_covers > 0)
+        --m_covers;
+}
+
 void InputState::Apply(const Queued& event)
 {
     switch (event.kind)
@@ -99,6 +106,11 @@ void InputState::Apply(const Queued& event)
     case Kind::KeyDown:
         if (!m_held[Index(event.key)])
         {
+            if (IsCovered() && !IsShortcut(event.key))
+            {
+                m_dropped[Index(event.key)] = true;
+                break;
+            }
             m_held[Index(event.key)] = true;
             if (IsShortcut(event.key))
             {
@@ -111,13 +123,20 @@ void InputState::Apply(const Queued& event)
         }
         break;
     case Kind::KeyUp:
+        if (std::exchange(m_dropped[Index(event.key)], false))
+            break;
         m_held[Index(event.key)] = false;
         m_up[Index(event.key)] = true;
         break;
     case Kind::PointerDown:
     {
-        m_lastPressButton = event.button;
         m_pointerPosition = event.position;
+        if (IsCovered())
+        {
+            m_pointerDropped = m_pointerDropped || event.button == PointerButton::Left;
+            break;
+        }
+        m_lastPressButton = event.button;
         const PointerEventData data{event.position, event.pointerId, event.button, event.source};
         if (event.button != PointerButton::Left)
         {
@@ -134,7 +153,7 @@ void InputState::Apply(const Queued& event)
         break;
     }
     case Kind::PointerUp:
-        if (event.button != PointerButton::Left)
+        if (event.button != PointerButton::Left || std::exchange(m_pointerDropped, false))
             break;
         m_pointerHeld = false;
         m_pointerUp = true;
@@ -144,7 +163,8 @@ void InputState::Apply(const Queued& event)
         m_pointerPosition = event.position;
         break;
     case Kind::Wheel:
-        m_wheel += event.wheel;
+        if (!IsCovered())
+            m_wheel += event.wheel;
         break;
     }
 }

@@ -112,6 +112,13 @@ public:
     PointerButton LastPressButton() const { return m_lastPressButton; }
     float WheelDelta() const { return m_wheel; }
 
+    // While something covers the whole screen (the startup logo), presses are dropped, not kept
+    // for later: nothing under the cover hears of them, then or once it lifts, nor of the
+    // releases that end them. Shortcuts still reach the program. Each cover is lifted by its owner.
+    void Cover() { ++m_covers; }
+    void Uncover();
+    bool IsCovered() const { return m_covers > 0; }
+
     void AddTarget(IPointerTarget& target);
     void RemoveTarget(IPointerTarget& target);
     // The top-most target under the position, or none.
@@ -169,6 +176,9 @@ private:
     Vector2 m_pointerPosition;
     PointerButton m_lastPressButton = PointerButton::Left;
     float m_wheel = 0.0f;
+    int m_covers = 0;
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> m_dropped{};
+    bool m_pointerDropped = false;
 };
 
 // Static access to the running application's input, as game code expects of an engine.

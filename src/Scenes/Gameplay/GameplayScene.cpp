@@ -1,7 +1,9 @@
 #include "Scenes/Gameplay/GameplayScene.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "Audio/AudioSettings.h"
 #include "Audio/AudioToggler.h"
@@ -58,6 +60,7 @@
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/BonusLossMarks.h"
 #include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
@@ -333,6 +336,25 @@ DeathHold& AddDeathHold(Engine::Scene& scene, Engine::RectTransform& hud)
     return hold;
 }
 
+// The points a broken bonus took back, one label at each corner's side of the eye.
+BonusLossMarks& AddBonusLossMarks(Engine::Scene& scene)
+{
+    std::array<Engine::TextLabel*, 4> labels{};
+    for (std::size_t corner = 0; corner < labels.size(); ++corner)
+    {
+        Engine::GameObject& object = scene.CreateObject("BonusLoss " + std::to_string(corner));
+        Engine::TextLabel& label = object.AddComponent<Engine::TextLabel>();
+        label.SetCharacterSize(0.6f);
+        label.SetSortingOrder(kLabelOrder);
+        label.Block().SetBold(true);
+        label.SetColor(Engine::Color::FromHex(0xFF3B4E));
+        labels[corner] = &label;
+    }
+    BonusLossMarks& marks = scene.CreateObject("BonusLossMarks").AddComponent<BonusLossMarks>();
+    marks.SetLabels(labels);
+    return marks;
+}
+
 // Shows a dialog while the run is in one of the phases, once the field has been seen as a death
 // left it.
 void ShowDuring(Engine::GameObject& host, GameplayPhase phases, Moltrask::PopupBase& popup,
@@ -527,6 +549,7 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.practiceFlash->SetImage(flash);
 
     components.deathHold = &AddDeathHold(scene, hud);
+    components.bonusLoss = &AddBonusLossMarks(scene);
     BuildDialogs(scene, canvas.GetGameObject(), components, !options.playback);
 
     if (options.autoplay)

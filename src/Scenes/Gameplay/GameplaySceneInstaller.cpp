@@ -45,6 +45,7 @@
 #include "Gameplay/Scoring/TimingMargins.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
+#include "Scenes/Gameplay/BonusLossMarks.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
 #include "Gameplay/Levels/Level.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
@@ -102,6 +103,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
         components.deathHold->Initialize(state, c.Resolve<GameplayEvents>(), c.Resolve<EnemySystem>(),
                                          *components.input);
+        components.bonusLoss->Initialize(c.Resolve<ScoreSystem>(), c.Resolve<EnemySystem>(), state);
         for (PhaseExecutor* executor : components.phaseExecutors)
             executor->Initialize(state);
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),

@@ -32,6 +32,7 @@ class RewardView;
 class RunTitle;
 class ScoreView;
 class DeathHold;
+class BonusLossMarks;
 class NextLevelOffer;
 
 // Hands the gameplay scene's own components their services once the container is built, and
@@ -65,6 +66,7 @@ public:
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
         DeathHold* deathHold = nullptr;
+        BonusLossMarks* bonusLoss = nullptr;
         NextLevelOffer* nextLevel = nullptr;
     };
 

@@ -16,8 +16,8 @@ class EnemySystem;
 class GameplayState;
 class IProgressRecord;
 
-// The game-over dialog's message: the run's score and best combo ("New best!" when survival's best
-// fell, and how long the run lasted there), or what broke the level.
+// The game-over dialog's message: the run's score and best combo, "New best!" when the best of
+// survival or of the level fell (and how long a survival run lasted), or what broke the level.
 class RunSummary final : public Engine::Component
 {
 public:
@@ -34,6 +34,8 @@ protected:
 private:
     void Summarize();
     void OnPhaseChanged(GameplayPhase phase);
+    // Survival's best, or the level's in the mode played.
+    std::int64_t BestNow() const;
 
     Engine::Text* m_text = nullptr;
     GameplayState* m_state = nullptr;
