@@ -30,6 +30,7 @@
 #include "Gameplay/Core/PhaseDependent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Progression/RewardView.h"
+#include "Gameplay/Scoring/ComboViewSystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Persistence/SaveController.h"
@@ -104,6 +105,7 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.deathHold->Initialize(state, c.Resolve<GameplayEvents>(), c.Resolve<EnemySystem>(),
                                          *components.input);
         components.bonusLoss->Initialize(c.Resolve<ScoreSystem>(), c.Resolve<EnemySystem>(), state);
+        c.Resolve<ComboViewSystem>().LeaveLossesToTheirPlace();
         for (PhaseExecutor* executor : components.phaseExecutors)
             executor->Initialize(state);
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
