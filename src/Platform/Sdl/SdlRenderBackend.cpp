@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,21 @@
 
 namespace Engine
 {
+namespace
+{
+ClipRect Within(ClipRect clip, ClipRect region)
+{
+    if (region.IsNone())
+        return clip;
+    if (clip.IsNone())
+        return region;
+    const int left = std::max(clip.x, region.x), top = std::max(clip.y, region.y);
+    const int right = std::min(clip.x + clip.width, region.x + region.width);
+    const int bottom = std::min(clip.y + clip.height, region.y + region.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+} // namespace
+
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
@@ -103,15 +119,74 @@ std::optional<SDL_FRect> SdlRenderBackend::UniformRectangle(const RenderVertex* 
     return SDL_FRect{left, top, right - left, bottom - top};
 }
 
-template <class DrawRest>
-void SdlRenderBackend::FillUniformRectangles(const RenderList& list, const DrawCommand& command, DrawRest&& drawRest)
+ClipRect SdlRenderBackend::FillPixels(const SDL_FRect& rectangle)
 {
-    const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
-    const int* indices = list.Indices().data() + command.firstIndex;
-    const int count = static_cast<int>(command.indexCount);
     // From the pixel an edge falls in up to the one the far edge falls in, as SDL fills the
     // triangles next to it: rectangles that meet at a fractional edge neither overlap nor leave a gap.
     const auto first = [](float edge) { return static_cast<int>(std::floor(edge)); };
+    // A line thinner than a pixel still shows, one pixel wide.
+    const int x = first(rectangle.x), y = first(rectangle.y);
+    return {x, y, std::max(1, first(rectangle.x + rectangle.w) - x),
+            std::max(1, first(rectangle.y + rectangle.h) - y)};
+}
+
+void SdlRenderBackend::GatherCovers(const RenderList& list, ClipRect region)
+{
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    // Smaller fills hide too little to pay for looking.
+    m_covers.Reset(static_cast<long long>(width) * height / 32);
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t c = 0; c < commands.size(); ++c)
+    {
+        const DrawCommand& command = commands[c];
+        if (command.texture != kNoTexture || command.blend != BlendState::Opaque)
+            continue;
+        const ClipRect clip = Within(command.clip, region);
+        const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
+        const int* indices = list.Indices().data() + command.firstIndex;
+        const int count = static_cast<int>(command.indexCount);
+        // The rectangles FillUniformRectangles fills, found the way it finds them.
+        for (int i = 0; i + 3 <= count;)
+        {
+            const std::optional<SDL_FRect> rectangle =
+                i + 6 <= count ? UniformRectangle(placed, indices + i) : std::nullopt;
+            if (rectangle)
+                m_covers.Add(c, Within(FillPixels(*rectangle), clip));
+            i += rectangle ? 6 : 3;
+        }
+    }
+}
+
+bool SdlRenderBackend::Hidden(const RenderList& list, std::size_t index, ClipRect clip) const
+{
+    if (m_covers.Count() == 0)
+        return false;
+    const DrawCommand& command = list.Commands()[index];
+    const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
+    float left = placed[0].position.x, right = left, top = placed[0].position.y, bottom = top;
+    for (std::uint32_t v = 1; v < command.vertexCount; ++v)
+    {
+        left = std::min(left, placed[v].position.x);
+        right = std::max(right, placed[v].position.x);
+        top = std::min(top, placed[v].position.y);
+        bottom = std::max(bottom, placed[v].position.y);
+    }
+    // A pixel round the bounds besides: whatever the rasteriser's rounding, nothing falls outside.
+    const int x = static_cast<int>(std::floor(left)) - 1, y = static_cast<int>(std::floor(top)) - 1;
+    const ClipRect bounds{x, y, static_cast<int>(std::floor(right)) + 2 - x,
+                          static_cast<int>(std::floor(bottom)) + 2 - y};
+    return m_covers.Hides(index, Within(bounds, clip));
+}
+
+template <class DrawRest>
+void SdlRenderBackend::FillUniformRectangles(const RenderList& list, std::size_t index, ClipRect clip,
+                                             DrawRest&& drawRest)
+{
+    const DrawCommand& command = list.Commands()[index];
+    const RenderVertex* placed = list.Vertices().data() + command.firstVertex;
+    const int* indices = list.Indices().data() + command.firstIndex;
+    const int count = static_cast<int>(command.indexCount);
     int runBegin = 0;
     for (int i = 0; i + 3 <= count;)
     {
@@ -122,24 +197,33 @@ void SdlRenderBackend::FillUniformRectangles(const RenderList& list, const DrawC
             continue;
         }
         drawRest(runBegin, i);
-        // A line thinner than a pixel still shows, one pixel wide.
-        const int x = first(rectangle->x), y = first(rectangle->y);
-        const SDL_Rect pixels{x, y, std::max(1, first(rectangle->x + rectangle->w) - x),
-                              std::max(1, first(rectangle->y + rectangle->h) - y)};
+        // Each fill stands alone, so what is left out of one changes no other.
+        const ClipRect pixels = Within(FillPixels(*rectangle), clip);
+        std::array<ClipRect, 4> parts{};
+        const std::size_t shown = m_covers.Visible(index, pixels, parts);
+        m_skippedHidden += shown == 1 && parts[0] == pixels ? 0 : 1;
         const Color32 color = placed[indices[i]].color;
         SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRect(m_renderer, &pixels);
+        for (std::size_t p = 0; p < shown; ++p)
+        {
+            // A fill that misses its clip is left empty: SDL would clip it all away.
+            const SDL_Rect part{parts[p].x, parts[p].y, parts[p].width, parts[p].height};
+            if (part.w > 0 && part.h > 0)
+                SDL_RenderFillRect(m_renderer, &part);
+        }
         i += 6;
         runBegin = i;
     }
     drawRest(runBegin, count);
 }
 
-void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, const DrawCommand& command)
+void SdlRenderBackend::DrawBlendedFlat(const RenderList& list, std::size_t index, ClipRect clip)
 {
+    const DrawCommand& command = list.Commands()[index];
     // A blended rectangle of one colour (a popup's dim layer, a bar) is one fill, which SDL's
     // software renderer blends in place row by row, several times faster than any triangle.
-    FillUniformRectangles(list, command, [&](int begin, int end) { DrawBlendedTriangles(list, command, begin, end); });
+    FillUniformRectangles(list, index, clip,
+                          [&](int begin, int end) { DrawBlendedTriangles(list, command, begin, end); });
 }
 
 void SdlRenderBackend::DrawBlendedTriangles(const RenderList& list, const DrawCommand& command, int begin, int end)
@@ -195,8 +279,9 @@ bool SdlRenderBackend::IsRectangle(const RenderVertex* vertices, const int* indi
     return true;
 }
 
-void SdlRenderBackend::DrawOpaqueFlat(const RenderList& list, const DrawCommand& command)
+void SdlRenderBackend::DrawOpaqueFlat(const RenderList& list, std::size_t index, ClipRect clip)
 {
+    const DrawCommand& command = list.Commands()[index];
     // Rectangles of one colour are filled here (the straight parts of rounded shapes, panels).
     // For the rest, SDL's software renderer fills a pair of triangles that makes a rectangle as a
     // rectangle and then blends (through a temporary surface each) every later triangle of the
@@ -210,7 +295,7 @@ void SdlRenderBackend::DrawOpaqueFlat(const RenderList& list, const DrawCommand&
             SDL_RenderGeometry(m_renderer, nullptr, vertices, static_cast<int>(command.vertexCount), indices + begin,
                                end - begin);
     };
-    FillUniformRectangles(list, command, [&](int from, int to) {
+    FillUniformRectangles(list, index, clip, [&](int from, int to) {
         int runBegin = from;
         bool runOfRectangles = false;
         for (int i = from; i + 3 <= to;)
@@ -235,21 +320,6 @@ SDL_Texture* SdlRenderBackend::Find(TextureHandle texture) const
 
 void SdlRenderBackend::Render(const RenderList& list) { Draw(list, ClipRect::None()); }
 
-namespace
-{
-ClipRect Within(ClipRect clip, ClipRect region)
-{
-    if (region.IsNone())
-        return clip;
-    if (clip.IsNone())
-        return region;
-    const int left = std::max(clip.x, region.x), top = std::max(clip.y, region.y);
-    const int right = std::min(clip.x + clip.width, region.x + region.width);
-    const int bottom = std::min(clip.y + clip.height, region.y + region.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-} // namespace
-
 void SdlRenderBackend::Draw(const RenderList& list, ClipRect region)
 {
     const Color32 clear = list.ClearColor();
@@ -273,8 +343,15 @@ void SdlRenderBackend::Draw(const RenderList& list, ClipRect region)
     const int* indices = list.Indices().data();
     ClipRect current = region;
     BlendState blend = BlendState::Blended; // as SdlVideo left the renderer
-    for (const DrawCommand& command : list.Commands())
+    m_skippedHidden = 0;
+    if (m_software && m_skipsHidden)
+        GatherCovers(list, region);
+    else
+        m_covers.Reset(0);
+    const std::vector<DrawCommand>& commands = list.Commands();
+    for (std::size_t index = 0; index < commands.size(); ++index)
     {
+        const DrawCommand& command = commands[index];
         const ClipRect clip = Within(command.clip, region);
         // Texture-less geometry takes the renderer's blend mode (textures carry their own). Opaque
         // geometry drawn without blending is filled in place by the software renderer.
@@ -291,12 +368,17 @@ void SdlRenderBackend::Draw(const RenderList& list, ClipRect region)
         }
         if (command.indexCount == 0 || (!current.IsNone() && (current.width == 0 || current.height == 0)))
             continue;
+        if (Hidden(list, index, current))
+        {
+            ++m_skippedHidden;
+            continue;
+        }
         if (m_software && command.texture == kNoTexture)
         {
             if (command.blend == BlendState::Blended)
-                DrawBlendedFlat(list, command);
+                DrawBlendedFlat(list, index, current);
             else
-                DrawOpaqueFlat(list, command);
+                DrawOpaqueFlat(list, index, current);
             continue;
         }
         SDL_RenderGeometry(m_renderer, Find(command.texture), vertices + command.firstVertex,

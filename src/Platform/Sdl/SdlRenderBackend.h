@@ -5,6 +5,7 @@
 #include <SDL_rect.h>
 
 #include "Platform/Engine/Rendering/IRenderBackend.h"
+#include "Platform/Sdl/OpaqueCovers.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -36,6 +37,12 @@ public:
 
     std::size_t LiveTextures() const;
 
+    // With the software renderer, geometry that a later opaque fill wholly hides is not drawn
+    // (on by default; off draws everything, for comparison).
+    void SetSkipsHidden(bool skips) { m_skipsHidden = skips; }
+    // Commands and rectangle fills the last list drawn left out as hidden.
+    std::size_t SkippedHidden() const { return m_skippedHidden; }
+
 private:
     SDL_Texture* Find(TextureHandle texture) const;
     // The list over what is rendered to, all of it or only within a region.
@@ -44,21 +51,30 @@ private:
     SDL_Texture* MakeTexture(const Image& image);
     TextureHandle Adopt(SDL_Texture* texture);
     SDL_Texture* WhiteCover(int width, int height);
-    void DrawBlendedFlat(const RenderList& list, const DrawCommand& command);
-    // Fills the command's rectangles of one colour and calls drawRest(begin, end) for the index
-    // ranges between them, in order.
+    // The list's largest opaque rectangle fills, as drawn within the region.
+    void GatherCovers(const RenderList& list, ClipRect region);
+    // Whether all the command's geometry lies under a later cover.
+    bool Hidden(const RenderList& list, std::size_t index, ClipRect clip) const;
+    void DrawBlendedFlat(const RenderList& list, std::size_t index, ClipRect clip);
+    // Fills the command's rectangles of one colour (all but what later covers hide) and calls
+    // drawRest(begin, end) for the index ranges between them, in order.
     template <class DrawRest>
-    void FillUniformRectangles(const RenderList& list, const DrawCommand& command, DrawRest&& drawRest);
+    void FillUniformRectangles(const RenderList& list, std::size_t index, ClipRect clip, DrawRest&& drawRest);
     // Indices [begin, end) of a blended flat command, through the white cover.
     void DrawBlendedTriangles(const RenderList& list, const DrawCommand& command, int begin, int end);
     // A pair of triangles that covers exactly one rectangle in one colour: its bounds, or none.
     static std::optional<SDL_FRect> UniformRectangle(const RenderVertex* vertices, const int* indices);
-    void DrawOpaqueFlat(const RenderList& list, const DrawCommand& command);
+    // The pixels a rectangle fill of it sets.
+    static ClipRect FillPixels(const SDL_FRect& rectangle);
+    void DrawOpaqueFlat(const RenderList& list, std::size_t index, ClipRect clip);
     static bool IsRectangle(const RenderVertex* vertices, const int* indices);
 
     SDL_Renderer* m_renderer;
     bool m_software = false;
     bool m_primed = false;
+    bool m_skipsHidden = true;
+    OpaqueCovers m_covers;
+    std::size_t m_skippedHidden = 0;
     SDL_Texture* m_white = nullptr;
     int m_whiteWidth = 0;
     int m_whiteHeight = 0;

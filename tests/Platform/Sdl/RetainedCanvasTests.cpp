@@ -21,6 +21,7 @@
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
 #include "Support/PresentedFrames.h"
+#include "Support/SamePixels.h"
 
 using namespace Engine;
 
@@ -123,18 +124,6 @@ std::unique_ptr<Screen> Open(const char* renderer)
     }
 }
 
-::testing::AssertionResult SamePixels(const Image& a, const Image& b)
-{
-    if (a.width != b.width || a.height != b.height)
-        return ::testing::AssertionFailure() << "sizes differ";
-    int differing = 0;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
-            differing += a.At(x, y) == b.At(x, y) ? 0 : 1;
-    if (differing == 0)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << differing << " pixels differ";
-}
 } // namespace
 
 // A retained canvas shows exactly what drawing it directly over its camera's background shows, and draws its picture again
@@ -154,7 +143,7 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
         screen->canvas->SetRetained(kBackdrop);
         screen->camera->SetClearsBackground(false);
         const Image retained = screen->Picture();
-        EXPECT_TRUE(SamePixels(direct, retained));
+        EXPECT_TRUE(TestSupport::SamePixels(direct, retained));
         ASSERT_NE(screen->canvas->Layer(), nullptr);
         const std::uint64_t drawn = screen->canvas->Layer()->Redraws();
         EXPECT_EQ(drawn, 1u);
@@ -166,7 +155,7 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
         screen->text->SetText("Quiz 97");
         const Image changed = screen->Picture();
         EXPECT_EQ(screen->canvas->Layer()->Redraws(), drawn + 1);
-        EXPECT_FALSE(SamePixels(changed, retained));
+        EXPECT_FALSE(TestSupport::SamePixels(changed, retained));
         screen->Picture();
         EXPECT_EQ(screen->canvas->Layer()->Redraws(), drawn + 1);
 
@@ -176,7 +165,7 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
         reference->tile->SetColor(Color::FromHex(0xF2545B));
         reference->text->SetText("Quiz 97");
         reference->Picture();
-        EXPECT_TRUE(SamePixels(reference->Picture(), changed));
+        EXPECT_TRUE(TestSupport::SamePixels(reference->Picture(), changed));
     }
 }
 
@@ -204,7 +193,7 @@ TEST(RetainedCanvas, OneThatKeepsChangingIsDrawnStraightUntilItSettles)
             const Color wash{0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.3f};
             keptWash.SetColor(wash);
             straightWash.SetColor(wash);
-            EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture())) << "frame " << i;
+            EXPECT_TRUE(TestSupport::SamePixels(kept->Picture(), straight->Picture())) << "frame " << i;
         }
         EXPECT_FALSE(layer.ShownAsPicture());
         const std::uint64_t drawn = layer.Redraws();
@@ -212,7 +201,7 @@ TEST(RetainedCanvas, OneThatKeepsChangingIsDrawnStraightUntilItSettles)
             kept->Picture();
         EXPECT_TRUE(layer.ShownAsPicture());
         EXPECT_EQ(layer.Redraws(), drawn + 1);
-        EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture())) << "settled";
+        EXPECT_TRUE(TestSupport::SamePixels(kept->Picture(), straight->Picture())) << "settled";
     }
 }
 
@@ -261,7 +250,7 @@ TEST(RetainedCanvas, ADialogKeepingWhatLiesUnderItShowsWhatDrawingItStraightShow
         };
         const auto expectSame = [&](const char* when) {
             SCOPED_TRACE(when);
-            EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture()));
+            EXPECT_TRUE(TestSupport::SamePixels(kept->Picture(), straight->Picture()));
         };
         kept->Picture();
         straight->Picture();
@@ -308,6 +297,6 @@ TEST(RetainedCanvas, ADialogKeepingWhatLiesUnderItShowsWhatDrawingItStraightShow
         });
         const Image resized = kept->Picture();
         EXPECT_EQ(resized.width, 360);
-        EXPECT_TRUE(SamePixels(resized, straight->Picture())) << "at a new size";
+        EXPECT_TRUE(TestSupport::SamePixels(resized, straight->Picture())) << "at a new size";
     }
 }
