@@ -75,6 +75,16 @@ bool Fill(int fd, std::string& buffer, Clock::time_point deadline)
     }
 }
 
+// Fill for a body. A client that writes its head and its body apart waits (Nagle) for the head's
+// acknowledgement before it sends the body, and the kernel would delay that acknowledgement by
+// tens of milliseconds: it goes at once instead.
+bool FillBody(int fd, std::string& buffer, Clock::time_point deadline)
+{
+    const int yes = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
+    return Fill(fd, buffer, deadline);
+}
+
 bool WriteAll(int fd, std::string_view data, Clock::time_point deadline)
 {
     while (!data.empty())
@@ -261,7 +271,7 @@ private:
         if (!encoding)
         {
             while (m_buffer.size() < announced)
-                if (!Fill(m_client, m_buffer, deadline(announced)))
+                if (!FillBody(m_client, m_buffer, deadline(announced)))
                     return Refuse(408, "the body did not come at " + std::to_string(m_limits.bodyBytesPerSecond) + " bytes a second");
             body = m_buffer.substr(0, announced);
             m_buffer.erase(0, announced);
@@ -274,7 +284,7 @@ private:
             {
                 if (m_buffer.size() > kLongestChunkLine)
                     return Refuse(400, "a chunk's size line is too long");
-                if (!Fill(m_client, m_buffer, deadline(body.size())))
+                if (!FillBody(m_client, m_buffer, deadline(body.size())))
                     return Refuse(408, "the body did not come in time");
             }
             const std::string line = m_buffer.substr(0, std::min(end, m_buffer.find(';')));
@@ -287,7 +297,7 @@ private:
             if (body.size() + size > m_limits.bodyBytes)
                 return Refuse(413, "the body is larger than this server accepts");
             while (m_buffer.size() < size + 2)
-                if (!Fill(m_client, m_buffer, deadline(body.size() + size)))
+                if (!FillBody(m_client, m_buffer, deadline(body.size() + size)))
                     return Refuse(408, "the body did not come in time");
             if (m_buffer.compare(size, 2, "\r\n") != 0)
                 return Refuse(400, "a chunk does not end where its size says");
@@ -305,7 +315,7 @@ private:
             }
             if (m_buffer.size() > m_limits.headBytes)
                 return Refuse(431, "the trailers are too large");
-            if (!Fill(m_client, m_buffer, deadline(body.size())))
+            if (!FillBody(m_client, m_buffer, deadline(body.size())))
                 return Refuse(408, "the body did not come in time");
         }
         m_buffer.erase(0, 2);
