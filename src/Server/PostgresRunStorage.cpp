@@ -20,7 +20,7 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
     {"update_best", RunStorageSql::kUpdateBest}, {"count_player", RunStorageSql::kCountPlayer},
     {"total", RunStorageSql::kTotal},            {"rank", RunStorageSql::kRank},
     {"locate", RunStorageSql::kLocate},          {"page_from", RunStorageSql::kPageFrom},
-    {"board_best", RunStorageSql::kBoardBest},   {"tree_add", RunStorageSql::kTreeAdd},
+    {"board_best", RunStorageSql::kBoardBest},   {"tree_change", RunStorageSql::kTreeChange},
     {"boards", RunStorageSql::kBoards},          {"player_boards", RunStorageSql::kPlayerBoards},
     {"find_play", RunStorageSql::kFindPlay},     {"insert_play", RunStorageSql::kInsertPlay},
     {"runs_of_player", RunStorageSql::kRunsOfPlayer}, {"insert_player", RunStorageSql::kInsertPlayer},
@@ -42,10 +42,22 @@ BoardEntry EntryAt(const pqxx::row& row, std::int64_t rank)
                       row[3].as<std::string>(), row[4].as<std::string>()};
 }
 
-void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::int64_t change)
+// The tree counts the player's best as `score` now, and no longer as `previous` (if any).
+void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::optional<std::int64_t> previous)
 {
-    for (std::int64_t node : RunStorageSql::TreeNodes(score))
-        work.exec_prepared("tree_add", board, node, change);
+    std::string nodes;
+    std::string changes;
+    const auto add = [&](std::int64_t from, const char* change) {
+        for (std::int64_t node : RunStorageSql::TreeNodes(from))
+        {
+            nodes += (nodes.empty() ? "" : ",") + std::to_string(node);
+            changes += std::string(changes.empty() ? "" : ",") + change;
+        }
+    };
+    add(score, "1");
+    if (previous)
+        add(*previous, "-1");
+    work.exec_prepared("tree_change", board, "{" + nodes + "}", "{" + changes + "}");
 }
 
 std::optional<BoardEntry> EntryOf(pqxx::transaction_base& work, const std::string& playerId, const std::string& board)
@@ -151,13 +163,12 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
         {
             work.exec_prepared("insert_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
             work.exec_prepared("count_player", run.board);
-            CountScore(work, run.board, run.score, 1);
+            CountScore(work, run.board, run.score, std::nullopt);
         }
         else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
         {
             work.exec_prepared("update_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
-            CountScore(work, run.board, previous, -1);
-            CountScore(work, run.board, run.score, 1);
+            CountScore(work, run.board, run.score, previous);
         }
         return Insertion{Outcome::Stored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
     });

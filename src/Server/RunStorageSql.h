@@ -80,6 +80,13 @@ inline constexpr const char* kBoards = "SELECT board, total FROM totals ORDER BY
 inline constexpr const char* kPlayerBoards = "SELECT board FROM best WHERE player_id = $1 ORDER BY board";
 inline constexpr const char* kTreeAdd = "INSERT INTO score_tree (board, node, count) VALUES ($1, $2, $3) "
                                        "ON CONFLICT (board, node) DO UPDATE SET count = score_tree.count + $3";
+// PostgreSQL's form of many kTreeAdd at once ($2 the nodes, $3 their changes, as arrays): one round
+// trip, the rows locked in one order (so two servers' writes never wait for each other in a
+// circle), and none that would change by nothing.
+inline constexpr const char* kTreeChange =
+    "INSERT INTO score_tree (board, node, count) SELECT $1, node, SUM(change) FROM unnest($2::bigint[], $3::bigint[]) "
+    "AS t(node, change) GROUP BY node HAVING SUM(change) <> 0 ORDER BY node "
+    "ON CONFLICT (board, node) DO UPDATE SET count = score_tree.count + EXCLUDED.count";
 // Scores are 0 to 2^31 - 1; node n of the tree counts the scores in (n - lowbit(n), n] shifted by one.
 inline constexpr std::int64_t kTreeSize = std::int64_t{1} << 31;
 
