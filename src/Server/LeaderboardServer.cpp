@@ -38,9 +38,10 @@ constexpr auto UtcNow = &HttpJson::UtcNow;
 constexpr std::size_t kQueuedVerifications = 64;
 // A replay waits this long for a verifier at most; its caller is answered 503 after.
 constexpr std::chrono::seconds kLongestQueueWait{20};
-// Verifications under way at once: for one client, and in all.
+// Verifications under way at once: for one client, and in all (as many as may queue: a caller
+// waiting for its verdict holds only its own connection's thread).
 constexpr std::size_t kVerificationsPerClient = 2;
-constexpr std::size_t kVerificationsInAll = 16;
+constexpr std::size_t kVerificationsInAll = kQueuedVerifications;
 constexpr std::int64_t kLongestPage = 100;
 // Ranks and pages kept for their boards' versions: a few megabytes of JSON.
 constexpr std::size_t kCachedAnswers = 4096;
