@@ -22,9 +22,10 @@ constexpr std::size_t kBuildBatch = 1000;
 // score, the member "DATE PLAYER" (a date has no space, and every date has one width), so the
 // lowest rank is the best run and ties go to the earlier date, then the lower player id.
 // KEYS: the set, the entries, the completeness key (the board's version). A change to a complete
-// board gives it the version in the last ARGV.
+// board gives it the version in the last ARGV; the entry it holds already changes nothing.
 constexpr const char* kPut = R"(
 local old = redis.call('HGET', KEYS[2], ARGV[1])
+if old == ARGV[4] then return 0 end
 if old then
   local entry = cjson.decode(old)
   if entry.score > tonumber(ARGV[2]) then return 0 end
