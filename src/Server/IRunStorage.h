@@ -86,8 +86,8 @@ public:
     virtual std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) = 0;
     // A token that changes with every change to the board's entries, made through any server:
     // what was read from the board under one token may be answered again while it holds. None when
-    // the engine cannot tell.
-    virtual std::optional<std::string> BoardVersion(const std::string&) { return std::nullopt; }
+    // the engine cannot tell now.
+    virtual std::optional<std::string> BoardVersion(const std::string& board) = 0;
     // Every player's best run on the board, in no order and with no rank: what a rank index is built from.
     virtual std::vector<BoardEntry> BoardBest(const std::string& board) = 0;
     // The boards with a run, by name.

@@ -26,6 +26,8 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
     {"runs_of_player", RunStorageSql::kRunsOfPlayer}, {"insert_player", RunStorageSql::kInsertPlayer},
     {"player_by_token", RunStorageSql::kPlayerByToken}, {"rename_player", RunStorageSql::kRenamePlayer},
     {"rename_best", RunStorageSql::kRenameBest},
+    {"board_version", RunStorageSql::kBoardVersion}, {"new_version", RunStorageSql::kNewVersion},
+    {"new_player_versions", RunStorageSql::kNewPlayerVersions},
 };
 
 // A row of the level columns as LevelStorageSql::LevelOf reads it.
@@ -141,7 +143,7 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
     using Outcome = Insertion::Outcome;
     // Two servers storing one run id or one play at once: the later INSERT meets the unique key,
     // and Run tries the whole transaction again, which then finds what the other stored.
-    return Run<pqxx::work>([&run](pqxx::work& work) {
+    return Run<pqxx::work>([this, &run](pqxx::work& work) {
         const auto storedUnderId = [&]() -> std::optional<Insertion> {
             const pqxx::result found = work.exec_prepared("find_run", run.runId);
             if (found.empty())
@@ -164,11 +166,13 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
             work.exec_prepared("insert_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
             work.exec_prepared("count_player", run.board);
             CountScore(work, run.board, run.score, std::nullopt);
+            work.exec_prepared("new_version", run.board, m_versions.Next());
         }
         else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
         {
             work.exec_prepared("update_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
             CountScore(work, run.board, run.score, previous);
+            work.exec_prepared("new_version", run.board, m_versions.Next());
         }
         return Insertion{Outcome::Stored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
     });
@@ -198,6 +202,14 @@ std::vector<BoardEntry> PostgresRunStorage::Page(const std::string& board, std::
                                                        located[0][1].as<std::int64_t>()))
             entries.push_back(EntryAt(row, offset + static_cast<std::int64_t>(entries.size()) + 1));
         return entries;
+    });
+}
+
+std::optional<std::string> PostgresRunStorage::BoardVersion(const std::string& board)
+{
+    return Run<pqxx::nontransaction>([&board](pqxx::transaction_base& work) {
+        const pqxx::result version = work.exec_prepared("board_version", board);
+        return version.empty() ? std::optional<std::string>(std::string()) : version[0][0].as<std::string>();
     });
 }
 
@@ -270,6 +282,7 @@ void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::st
     Run<pqxx::work>([&](pqxx::work& work) {
         work.exec_prepared("rename_player", playerId, name);
         work.exec_prepared("rename_best", playerId, name);
+        work.exec_prepared("new_player_versions", playerId, m_versions.Next());
         return 0;
     });
 }

@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Server/PlayerToken.h"
-
 namespace Zarnith::Server
 {
 namespace
@@ -102,7 +100,6 @@ RedisRankIndex::RedisRankIndex(const std::string& address)
     if (m_host.front() == '[')
         m_host = m_host.substr(1, m_host.size() - 2);
     m_port = std::stoi(parts[2]);
-    m_versionPrefix = PlayerToken::New().substr(0, 24) + ":";
     m_put = Load(kPut);
     m_rename = Load(kRename);
     m_entry = Load(kEntry);
@@ -147,18 +144,16 @@ RedisConnection::Reply RedisRankIndex::Run(const Script& script, const std::stri
     }
 }
 
-std::string RedisRankIndex::NewVersion() { return m_versionPrefix + std::to_string(++m_versions); }
-
 void RedisRankIndex::Put(const std::string& board, const BoardEntry& best)
 {
     std::vector<std::string> arguments = PutArguments(best);
-    arguments.push_back(NewVersion());
+    arguments.push_back(m_versions.Next());
     Run(m_put, board, std::move(arguments));
 }
 
 void RedisRankIndex::Rename(const std::string& board, const std::string& playerId, const std::string& name)
 {
-    Run(m_rename, board, {playerId, name, NewVersion()});
+    Run(m_rename, board, {playerId, name, m_versions.Next()});
 }
 
 void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntry>& bests)
@@ -179,7 +174,7 @@ void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntr
                 for (std::string& argument : PutArguments(bests[i]))
                     command.push_back(std::move(argument));
                 // Another server may have completed the board meanwhile.
-                command.push_back(NewVersion());
+                command.push_back(m_versions.Next());
                 batch.push_back(std::move(command));
             }
             for (const RedisConnection::Reply& reply : connection->Pipeline(batch))
@@ -187,7 +182,7 @@ void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntr
                     throw RedisError("redis: " + Text(reply.get()));
         }
         // An empty board stays incomplete, so that probing boards no one played adds no keys.
-        if (!bests.empty() && connection->Run({"SET", keys[2], NewVersion()})->type == REDIS_REPLY_ERROR)
+        if (!bests.empty() && connection->Run({"SET", keys[2], m_versions.Next()})->type == REDIS_REPLY_ERROR)
             throw RedisError("redis: cannot mark board " + board + " complete");
     }
     catch (const RedisError&)

@@ -1,10 +1,10 @@
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Server/BoardVersions.h"
 #include "Server/ConnectionPool.h"
 #include "Server/IRunStorage.h"
 #include "Server/RedisConnection.h"
@@ -45,8 +45,6 @@ private:
     };
     Script Load(const char* body);
     RedisConnection::Reply Run(const Script& script, const std::string& board, std::vector<std::string> arguments);
-    // A version no other change to any board has had, on this server or another.
-    std::string NewVersion();
 
     std::string m_host;
     int m_port = 0;
@@ -56,7 +54,6 @@ private:
     Script m_entry;
     Script m_page;
     Script m_total;
-    std::string m_versionPrefix; // random, for this server
-    std::atomic<std::uint64_t> m_versions{0};
+    BoardVersions m_versions;
 };
 } // namespace Zarnith::Server

@@ -2,10 +2,8 @@
 
 #include <hiredis/hiredis.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Platform/Engine/TemporaryFolder.h"
 #include "Server/RedisConnection.h"
@@ -75,49 +73,29 @@ TEST(IndexedRunStorage, ReadsTheIndexRebuildsItWhenRedisLosesItAndFallsBackToThe
     EXPECT_EQ(storage->Page("survival", 3, 10).at(0).playerId, "cyd");
 }
 
-// Two servers on one database and one Redis: what one changes on a board gives the board a new
-// version that the other sees at once (so neither answers from what it read before); what
-// changes nothing keeps the version.
-TEST(IndexedRunStorage, EveryChangeThroughAnyServerGivesTheBoardANewVersion)
+// A board's version is the index's: none until the board is built, none once Redis lost it or is
+// gone, and a new one when it is built again (RunStorageTests checks the changes that give one).
+TEST(IndexedRunStorage, ABoardHasAVersionOnlyWhileTheIndexHoldsIt)
 {
     auto redis = std::make_unique<TestSupport::TemporaryRedis>();
     ASSERT_FALSE(redis->Url().empty()) << redis->Problem();
     const Engine::TemporaryFolder folder("zarnith-index-test-");
-    const std::string database = "sqlite:" + (folder.Path() / "runs.sqlite").string();
-    const std::unique_ptr<IRunStorage> writer = StorageFactory::Open(database, redis->Url());
-    const std::unique_ptr<IRunStorage> reader = StorageFactory::Open(database, redis->Url());
+    const std::unique_ptr<IRunStorage> storage = StorageFactory::Open("sqlite:" + (folder.Path() / "runs.sqlite").string(), redis->Url());
     RedisConnection direct("127.0.0.1", redis->Port());
 
-    writer->Insert(RunOf(1, "ada", 300));
-    writer->Insert(RunOf(2, "bob", 500));
-    EXPECT_FALSE(reader->BoardVersion("survival")) << "a board not built has no version";
-    EXPECT_EQ(reader->PlayerEntry("ada", "survival")->rank, 2);
-    std::vector<std::string> seen{reader->BoardVersion("survival").value_or("")};
-    ASSERT_FALSE(seen.back().empty());
-    EXPECT_EQ(writer->BoardVersion("survival"), seen.back());
-
-    const auto changed = [&](const char* what) {
-        const std::string now = reader->BoardVersion("survival").value_or("");
-        EXPECT_FALSE(now.empty()) << what;
-        EXPECT_EQ(std::find(seen.begin(), seen.end(), now), seen.end()) << what << ": a version seen before";
-        seen.push_back(now);
-    };
-    writer->Insert(RunOf(3, "ada", 600));
-    changed("a better run");
-    writer->Insert(RunOf(4, "ada", 100));
-    EXPECT_EQ(reader->BoardVersion("survival"), seen.back()) << "a worse run changes nothing";
-    writer->Insert(RunOf(5, "cyd", 100));
-    changed("a new player");
-    writer->RenamePlayer("bob", "Robert");
-    changed("a new name");
-    EXPECT_EQ(reader->PlayerEntry("bob", "survival")->name, "Robert");
-
+    storage->Insert(RunOf(1, "ada", 300));
+    EXPECT_FALSE(storage->BoardVersion("survival")) << "not built yet";
+    EXPECT_EQ(storage->Total("survival"), 1);
+    const std::optional<std::string> built = storage->BoardVersion("survival");
+    ASSERT_TRUE(built);
     direct.Run({"FLUSHALL"});
-    EXPECT_FALSE(reader->BoardVersion("survival")) << "Redis emptied";
-    EXPECT_EQ(reader->Total("survival"), 3); // builds the board again
-    changed("built again");
+    EXPECT_FALSE(storage->BoardVersion("survival")) << "Redis emptied";
+    EXPECT_EQ(storage->Total("survival"), 1);
+    const std::optional<std::string> again = storage->BoardVersion("survival");
+    ASSERT_TRUE(again);
+    EXPECT_NE(*again, *built);
     redis.reset();
-    EXPECT_FALSE(reader->BoardVersion("survival")) << "Redis gone";
+    EXPECT_FALSE(storage->BoardVersion("survival")) << "Redis gone";
 }
 
 TEST(IndexedRunStorage, RefusesARankIndexThatIsNoRedisAddress)
