@@ -43,8 +43,8 @@ constexpr std::chrono::seconds kLongestQueueWait{20};
 constexpr std::size_t kVerificationsPerClient = 2;
 constexpr std::size_t kVerificationsInAll = kQueuedVerifications;
 constexpr std::int64_t kLongestPage = 100;
-// Ranks and pages kept for their boards' versions: a few megabytes of JSON.
-constexpr std::size_t kCachedAnswers = 4096;
+// Ranks and pages kept for their boards' versions: at most some 16 MB of JSON (pages of 100 rows).
+constexpr std::size_t kCachedAnswers = 1024;
 constexpr const char* kJson = "application/json";
 
 // The patterns are compiled once: compiling one costs more than a read of the storage.
