@@ -51,6 +51,7 @@ void QueueVerifier::Stop()
 void QueueVerifier::Work(bool forgets)
 {
     VerifierProcess process(m_executable);
+    process.Prepare();
     std::unique_ptr<Listener> listener;
     auto forgotten = std::chrono::steady_clock::now();
     while (!m_stopping)
