@@ -3,9 +3,15 @@
 #include <cmath>
 #include <optional>
 
+#include "Flow/DailyRewardPopup.h"
 #include "Flow/GameController.h"
+#include "Harnesses/Scenario.h"
 #include "Persistence/Preferences.h"
+#include "Platform/Engine/FileSystem.h"
 #include "Platform/Engine/Rendering/Renderer.h"
+#include "Platform/Engine/Resources/Resources.h"
+#include "Scenes/Game/GameSettings.h"
+#include "Scenes/Gameplay/DeathHold.h"
 #include "Support/PlayableGame.h"
 #include "Support/PresentedFrames.h"
 
@@ -13,22 +19,52 @@ namespace
 {
 enum class Screen
 {
-    Field,             // level 3 in play, nothing over it
-    TutorialOverMenu,  // a new player's main menu: the tutorial popup over it
-    PauseOverField     // level 3 paused: the pause popup over the field
+    Field,                // level 3 in play, nothing over it
+    TutorialOverMenu,     // a new player's main menu: the tutorial popup over it
+    PauseOverField,       // level 3 paused: the pause popup over the field
+    ContinueOverField,    // survival lost: the continue offer over the field
+    GameOverOverField,    // level 2 lost: the game-over popup over the field
+    DailyRewardOverField  // level 3 before its first tap: the daily reward over the field
 };
 
 Zarnith::GameLaunch LaunchOf(Screen screen)
 {
     Zarnith::GameLaunch launch;
-    if (screen == Screen::TutorialOverMenu)
+    switch (screen)
     {
+    case Screen::TutorialOverMenu:
         launch.screen = Zarnith::GameActivity::MainMenu;
-        return launch;
+        break;
+    case Screen::ContinueOverField:
+    {
+        // Survival, with the house ads ready, so that a lost run is offered a continue.
+        Zarnith::Scenario scenario;
+        scenario.settings = Zarnith::Scenario::Json{{"Ads", {{"Placements", "Ready"}}},
+                                                    {"CompulsoryAdSystem", {{"TimeBetweenAds", 200.0f}}}};
+        launch.seed = 3u;
+        launch.settingsText = scenario.SettingsText(*Engine::FileSystem::Default().ReadAll(
+            Engine::Resources::Folder() / Zarnith::GameSettings::kFileName));
+        break;
     }
-    launch.levelId = 3;
-    launch.autoplay = true;
+    case Screen::GameOverOverField:
+        launch.levelId = 2;
+        break;
+    case Screen::DailyRewardOverField:
+        launch.levelId = 3;
+        break;
+    default:
+        launch.levelId = 3;
+        launch.autoplay = true;
+    }
     return launch;
+}
+
+// Plays on until the run reaches the phase and its dialog has come (after the death's hold).
+void RunUntil(TestSupport::PlayableGame& game, Zarnith::GameplayPhase phase)
+{
+    for (int frame = 0; frame < 120 * 60 && game.State().Phase() != phase; ++frame)
+        game.Driver().Frame();
+    game.Driver().RunFor(Zarnith::DeathHold::kHoldSeconds + 1.0);
 }
 
 // Screens' worth of blended triangles in the last frame's list: what the software renderer fills
@@ -68,12 +104,35 @@ Measured MeanFrame(Screen screen, const char* renderDriver, int width)
     });
     TestSupport::PresentedFrames presented(game.Driver(),
                                            TestSupport::PresentedFrames::Offscreen(renderDriver, width, width * 16 / 9));
-    game.Driver().RunFor(screen == Screen::TutorialOverMenu ? 2.0 : 6.0);
-    if (screen == Screen::PauseOverField)
+    switch (screen)
     {
+    case Screen::TutorialOverMenu:
+        game.Driver().RunFor(2.0);
+        break;
+    case Screen::PauseOverField:
+        game.Driver().RunFor(6.0);
         game.Driver().App().GetInput().QueueKeyDown(Engine::KeyCode::Pause);
         game.Driver().App().GetInput().QueueKeyUp(Engine::KeyCode::Pause);
         game.Driver().RunFor(1.0);
+        break;
+    case Screen::ContinueOverField:
+        game.Driver().RunFor(1.0);
+        game.Tap();
+        RunUntil(game, Zarnith::GameplayPhase::MaybeContinue);
+        break;
+    case Screen::GameOverOverField:
+        game.Tap();
+        RunUntil(game, Zarnith::GameplayPhase::GameOver);
+        break;
+    case Screen::DailyRewardOverField:
+        game.Driver().RunFor(2.0);
+        game.Driver().App().GetSceneManager().GetScene(Zarnith::GameScene::kName)
+            ->FindComponent<Zarnith::DailyRewardPopup>(true)
+            ->Show(false);
+        game.Driver().RunFor(1.0);
+        break;
+    default:
+        game.Driver().RunFor(6.0);
     }
     presented.Frames(30);
     constexpr int kFrames = 240;
@@ -112,6 +171,12 @@ void PopupAgainstField(benchmark::State& state, const char* renderDriver, Screen
 BENCHMARK_CAPTURE(PopupAgainstField, tutorial_over_menu_software, "software", Screen::TutorialOverMenu)
     ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(PopupAgainstField, pause_over_field_software, "software", Screen::PauseOverField)
+    ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PopupAgainstField, continue_over_field_software, "software", Screen::ContinueOverField)
+    ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PopupAgainstField, game_over_over_field_software, "software", Screen::GameOverOverField)
+    ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(PopupAgainstField, daily_reward_over_field_software, "software", Screen::DailyRewardOverField)
     ->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(PopupAgainstField, tutorial_over_menu_opengl, "opengl", Screen::TutorialOverMenu)
     ->Arg(1080)->Unit(benchmark::kMillisecond)->Iterations(1);

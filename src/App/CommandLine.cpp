@@ -40,6 +40,10 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
     // Play.
     app.add_option("--level", options.level, "Play this level straight away, past the menus")->check(CLI::PositiveNumber);
     app.add_flag("--survival", [&options](std::int64_t) { options.level = 0; }, "Play survival straight away, past the menus");
+    app.add_option("--level-file", options.levelFile,
+                   "Play this level file straight away: a player's level (.zlevel) or a level text as the composers "
+                   "write it; exit 2, touching nothing, for a file the game cannot play")
+        ->type_name("FILE");
     app.add_flag("--spiral", options.spiral, "Play the level in spiral mode");
     app.add_flag("--autoplay", options.autoplay, "The bot plays: it taps for you");
     app.add_option("--scene", options.scene, "Start in this scene")->capture_default_str();
@@ -56,7 +60,7 @@ void CommandLine::DefineOptions(CLI::App& app, LaunchOptions& options)
         ->check(CLI::Range(1.0, 1000.0));
     // Replays.
     app.add_option("--replay", options.replay, "Watch this replay (offscreen with --screenshot)");
-    app.add_flag("--list-replays", options.listReplays, "Print the kept replays as JSON and quit");
+    app.add_flag("--list-replays", options.listReplays, "Print the kept replays (the bests, then the recent runs) as JSON and quit");
     app.add_option("link", options.link,
                    "A zarnith://replay/HOST/RUNID link: fetch that run's replay from the zarnith-server at HOST and "
                    "watch it");
@@ -96,7 +100,9 @@ Engine::ManPage::Text CommandLine::ManPageText()
             "An eye sits at the centre of a square field; every tap, click or key turns it a quarter turn "
             "clockwise. Bonuses and enemies come from the four corners on the beat: let the bonuses into the "
             "eye's open side and keep the enemies out.\n\nWithout options the game opens its main menu in a "
-            "window. Escape is the back key; F11 switches fullscreen.",
+            "window. Escape is the back key; F11 switches fullscreen.\n\nThe keys and pad buttons that tap, go back, "
+            "pause and restart are chosen in Settings, Controls, and kept in the preferences as CONTROLS, readable "
+            "text such as \"tap=A B pad:A; back=Escape pad:B; pause=Pause pad:Start; restart=R pad:RightStick\".",
             {{"Files",
               "$XDG_DATA_HOME/zarnith (else ~/.local/share/zarnith): the save, the replays and the local "
               "leaderboards.\n\n$XDG_CONFIG_HOME/zarnith (else ~/.config/zarnith): the preferences.\n\n"
@@ -118,7 +124,10 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
                 throw CLI::ValidationError("ZARNITH_TIME_SERVERS", problem);
     }
     options.windowSizeGiven = app.count("--window-width") > 0 || app.count("--window-height") > 0;
-    options.play = options.play || app.count("--level") > 0 || app.count("--survival") > 0 || options.autoplay;
+    options.play = options.play || app.count("--level") > 0 || app.count("--survival") > 0 || options.autoplay ||
+                   !options.levelFile.empty();
+    if (!options.levelFile.empty() && (app.count("--level") > 0 || app.count("--survival") > 0))
+        throw CLI::ValidationError("--level-file", "plays one level: leave out --level and --survival");
     if (!options.screenshot.empty() && options.screenshot.extension() != ".png")
         throw CLI::ValidationError("--screenshot", "the file must end in .png: " + options.screenshot.string());
     if (!options.scenario.empty() && !options.headless && options.screenshot.empty())
@@ -136,7 +145,7 @@ void CommandLine::Validate(const CLI::App& app, LaunchOptions& options)
         if (!options.replay.empty() || options.headless)
             throw CLI::ValidationError("link", "is watched in a window or with --screenshot, without --replay or --headless");
     }
-    if (options.spiral && options.level == 0)
+    if (options.spiral && options.level == 0 && options.levelFile.empty())
         throw CLI::ValidationError("--spiral", "needs --level N (survival has no spiral mode)");
     if (!options.presses.empty() && options.screenshot.empty())
         throw CLI::ValidationError("--press", "needs --screenshot");

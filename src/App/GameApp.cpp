@@ -7,6 +7,7 @@
 #include "App/ComposeLevelsMode.h"
 #include "App/GameBoot.h"
 #include "App/HeadlessMode.h"
+#include "App/LevelFileOption.h"
 #include "App/ListLevelsMode.h"
 #include "App/QuitSignals.h"
 #include "App/ListReplaysMode.h"
@@ -66,6 +67,19 @@ int GameApp::Run(LaunchOptions options)
     try
     {
         QuitSignals::Install();
+        if (!options.levelFile.empty())
+        {
+            // Before anything starts or writes: a file the game cannot play ends here.
+            try
+            {
+                options.levelToPlay = LevelFileOption::Read(options.levelFile);
+            }
+            catch (const LevelFileError& error)
+            {
+                std::fprintf(stderr, "zarnith: --level-file %s: %s\n", options.levelFile.string().c_str(), error.what());
+                return kLevelFileExitCode;
+            }
+        }
         GameBoot::ApplyFolders(options);
         std::optional<PlayerSession> session;
         if (IsPlayerStart(options))

@@ -13,6 +13,7 @@ class GameApp
 public:
     static constexpr int kScreenshotFrames = 60;
     static constexpr int kAttractFrames = 900; // fifteen seconds of the bot playing
+    static constexpr int kLevelFileExitCode = 2; // --level-file names a file the game cannot play
 
     static int Run(LaunchOptions options);
     static std::unique_ptr<IAppMode> SelectMode(LaunchOptions& options);

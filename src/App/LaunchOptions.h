@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Gameplay/Levels/LevelFile.h"
+
 namespace Zarnith
 {
 // What the command line asked for. CommandLine fills it; the modes read it.
@@ -27,6 +29,8 @@ struct LaunchOptions
     int level = 0;              // 0: survival
     bool play = false;          // --level or --survival: straight into play, past the menus
     bool spiral = false;
+    std::filesystem::path levelFile;       // --level-file: play this file straight away (empty: none)
+    std::optional<LevelFile> levelToPlay; // that file as read before the start
     bool autoplay = false;      // the bot plays
     std::filesystem::path scenario; // with --headless: run it and print its report
     bool listLevels = false;

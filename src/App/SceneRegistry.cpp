@@ -9,8 +9,6 @@
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
 #include "Scenes/Gameplay/GameplayScene.h"
-#include "Scenes/LevelComposer/LevelComposerScene.h"
-#include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Scenes/TestCard/TestCardScene.h"
 #include "Scenes/Trailer/TrailerScene.h"
 
@@ -19,8 +17,6 @@ namespace Zarnith
 void SceneRegistry::RegisterAll(Engine::SceneManager& scenes, const LaunchOptions& options)
 {
     TestCardScene::Register(scenes);
-    LevelComposerScene::Register(scenes);
-    RhythmComposerScene::Register(scenes);
     TrailerScene::Register(scenes);
     ReplayTheatre::Register(scenes, options.replay.empty() ? LaunchOf(options) : ReplayWatchMode::Prepare(options.replay));
 }
@@ -30,6 +26,7 @@ GameLaunch SceneRegistry::LaunchOf(const LaunchOptions& options)
     GameLaunch launch;
     if (options.level > 0)
         launch.levelId = options.level;
+    launch.levelFile = options.levelToPlay;
     launch.mode = options.spiral ? GameplayMode::Spiral : GameplayMode::Normal;
     launch.autoplay = options.autoplay;
     if (!options.leaderboardServer.empty())

@@ -1,11 +1,9 @@
 #include "App/WindowMode.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include <SDL.h>
 
@@ -16,6 +14,7 @@
 #include "Platform/Desktop/SessionLog.h"
 #include "Platform/Desktop/StderrRedirect.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/FrameWait.h"
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Engine/Window.h"
@@ -84,17 +83,7 @@ int WindowMode::Run(const LaunchOptions& options)
         if (options.frames > 0 && ++frames >= options.frames)
             application.Quit();
         if (!platform.Video().HasVsync())
-        {
-            // Reading the window system every millisecond of the wait dates each press within
-            // one of its delivery, and the next frame starts from what was read.
-            constexpr auto kPollPeriod = std::chrono::milliseconds(1);
-            const Clock::time_point deadline = begin + budget;
-            for (Clock::time_point now = Clock::now(); now < deadline; now = Clock::now())
-            {
-                platform.Input().Poll();
-                std::this_thread::sleep_until(std::min(deadline, now + kPollPeriod));
-            }
-        }
+            Engine::FrameWait::Until(begin, budget, [&platform] { return platform.Input().Poll(); });
         const Clock::time_point end = Clock::now();
         statistics.Add(std::chrono::duration<double>(end - previous).count());
         previous = end;

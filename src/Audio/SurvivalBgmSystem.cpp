@@ -20,7 +20,9 @@ void SurvivalBgmSystem::OnPhaseChanged(GameplayPhase phase)
     switch (phase)
     {
     case GameplayPhase::Setup:
-        m_playlistPlayer.PlayNextTrack();
+        // A pause before the first tap comes back to the same track.
+        if (!m_state.IsResuming())
+            m_playlistPlayer.PlayNextTrack();
         break;
     case GameplayPhase::Play:
         m_playlistPlayer.Play(-1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Gamepad.h"
+#include "Platform/Engine/UI/InputField.h"
 
 namespace Moltrask
 {
@@ -70,8 +72,20 @@ void BackButtonUtility::Awake() { s_instance = this; }
 
 void BackButtonUtility::Update()
 {
-    if (Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
-        Press();
+    Engine::InputState& input = Engine::Input::State();
+    for (Engine::KeyCode key : input.BackKeys())
+        if (input.GetKeyUp(key) && !TypedIntoAField(key))
+        {
+            Press();
+            return;
+        }
+}
+
+// A back key a text field types (a letter, a digit, Backspace) is the field's while it has the
+// focus; Escape and a pad's buttons are back keys everywhere.
+bool BackButtonUtility::TypedIntoAField(Engine::KeyCode key)
+{
+    return Engine::InputField::Focused() != nullptr && key != Engine::KeyCode::Escape && !Engine::Gamepad::ButtonOf(key);
 }
 
 void BackButtonUtility::OnDestroy()

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Input.h"
 
 namespace Moltrask
 {
-// The device's back key (Escape here): a last-in-first-out stack of handlers, of which only the
-// top one runs when the key is released. Screens and popups close in any order, so each removes
+// The device's back key (the input's back keys: Escape and a pad's B and Back unless the player
+// chose others): a last-in-first-out stack of handlers, of which only the top one runs when the key
+// is released. Screens and popups close in any order, so each removes
 // the handler its push returned, never "the top one". The game keeps one such component in its
 // game-wide scene; it is the only reader of the key, so one press is handled once.
 class BackButtonUtility final : public Engine::Component
@@ -46,6 +48,7 @@ private:
         Token token;
         std::function<void()> action;
     };
+    static bool TypedIntoAField(Engine::KeyCode key);
     static std::vector<Handler>& Handlers();
     static std::vector<Token>& Holds();
     static Token NextToken();

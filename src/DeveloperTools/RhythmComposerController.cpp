@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "DeveloperTools/ComposerKeys.h"
+#include "DeveloperTools/ComposerMessages.h"
+#include "Gameplay/Levels/InvalidDataException.h"
 #include "Gameplay/Levels/LevelComposer.h"
 #include "Gameplay/Levels/LevelUtility.h"
 #include "Gameplay/Levels/RhythmUtility.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/UI/InputField.h"
+#include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
 {
@@ -18,15 +22,23 @@ void RhythmComposerController::Initialize(RhythmUtility& rhythmUtility, LevelUti
     m_composer = &composer;
 }
 
-void RhythmComposerController::SetFields(Engine::InputField& input, Engine::InputField* idInput)
+void RhythmComposerController::SetFields(Engine::InputField& input, Engine::InputField* idInput, Engine::Text* status)
 {
     m_input = &input;
     m_idInput = idInput;
+    m_status = status;
 }
 
 int RhythmComposerController::Id() const { return ComposerKeys::IdOf(m_idInput); }
 
-void RhythmComposerController::Start() { Clear(); }
+void RhythmComposerController::Start()
+{
+    Clear();
+    if (m_player == nullptr || m_rhythmUtility == nullptr || !m_player->TakeReturn(m_idInput))
+        return;
+    Load();
+    SetStatus(Engine::Debug::Format("Back from playing the level of {0}", m_rhythmUtility->GetPath(Id()).filename().string()));
+}
 
 void RhythmComposerController::Clear()
 {
@@ -43,24 +55,60 @@ void RhythmComposerController::SetCursor(int cursor)
 
 void RhythmComposerController::Save()
 {
-    if (m_rhythmUtility != nullptr)
-        m_rhythmUtility->SaveRhythm(Id(), m_rhythm);
+    if (m_rhythmUtility == nullptr)
+        return;
+    const std::filesystem::path path = m_rhythmUtility->GetPath(Id());
+    SetStatus(m_rhythmUtility->SaveRhythm(path, m_rhythm) ? ComposerMessages::Saved(path) : ComposerMessages::NotSaved(path));
 }
 
 void RhythmComposerController::Load()
 {
     if (m_rhythmUtility == nullptr)
         return;
-    m_rhythmUtility->LoadRhythm(Id(), m_rhythm);
+    const std::filesystem::path path = m_rhythmUtility->GetPath(Id());
+    std::vector<RythmEntity> loaded;
+    try
+    {
+        if (!m_rhythmUtility->LoadRhythm(path, loaded))
+            return SetStatus(ComposerMessages::NoFile(path));
+    }
+    catch (const InvalidDataException& error)
+    {
+        return SetStatus(ComposerMessages::NotLoaded(path, error.what()));
+    }
+    m_rhythm = std::move(loaded);
     m_cursor = Count();
+    SetStatus(Engine::Debug::Format("Loaded {0}: {1} beats", path.filename().string(), Count()));
     Refresh();
 }
 
-void RhythmComposerController::ComposeLevel()
+void RhythmComposerController::ComposeLevel() { WriteLevel(); }
+
+std::optional<LevelMoves> RhythmComposerController::WriteLevel()
 {
     if (m_composer == nullptr || m_levelUtility == nullptr)
+        return std::nullopt;
+    const std::filesystem::path path = m_levelUtility->GetPath(Id());
+    LevelMoves level = m_composer->ComposeFromRhythm(m_rhythm);
+    if (!m_levelUtility->Save(path, level))
+    {
+        SetStatus(ComposerMessages::NotSaved(path));
+        return std::nullopt;
+    }
+    SetStatus(Engine::Debug::Format("Composed {0} from {1} beats", path.filename().string(), Count()));
+    return level;
+}
+
+void RhythmComposerController::Play()
+{
+    if (const std::string reason = ComposerMessages::CannotPlay(m_player != nullptr, Count()); !reason.empty())
+        return SetStatus(reason);
+    if (m_rhythmUtility == nullptr)
         return;
-    m_levelUtility->Save(m_levelUtility->GetPath(Id()), m_composer->ComposeFromRhythm(m_rhythm));
+    if (const std::filesystem::path path = m_rhythmUtility->GetPath(Id()); !m_rhythmUtility->SaveRhythm(path, m_rhythm))
+        return SetStatus(ComposerMessages::NotSaved(path));
+    if (const std::optional<LevelMoves> level = WriteLevel())
+        m_player->Play(Id(), *level);
 }
 
 void RhythmComposerController::Add(RythmEntity entity, bool replace)
@@ -151,5 +199,12 @@ void RhythmComposerController::Refresh()
 {
     if (m_input != nullptr)
         m_input->SetText(DisplayText());
+}
+
+void RhythmComposerController::SetStatus(std::string text)
+{
+    m_statusText = std::move(text);
+    if (m_status != nullptr)
+        m_status->SetText(m_statusText);
 }
 } // namespace Zarnith

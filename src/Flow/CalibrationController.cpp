@@ -10,6 +10,7 @@
 #include "Platform/Engine/Audio/ClipLibrary.h"
 #include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 #include "Platform/Engine/UI/Text.h"
@@ -54,17 +55,27 @@ void CalibrationController::OnDestroy()
 
 void CalibrationController::Restart() { Begin(Step::Listen); }
 
+bool CalibrationController::ClickHeard() const
+{
+    const Engine::Mixer& mixer = Engine::Application::Current().GetService<Engine::Mixer>();
+    return m_click != nullptr && mixer.IsOutputAudible() && mixer.BusVolume(Engine::AudioBus::Effects) > 0.0f;
+}
+
 void CalibrationController::Begin(Step step)
 {
+    const bool silent = !ClickHeard();
+    if (silent)
+        step = Step::Watch;
     m_step = step;
     m_calibration.Clear();
     m_firstBeat = std::ceil((Now() + kLeadIn) / kBeatSeconds) * kBeatSeconds;
     m_nextClick = std::llround(m_firstBeat / kBeatSeconds);
     if (m_widgets.step != nullptr)
-        m_widgets.step->SetText(step == Step::Listen ? "1 of 2: listen" : "2 of 2: watch");
+        m_widgets.step->SetText(silent ? "No sound: watch only" : step == Step::Listen ? "1 of 2: listen" : "2 of 2: watch");
     if (m_widgets.instruction != nullptr)
-        m_widgets.instruction->SetText(step == Step::Listen ? "Tap the pad or press a key on every click"
-                                                            : "Now tap on every flash of the pad");
+        m_widgets.instruction->SetText(silent                 ? "No sound here: tap on every flash of the pad"
+                                       : step == Step::Listen ? "Tap the pad or press a key on every click"
+                                                              : "Now tap on every flash of the pad");
     ShowCounter();
 }
 
@@ -80,6 +91,9 @@ void CalibrationController::ShowCounter()
 void CalibrationController::Update()
 {
     const double now = Now();
+    // The volumes may be set after this screen started, and a device may go.
+    if (m_step == Step::Listen && !ClickHeard())
+        Begin(Step::Watch);
     if (m_step == Step::Listen)
         ScheduleClicks(now);
     ShowFlash(now);
@@ -149,7 +163,8 @@ void CalibrationController::Finish()
         if (m_widgets.step != nullptr)
             m_widgets.step->SetText("Done");
         if (m_widgets.instruction != nullptr)
-            m_widgets.instruction->SetText("Both offsets are stored; play on, or start over");
+            m_widgets.instruction->SetText(ClickHeard() ? "Both offsets are stored; play on, or start over"
+                                                        : "The visual offset is stored; play on, or start over");
         ShowCounter();
     }
     ShowStored();
@@ -168,13 +183,16 @@ void CalibrationController::OnKeyPressed(Engine::KeyCode key)
     using Engine::KeyCode;
     if (!IsActiveAndEnabled())
         return;
-    // The keys that move between or press the buttons, and the back key, are not taps; Space is
-    // one while no button has the focus (a pad's face buttons play it).
-    for (KeyCode ignored : {KeyCode::Escape, KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down, KeyCode::Left,
-                            KeyCode::Right, KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
+    // The keys that move between or press the buttons, and the back keys, are not taps; Space and
+    // a pad's face buttons and shoulders are while no button has the focus.
+    if (Engine::Input::State().IsBackKey(key))
+        return;
+    for (KeyCode ignored : {KeyCode::Return, KeyCode::Tab, KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right,
+                            KeyCode::LeftShift, KeyCode::RightShift, KeyCode::LeftAlt, KeyCode::RightAlt, KeyCode::Pause})
         if (key == ignored)
             return;
-    if (key == KeyCode::Space && Engine::KeyboardFocus::Focused() != nullptr)
+    const bool pressKey = key == KeyCode::Space || Engine::Gamepad::IsPressKey(key);
+    if ((Engine::Gamepad::ButtonOf(key) && !pressKey) || (pressKey && Engine::KeyboardFocus::Focused() != nullptr))
         return;
     Tap();
 }

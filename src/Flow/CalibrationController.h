@@ -22,7 +22,9 @@ namespace Zarnith
 // and the player taps along: the median lag gives the input offset. Then a flash is seen on each
 // beat instead: the lag beyond the input offset gives the visual offset. Each is stored as soon
 // as its step ends. Beats fall on whole multiples of kBeatSeconds of the game's unscaled time, so
-// a tap's lag is its distance to the nearest one.
+// a tap's lag is its distance to the nearest one. When the click cannot be heard (no audio device,
+// or the effects volume at 0) only the flash is offered: taps against a silence would store a lag
+// that means nothing.
 class CalibrationController final : public Engine::Component, public Engine::IPointerPressHandler
 {
 public:
@@ -51,6 +53,7 @@ public:
 
     void SetWidgets(Widgets widgets) { m_widgets = widgets; }
     Step CurrentStep() const { return m_step; }
+    bool ClickHeard() const;
     std::size_t TapCount() const { return m_calibration.TapCount(); }
 
     // Bound to the button that starts over, from the click.

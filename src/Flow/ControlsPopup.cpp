@@ -4,6 +4,7 @@
 
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
@@ -22,7 +23,7 @@ void ControlsPopup::BeforeShowing()
         Engine::Application::Current().GetInput().KeyPressed.Add(this, &ControlsPopup::OnKeyPressed);
     m_listening = true;
     if (m_status != nullptr)
-        m_status->SetText("Keys you choose hold from the next run");
+        m_status->SetText("Keys you choose hold from the next run, back's at once");
     Refresh();
     MenuPopup::BeforeShowing();
 }
@@ -30,6 +31,7 @@ void ControlsPopup::BeforeShowing()
 void ControlsPopup::AfterHiding()
 {
     m_waitingFor.reset();
+    GiveBackTheBackKey();
     if (m_listening)
         Engine::Application::Current().GetInput().KeyPressed.RemoveAll(this);
     m_listening = false;
@@ -43,49 +45,76 @@ void ControlsPopup::OnDestroy()
 
 void ControlsPopup::AddKeyTo(ControlAction action)
 {
-    if (!IsVisible())
+    if (!IsVisible() || AnsweredThisFrame())
         return;
     m_waitingFor = action;
-    m_status->SetText(std::string("Press a key to ") + ControlBindings::NameOf(action));
+    if (m_backHold == 0)
+        m_backHold = Moltrask::BackButtonUtility::Disable();
+    m_answer = Engine::KeyCode::None;
+    m_status->SetText(std::string("Press a key or a pad button to ") + ControlBindings::NameOf(action));
 }
 
 void ControlsPopup::Clear(ControlAction action)
 {
-    if (!IsVisible())
+    if (!IsVisible() || AnsweredThisFrame())
         return;
     m_waitingFor.reset();
-    m_bindings.Clear(action);
-    Save((std::string("No key will ") + ControlBindings::NameOf(action)).c_str());
+    Save(m_bindings.Clear(action));
 }
 
 void ControlsPopup::Reset()
 {
-    if (!IsVisible())
+    if (!IsVisible() || AnsweredThisFrame())
         return;
     m_waitingFor.reset();
     m_bindings = ControlBindings::Defaults();
     Save("The default keys are back");
 }
 
+void ControlsPopup::Close()
+{
+    if (!AnsweredThisFrame())
+        Hide();
+}
+
 // The key that answers "Press a key": the keys that move between the buttons and press them are
-// the dialog's own and never bound.
+// the dialog's own and never bound, but for the pad's face buttons and shoulders, which press the
+// focused button (or Close, the default one) too: the press that answers must press no button.
 void ControlsPopup::OnKeyPressed(Engine::KeyCode key)
 {
     if (!m_waitingFor || ControlBindings::NameOf(key) == "?")
         return;
     const ControlAction action = *m_waitingFor;
     m_waitingFor.reset();
+    m_answer = key;
+    m_answeredAtFrame = Engine::Time::FrameCount();
     if (const std::optional<std::string> refused = m_bindings.Bind(action, key))
     {
         m_status->SetText(*refused);
         return;
     }
-    Save((ControlBindings::NameOf(key) + " will " + ControlBindings::NameOf(action)).c_str());
+    Save(ControlBindings::NameOf(key) + " will " + ControlBindings::NameOf(action));
 }
 
-void ControlsPopup::Save(const char* status)
+bool ControlsPopup::AnsweredThisFrame() const { return m_answeredAtFrame == Engine::Time::FrameCount(); }
+
+void ControlsPopup::Update()
+{
+    const Engine::InputState& input = Engine::Application::Current().GetInput();
+    if (m_backHold != 0 && !m_waitingFor && !input.GetKey(m_answer) && !input.GetKeyUp(m_answer))
+        GiveBackTheBackKey();
+}
+
+void ControlsPopup::GiveBackTheBackKey()
+{
+    Moltrask::BackButtonUtility::Enable(m_backHold);
+    m_backHold = 0;
+}
+
+void ControlsPopup::Save(const std::string& status)
 {
     Preferences::SetControls(m_bindings.Format());
+    Engine::Application::Current().GetInput().SetBackKeys(m_bindings.Keys(ControlAction::Back));
     m_status->SetText(status);
     Refresh();
 }

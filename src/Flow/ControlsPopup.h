@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 
+#include "Common/BackButtonUtility.h"
 #include "Flow/MenuPopup.h"
 #include "Persistence/ControlBindings.h"
 
@@ -12,9 +13,10 @@ class Text;
 
 namespace Zarnith
 {
-// The Controls of the settings: each action's keys, a button to add one (the next key pressed)
-// and one to clear them, and Reset for the defaults. A key another action has is refused with a
-// message; every change is written to the preferences at once and holds from the next run.
+// The Controls of the settings: each action's keys, a button to add one (the next key or pad button
+// pressed) and one to clear them, and Reset for the defaults. A key another action has is refused
+// with a message; every change is written to the preferences at once and holds from the next run,
+// but for the back keys, which hold at once.
 class ControlsPopup final : public MenuPopup
 {
 public:
@@ -26,6 +28,7 @@ public:
     void AddKeyTo(ControlAction action);
     void Clear(ControlAction action);
     void Reset();
+    void Close();
 
     const ControlBindings& Bindings() const { return m_bindings; }
 
@@ -33,16 +36,24 @@ protected:
     void BeforeShowing() override;
     void AfterHiding() override;
     void OnDestroy() override;
+    void Update() override;
 
 private:
     void OnKeyPressed(Engine::KeyCode key);
-    void Save(const char* status);
+    bool AnsweredThisFrame() const;
+    void Save(const std::string& status);
     void Refresh();
+    void GiveBackTheBackKey();
 
     std::array<Engine::Text*, ControlBindings::kActions> m_keys{};
     Engine::Text* m_status = nullptr;
     ControlBindings m_bindings = ControlBindings::Defaults();
     std::optional<ControlAction> m_waitingFor;
     bool m_listening = false;
+    // While a key is awaited and until the one that answered is let go, the back key is off: the
+    // release of a back key given as the answer must not close the dialog.
+    Moltrask::BackButtonUtility::Token m_backHold = 0;
+    Engine::KeyCode m_answer = Engine::KeyCode::None;
+    long m_answeredAtFrame = -1;
 };
 } // namespace Zarnith

@@ -24,6 +24,7 @@ void GameController::SetActivity(GameActivity activity)
 {
     if (activity == m_activity)
         return;
+    m_rewatch.reset();
     const GameActivity previous = m_activity;
     if (Moltrask::Event<>* closed = EventOf(previous, false))
         closed->Raise();
@@ -41,35 +42,55 @@ bool GameController::IsRunInPlay() const
 void GameController::PlayLevel(const Level& level)
 {
     m_practice.reset();
+    m_rewatch.reset();
     m_currentLevel = &level;
-    OpenLevelMode();
+    OpenPlay(GameActivity::LevelMode);
 }
 
 void GameController::PracticeLevel(const Level& level, const PracticeRequest& request)
 {
     m_practice = request;
+    m_rewatch.reset();
     m_currentLevel = &level;
-    OpenLevelMode();
+    OpenPlay(GameActivity::LevelMode);
 }
 
-void GameController::OpenLevelMode()
+void GameController::OpenPlay(GameActivity activity)
 {
-    if (m_activity != GameActivity::LevelMode)
+    if (m_activity != activity)
     {
-        SetActivity(GameActivity::LevelMode);
+        SetActivity(activity);
         return;
     }
-    // A level straight after another: the play field is built again around it.
-    LevelClosed.Raise();
-    ActivityChanged.Raise(GameActivity::LevelMode, GameActivity::LevelMode);
-    LevelOpened.Raise();
+    // A run straight after another: the play field is built again around it.
+    EventOf(activity, false)->Raise();
+    ActivityChanged.Raise(activity, activity);
+    EventOf(activity, true)->Raise();
 }
 
 void GameController::PlaySurvival()
 {
     m_practice.reset();
+    m_rewatch.reset();
     m_currentLevel = nullptr;
     SetActivity(GameActivity::SurvivalMode);
+}
+
+void GameController::WatchAgain(RunRewatch rewatch)
+{
+    if (m_activity != GameActivity::LevelMode && m_activity != GameActivity::SurvivalMode)
+        return;
+    m_rewatch = std::move(rewatch);
+    OpenPlay(m_activity);
+}
+
+bool GameController::PlayAgain()
+{
+    if (!m_rewatch)
+        return false;
+    m_rewatch.reset();
+    OpenPlay(m_activity);
+    return true;
 }
 
 void GameController::ExitGameplay()

@@ -3,6 +3,7 @@
 #include "Common/IActivitySource.h"
 #include <optional>
 
+#include "Flow/RunRewatch.h"
 #include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/PracticeRequest.h"
 
@@ -31,6 +32,13 @@ public:
     // The terms of the practice being played; none for a real run.
     const std::optional<PracticeRequest>& Practice() const { return m_practice; }
     void PlaySurvival();
+    // Plays the run just ended again in a field built anew, from its replay, changing nothing;
+    // the field's game-over dialog then comes back as the run left it.
+    void WatchAgain(RunRewatch rewatch);
+    // The run being watched again; none for a real run.
+    const std::optional<RunRewatch>& Rewatching() const { return m_rewatch; }
+    // After a run watched again, a real one in a field built anew.
+    bool PlayAgain() override;
     void MainMenu() { SetActivity(GameActivity::MainMenu); }
     void Credits() { SetActivity(GameActivity::Credits); }
     void Leaderboards() { SetActivity(GameActivity::Leaderboards); }
@@ -65,8 +73,8 @@ public:
     Moltrask::Event<> LevelSelectionOpened, LevelSelectionClosed;
 
 private:
-    // Into a level, or from one level straight into another (its play field built again).
-    void OpenLevelMode();
+    // Into a level or survival, or from one run straight into another (its play field built again).
+    void OpenPlay(GameActivity activity);
     // The activity's Opened or Closed event; none for None.
     Moltrask::Event<>* EventOf(GameActivity activity, bool opened);
 
@@ -75,5 +83,6 @@ private:
     const GameplayState* m_run = nullptr;
     GameplayMode m_currentGameplayMode = GameplayMode::Normal;
     std::optional<PracticeRequest> m_practice;
+    std::optional<RunRewatch> m_rewatch;
 };
 } // namespace Zarnith

@@ -138,7 +138,11 @@ Engine::Task<> GameOverPopup::ShowRewardsAfterResult()
 {
     const unsigned showing = m_showing;
     co_await Engine::RealtimeDelay(kResultSeconds);
-    if (showing == m_showing && m_phase == GameOverPhase::ShowResult)
+    if (showing != m_showing || m_phase != GameOverPhase::ShowResult)
+        co_return;
+    if (m_rewatched)
+        ShowActions();
+    else
         co_await ShowRewards();
 }
 
@@ -193,7 +197,8 @@ Engine::Task<> GameOverPopup::AfterAd()
 
 void GameOverPopup::ShowActions()
 {
-    if (m_phase != GameOverPhase::ShowRewards && m_phase != GameOverPhase::ShowAd)
+    if (m_phase != GameOverPhase::ShowRewards && m_phase != GameOverPhase::ShowAd &&
+        !(m_rewatched && m_phase == GameOverPhase::ShowResult))
         WrongPhase("Can't Show actions from phase ", m_phase);
     SetPhase(GameOverPhase::ShowButtons);
     m_buttons->SetActive(true);
@@ -228,6 +233,11 @@ Engine::Task<> GameOverPopup::Leave(std::function<void()> then)
     SetPhase(GameOverPhase::Hidden);
     co_await HideAsync();
     then();
+}
+
+void GameOverPopup::SetWatch(Engine::Button& watch, std::function<void()> action)
+{
+    watch.OnClick.Add([this, action = std::move(action)] { (void)Leave(action); });
 }
 
 void GameOverPopup::AfterHiding() { m_buttons->SetActive(false); }

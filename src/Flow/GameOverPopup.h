@@ -45,6 +45,11 @@ public:
     Engine::Task<> Exit();
     // Another way out of the run (the next level): hides as those do, then runs the action.
     Engine::Task<> Leave(std::function<void()> then);
+    // Watch: the run plays again, and this dialog comes back after it.
+    void SetWatch(Engine::Button& watch, std::function<void()> action);
+    // The run is one watched again: the dialog comes back as it was, its buttons after the result,
+    // without what the run unlocked, the questions or the video, which its end already had.
+    void ShowAsRewatched() { m_rewatched = true; }
     // The restart key: a new run at once, without the hide first. Taken while the result shows,
     // before a due video has started (which then stays due for the next game over) and with the
     // buttons up; refused while what the run unlocked or a question is being shown.
@@ -84,5 +89,6 @@ private:
     // Counts the showings, so a wait of one that was cut short does not go on into the next.
     unsigned m_showing = 0;
     bool m_adRequested = false;
+    bool m_rewatched = false;
 };
 } // namespace Zarnith

@@ -10,7 +10,9 @@ void InfoScreen::Play()
 {
     if (m_controller == nullptr || IsCountingIn())
         return;
-    if (m_countIn != nullptr && (m_cause == PauseCause::Interruption || Preferences::CountInAfterPause()))
+    // Before the first tap nothing moves: there is nothing to count in to.
+    if (m_countIn != nullptr && !m_controller->ResumesIntoSetup() &&
+        (m_cause == PauseCause::Interruption || Preferences::CountInAfterPause()))
     {
         m_countIn->Begin();
         if (IsCountingIn())

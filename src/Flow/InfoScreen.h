@@ -20,7 +20,7 @@ public:
     }
 
     // Resumes at once, or after the count-in when the pause was an interruption or the player
-    // asked for a count-in after their own pauses.
+    // asked for a count-in after their own pauses (never back to "Tap to start").
     void Play();
     // During a count-in: back to the plain pause.
     void Pause(PauseCause cause = PauseCause::Player);

@@ -138,7 +138,7 @@ void LeaderboardScreen::WatchChosen()
 
 void LeaderboardScreen::OnReplayLoaded(const std::string& replay)
 {
-    if (const std::optional<std::string> problem = m_theatre->Watch(replay))
+    if (const std::optional<std::string> problem = m_theatre->Watch(replay, IReplayTheatre::ChosenOn::Leaderboard))
         return ShowReplayError(*problem);
     m_status->SetText("");
     Hide();

@@ -22,7 +22,7 @@ void LevelPopup::Play() { m_controller->StartLevel(); }
 void LevelPopup::BeforeShowing()
 {
     m_nameLabel->SetText(Engine::Debug::Format("Level {0}", m_levelButton->Index() + 1));
-    m_descriptionLabel->SetText(m_levelButton->GetLevel() != nullptr ? m_levelButton->GetLevel()->Description() : "");
+    m_descriptionLabel->SetText(m_levelButton->GetLevel() != nullptr ? m_controller->Details(*m_levelButton->GetLevel()) : "");
     MenuPopup::BeforeShowing();
 }
 } // namespace Zarnith

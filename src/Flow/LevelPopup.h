@@ -11,7 +11,7 @@ namespace Zarnith
 class LevelButton;
 class LevelSelectionController;
 
-// The chosen level's number and description, with Play and Cancel.
+// The chosen level's number, description, goal and best, with Play and Cancel.
 class LevelPopup final : public MenuPopup
 {
 public:

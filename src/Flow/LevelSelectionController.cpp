@@ -1,5 +1,7 @@
 #include "Flow/LevelSelectionController.h"
 
+#include <optional>
+
 #include "Common/BackButtonUtility.h"
 #include "Flow/ContentScroller.h"
 #include "Flow/GameController.h"
@@ -8,7 +10,10 @@
 #include "Flow/ProgressBar.h"
 #include "Flow/SkinCategoryButton.h"
 #include "Persistence/SaveController.h"
+#include "Platform/Engine/Debug.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Progression/Quest.h"
+#include "Progression/QuestWording.h"
 
 namespace Zarnith
 {
@@ -24,6 +29,15 @@ void LevelSelectionController::Initialize(Engine::MemoryPool<LevelButton, const 
 }
 
 GameplayMode LevelSelectionController::Mode() const { return m_gameController->CurrentGameplayMode(); }
+
+std::string LevelSelectionController::Details(const Level& level) const
+{
+    std::string details = level.Description();
+    details += Engine::Debug::Format("\nGoal: {0}", QuestWording::Goal(level.Quest()));
+    const std::optional<int> best = m_saveController->LevelBest(level, Mode());
+    details += best ? Engine::Debug::Format("\nBest score {0}", *best) : std::string("\nNo best score yet");
+    return details;
+}
 
 void LevelSelectionController::SetMode(GameplayMode mode)
 {

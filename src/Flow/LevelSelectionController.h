@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "Gameplay/Core/GameplayTypes.h"
@@ -53,6 +54,8 @@ public:
     void SelectLevel(LevelButton& levelButton);
     const Level* SelectedLevel() const { return m_selectedLevel; }
     void StartLevel();
+    // What the level popup says of a level: its description, its goal and its best in the mode shown.
+    std::string Details(const Level& level) const;
     // Bound to the back button and the back key.
     void Back();
 

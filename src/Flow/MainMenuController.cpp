@@ -45,6 +45,7 @@ void MainMenuController::Survival() { m_gameController->PlaySurvival(); }
 void MainMenuController::Credits() { m_gameController->Credits(); }
 void MainMenuController::Settings() { OverlayScreen::Open(OverlayScreen::kSettingsScene); }
 void MainMenuController::Create() { OverlayScreen::Open(OverlayScreen::kLevelEditorScene); }
+void MainMenuController::Replays() { OverlayScreen::Open(OverlayScreen::kReplaysScene); }
 void MainMenuController::SkinSelection() { m_gameController->SkinSelection(); }
 void MainMenuController::LevelSelection() { m_gameController->LevelSelection(); }
 

@@ -57,6 +57,7 @@ public:
     // Opens the settings over the menu.
     void Settings();
     void Create();
+    void Replays();
     void CancelLeaderboardsRequest();
     void ToggleVolume();
     // The back key: asks before leaving the game.

@@ -22,6 +22,7 @@ public:
     static constexpr const char* kCalibrationScene = "Calibration";
     static constexpr const char* kLevelEditorScene = "LevelEditor";
     static constexpr const char* kMyLevelsScene = "MyLevels";
+    static constexpr const char* kReplaysScene = "Replays";
 
     // Loads the scene over what is showing, unless it is up already.
     static void Open(const char* sceneName);

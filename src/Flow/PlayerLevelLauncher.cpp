@@ -4,6 +4,9 @@
 #include "Flow/OverlayScreen.h"
 #include "Gameplay/Core/PracticeRequest.h"
 #include "Persistence/IGameStateManager.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Scene.h"
+#include "Platform/Engine/SceneManager.h"
 
 namespace Zarnith
 {
@@ -14,7 +17,12 @@ PlayerLevelLauncher::PlayerLevelLauncher(GameController& gameController, Moltras
     m_gameController.LevelClosed.Add(this, &PlayerLevelLauncher::OnLevelClosed);
 }
 
-PlayerLevelLauncher::~PlayerLevelLauncher() { m_gameController.LevelClosed.RemoveAll(this); }
+PlayerLevelLauncher::~PlayerLevelLauncher()
+{
+    m_gameController.LevelClosed.RemoveAll(this);
+    if (m_reopening)
+        Engine::Application::Current().GetSceneManager().SceneLoaded.RemoveAll(this);
+}
 
 void PlayerLevelLauncher::Prepare(const LevelFile& level, GameplayMode mode)
 {
@@ -32,10 +40,11 @@ void PlayerLevelLauncher::Play(const LevelFile& level, GameplayMode mode)
     m_gameController.PlayLevel(m_level);
 }
 
-void PlayerLevelLauncher::TestPlay(const LevelFile& level, std::optional<double> from)
+void PlayerLevelLauncher::TestPlay(const LevelFile& level, std::optional<double> from, std::string returnScene)
 {
     m_tested = level;
     m_testing = true;
+    m_returnScene = std::move(returnScene);
     Prepare(level, GameplayMode::Normal);
     if (!from)
         return m_gameController.PlayLevel(m_level);
@@ -58,6 +67,16 @@ void PlayerLevelLauncher::OnLevelClosed()
     if (!m_testing)
         return;
     m_testing = false;
-    OverlayScreen::Open(OverlayScreen::kLevelEditorScene);
+    // Over the screen the run leaves for, once that is loaded: opened before it, the editor would
+    // lie under its back key.
+    m_reopening = true;
+    Engine::Application::Current().GetSceneManager().SceneLoaded.Add(this, &PlayerLevelLauncher::OnSceneLoaded);
+}
+
+void PlayerLevelLauncher::OnSceneLoaded(Engine::Scene&)
+{
+    m_reopening = false;
+    Engine::Application::Current().GetSceneManager().SceneLoaded.RemoveAll(this);
+    OverlayScreen::Open(m_returnScene.c_str());
 }
 } // namespace Zarnith

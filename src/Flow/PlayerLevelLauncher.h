@@ -5,6 +5,12 @@
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelFile.h"
+#include "Flow/OverlayScreen.h"
+
+namespace Engine
+{
+class Scene;
+}
 
 namespace Moltrask::Persistence
 {
@@ -29,16 +35,18 @@ public:
     PlayerLevelLauncher& operator=(const PlayerLevelLauncher&) = delete;
 
     void Play(const LevelFile& level, GameplayMode mode);
-    // Plays it from the editor, which opens again with it once the player leaves the run: from the
-    // start as a run of its own, or from a second of its timeline (its bar) as a practice, which
-    // records nothing.
-    void TestPlay(const LevelFile& level, std::optional<double> from = std::nullopt);
+    // Plays it from the editor (or the screen named), which opens again with it once the player
+    // leaves the run: from the start as a run of its own, or from a second of its timeline (its bar)
+    // as a practice, which records nothing.
+    void TestPlay(const LevelFile& level, std::optional<double> from = std::nullopt,
+                  std::string returnScene = OverlayScreen::kLevelEditorScene);
     // The level the editor opens with after a test-play; taken once.
     std::optional<LevelFile> TakeTestedLevel();
     bool IsTestPlaying() const { return m_testing; }
 
 private:
     void OnLevelClosed();
+    void OnSceneLoaded(Engine::Scene& scene);
     // The level is level 0 of the game, its text where the level lookup finds it.
     void Prepare(const LevelFile& level, GameplayMode mode);
 
@@ -47,6 +55,8 @@ private:
     std::string m_textName;
     Level m_level;
     std::optional<LevelFile> m_tested;
+    std::string m_returnScene;
     bool m_testing = false;
+    bool m_reopening = false;
 };
 } // namespace Zarnith

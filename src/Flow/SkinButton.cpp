@@ -2,6 +2,7 @@
 
 #include "Common/ImageFitter.h"
 #include "Flow/SkinSelectionController.h"
+#include "Persistence/Preferences.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Particles/ParticleSystem.h"
@@ -33,8 +34,13 @@ void SkinButton::SetActive(bool active, bool skipAnimation)
         const float punch = m_settings->ButtonScalePunch;
         Engine::Tweens::Kill(&GetTransform(), true);
         Engine::Tweens::PunchScale(GetTransform(), {punch, punch, punch}, m_settings->ButtonSelectionDuration, 10, 1.0f);
-        if (m_parts.burst != nullptr)
-            m_parts.burst->Play();
+        if (m_parts.burst != nullptr && !Preferences::ReducedMotion())
+        {
+            // Its object plays the burst afresh on each activation.
+            m_parts.burst->GetGameObject().SetActive(false);
+            m_parts.burst->Clear();
+            m_parts.burst->GetGameObject().SetActive(true);
+        }
     }
     m_parts.toggle->SetIsOnWithoutNotify(active);
 }

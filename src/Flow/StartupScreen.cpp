@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Input.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Tasks/Delay.h"
 #include "Platform/Engine/Tasks/FrameWaits.h"
@@ -25,6 +26,20 @@ float StartupScreen::StepValue(int step, int steps, bool fadeIn)
 {
     const float value = steps < 2 ? 1.0f : static_cast<float>(step) / static_cast<float>(steps - 1);
     return fadeIn ? value : 1.0f - value;
+}
+
+void StartupScreen::OnEnable()
+{
+    m_coveredInput = &Engine::Input::State();
+    m_coveredInput->Cover();
+}
+
+void StartupScreen::OnDisable()
+{
+    // The input it covered, even while the application goes.
+    if (m_coveredInput != nullptr)
+        m_coveredInput->Uncover();
+    m_coveredInput = nullptr;
 }
 
 void StartupScreen::Start() { (void)RunSequence(); }

@@ -5,12 +5,14 @@
 namespace Engine
 {
 class CanvasGroup;
-}
+class InputState;
+} // namespace Engine
 
 namespace Zarnith
 {
 // The "Startup" scene's logo: it fades in, the long-lived "Game" scene loads under it, then the
-// logo and the whole screen fade out over the first screen and the scene unloads itself.
+// logo and the whole screen fade out over the first screen and the scene unloads itself. While it
+// covers the screen, input is dropped: nothing under it hears a press meant for nobody.
 class StartupScreen final : public Engine::Component
 {
 public:
@@ -34,6 +36,8 @@ public:
     static float StepValue(int step, int steps, bool fadeIn);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
 
 private:
@@ -42,6 +46,7 @@ private:
 
     Engine::CanvasGroup* m_canvas = nullptr;
     Engine::CanvasGroup* m_logoCanvas = nullptr;
+    Engine::InputState* m_coveredInput = nullptr;
     bool m_fadeLogoFirst = true;
     float m_fadeDuration = 1.0f;
 };

@@ -15,6 +15,7 @@
 #include "Replays/ReplayLibrary.h"
 #include "Scenes/Game/GameScene.h"
 #include "Scenes/Game/GameScenes.h"
+#include "Scenes/Replays/ReplaysScene.h"
 
 namespace Zarnith
 {
@@ -49,7 +50,7 @@ GameLaunch ReplayTheatre::LaunchOf(const Scenario& scenario, const std::string& 
     return launch;
 }
 
-std::optional<std::string> ReplayTheatre::Watch(const std::string& replay)
+std::optional<std::string> ReplayTheatre::Watch(const std::string& replay, ChosenOn chosenOn)
 {
     if (Watching())
         return "A replay is playing already";
@@ -95,6 +96,7 @@ std::optional<std::string> ReplayTheatre::Watch(const std::string& replay)
     if (!std::filesystem::create_directories(*m_folder, error) || error)
         return "There is no room to watch the replay: " + error.message();
     launch.dataFolder = m_folder;
+    m_chosenOn = chosenOn;
     m_watching = true;
     // The watched game changes no choice of the player's (its playback judges with the replay's own
     // input offset).
@@ -117,7 +119,9 @@ void ReplayTheatre::Return()
     home.screen = GameActivity::MainMenu;
     home.playback = nullptr;
     home.overlay.reset();
-    home.openLeaderboard = true;
+    home.openLeaderboard = m_chosenOn == ChosenOn::Leaderboard;
+    if (m_chosenOn == ChosenOn::Replays)
+        home.overlay = ReplaysScene::kName;
     Open(std::move(home));
 }
 

@@ -20,7 +20,7 @@ struct Scenario;
 // around the replay (its settings, seed and input) on a data folder of its own ("replays/watching"
 // in the player's, emptied before each watch and when the game ends), so the watched run never touches the player's save,
 // replays or leaderboards; once it is over the game is built again as it was, on the player's
-// folder, and opens at the leaderboard.
+// folder, and opens at the leaderboard or the Replays screen, where the replay was chosen.
 class ReplayTheatre final : public IReplayTheatre, public std::enable_shared_from_this<ReplayTheatre>
 {
 public:
@@ -35,7 +35,7 @@ public:
 
     static constexpr const char* kFolderName = "watching";
 
-    std::optional<std::string> Watch(const std::string& replay) override;
+    std::optional<std::string> Watch(const std::string& replay, ChosenOn chosenOn) override;
     void Return() override;
     bool Watching() const override { return m_watching; }
 
@@ -47,6 +47,7 @@ private:
     Engine::SceneManager& m_scenes;
     GameLaunch m_home;
     std::optional<std::filesystem::path> m_folder; // the watched game's data folder, once there was one
+    ChosenOn m_chosenOn = ChosenOn::Leaderboard;
     bool m_watching = false;
     bool m_keptInMemory = false;
 };

@@ -350,7 +350,9 @@ Json PreferencesOf()
                 {"musicVolume", Preferences::MusicVolume()},
                 {"effectsVolume", Preferences::EffectsVolume()},
                 {"reducedMotion", Preferences::ReducedMotion()},
-                {"highContrast", Preferences::HighContrast()}};
+                {"highContrast", Preferences::HighContrast()},
+                {"controls", Preferences::Controls()},
+                {"tutorialSeen", Preferences::TutorialSeen()}};
 }
 
 Engine::Container* ContainerOf(Engine::SceneManager& scenes, const char* name);

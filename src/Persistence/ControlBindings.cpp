@@ -5,6 +5,7 @@
 
 #include "Persistence/Preferences.h"
 #include "Platform/Engine/Debug.h"
+#include "Platform/Engine/Gamepad.h"
 
 namespace Zarnith
 {
@@ -12,9 +13,35 @@ namespace
 {
 using Engine::KeyCode;
 
-constexpr ControlAction kAllActions[] = {ControlAction::Tap, ControlAction::Pause, ControlAction::Restart};
+constexpr ControlAction kAllActions[] = {ControlAction::Tap, ControlAction::Back, ControlAction::Pause,
+                                         ControlAction::Restart};
+constexpr std::string_view kPadPrefix = "pad:";
+constexpr std::string_view kNoPad = "pad:none";
 
 std::size_t IndexOf(ControlAction action) { return static_cast<std::size_t>(action); }
+
+bool IsPad(KeyCode key) { return Engine::Gamepad::ButtonOf(key).has_value(); }
+
+std::vector<KeyCode> DefaultKeys(ControlAction action)
+{
+    switch (action)
+    {
+    case ControlAction::Tap:
+    {
+        std::vector<KeyCode> keys;
+        for (int letter = 0; letter < 26; ++letter)
+            if ('A' + letter != 'R')
+                keys.push_back(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + letter));
+        keys.insert(keys.end(), {KeyCode::PadA, KeyCode::PadX, KeyCode::PadY, KeyCode::PadLeftShoulder,
+                                 KeyCode::PadRightShoulder});
+        return keys;
+    }
+    case ControlAction::Back: return {KeyCode::Escape, KeyCode::PadB, KeyCode::PadBack};
+    case ControlAction::Pause: return {KeyCode::Pause, KeyCode::PadStart};
+    case ControlAction::Restart: return {KeyCode::R, KeyCode::PadRightStick};
+    }
+    return {};
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -31,6 +58,7 @@ const char* ControlBindings::NameOf(ControlAction action)
     switch (action)
     {
     case ControlAction::Tap: return "tap";
+    case ControlAction::Back: return "back";
     case ControlAction::Pause: return "pause";
     case ControlAction::Restart: return "restart";
     }
@@ -41,6 +69,17 @@ std::optional<KeyCode> ControlBindings::KeyNamed(std::string_view name)
 {
     if (name == "Pause")
         return KeyCode::Pause;
+    if (name == "Escape")
+        return KeyCode::Escape;
+    if (name == "Backspace")
+        return KeyCode::Backspace;
+    if (name.substr(0, kPadPrefix.size()) == kPadPrefix)
+    {
+        const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOfName(name.substr(kPadPrefix.size()));
+        if (button && IsPad(Engine::Gamepad::KeyOf(*button)))
+            return Engine::Gamepad::KeyOf(*button);
+        return std::nullopt;
+    }
     if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
@@ -52,6 +91,12 @@ std::string ControlBindings::NameOf(KeyCode key)
 {
     if (key == KeyCode::Pause)
         return "Pause";
+    if (key == KeyCode::Escape)
+        return "Escape";
+    if (key == KeyCode::Backspace)
+        return "Backspace";
+    if (const std::optional<Engine::GamepadButton> button = Engine::Gamepad::ButtonOf(key))
+        return std::string(kPadPrefix) + std::string(Engine::Gamepad::TitleOf(*button));
     if (key >= KeyCode::A && key <= KeyCode::Z)
         return std::string(1, static_cast<char>('A' + (static_cast<int>(key) - static_cast<int>(KeyCode::A))));
     if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
@@ -62,11 +107,8 @@ std::string ControlBindings::NameOf(KeyCode key)
 ControlBindings ControlBindings::Defaults()
 {
     ControlBindings bindings;
-    for (char letter = 'A'; letter <= 'Z'; ++letter)
-        if (letter != 'R')
-            bindings.m_keys[IndexOf(ControlAction::Tap)].push_back(*KeyNamed(std::string_view(&letter, 1)));
-    bindings.m_keys[IndexOf(ControlAction::Pause)] = {KeyCode::Pause};
-    bindings.m_keys[IndexOf(ControlAction::Restart)] = {KeyCode::R};
+    for (ControlAction action : kAllActions)
+        bindings.m_keys[IndexOf(action)] = DefaultKeys(action);
     return bindings;
 }
 
@@ -90,12 +132,13 @@ ControlBindings ControlBindings::Parse(std::string_view text)
         const auto* action = std::find_if(std::begin(kAllActions), std::end(kAllActions),
                                           [&](ControlAction a) { return actionName == NameOf(a); });
         if (action == std::end(kAllActions))
-            throw std::invalid_argument("\"" + std::string(actionName) + "\" is no action (tap, pause, restart)");
+            throw std::invalid_argument("\"" + std::string(actionName) + "\" is no action (tap, back, pause, restart)");
         if (named[IndexOf(*action)])
             throw std::invalid_argument("\"" + std::string(actionName) + "\" is named twice");
         named[IndexOf(*action)] = true;
         std::vector<KeyCode>& keys = bindings.m_keys[IndexOf(*action)];
         keys.clear();
+        bool noPad = false;
         std::string_view list = entry.substr(equals + 1);
         while (!Trim(list).empty())
         {
@@ -103,13 +146,28 @@ ControlBindings ControlBindings::Parse(std::string_view text)
             const std::size_t space = std::min(list.find(' '), list.size());
             const std::string_view keyName = list.substr(0, space);
             list.remove_prefix(space);
+            if (keyName == kNoPad)
+            {
+                noPad = true;
+                continue;
+            }
             const std::optional<KeyCode> key = KeyNamed(keyName);
             if (!key)
                 throw std::invalid_argument("\"" + std::string(keyName) + "\" is no key the controls take");
             if (std::find(keys.begin(), keys.end(), *key) == keys.end())
                 keys.push_back(*key);
         }
+        const bool namesAPad = std::any_of(keys.begin(), keys.end(), IsPad);
+        if (noPad && namesAPad)
+            throw std::invalid_argument("\"" + std::string(actionName) + "\" names pad buttons and pad:none");
+        if (!noPad && !namesAPad)
+            for (KeyCode pad : DefaultKeys(*action))
+                if (IsPad(pad))
+                    keys.push_back(pad);
     }
+    if (!std::any_of(bindings.Keys(ControlAction::Back).begin(), bindings.Keys(ControlAction::Back).end(),
+                     [](KeyCode key) { return !IsPad(key); }))
+        throw std::invalid_argument("back has no key of the keyboard");
     // Checked once every action has its keys: defaults of an action left out count too.
     for (ControlAction action : kAllActions)
         for (KeyCode key : bindings.m_keys[IndexOf(action)])
@@ -128,6 +186,8 @@ std::string ControlBindings::Format() const
         if (!text.empty())
             text += "; ";
         text += std::string(NameOf(action)) + "=" + (Keys(action).empty() ? "" : KeysText(action));
+        if (std::none_of(Keys(action).begin(), Keys(action).end(), IsPad))
+            text += std::string(Keys(action).empty() ? "" : " ") + std::string(kNoPad);
     }
     return text;
 }
@@ -146,7 +206,7 @@ std::string ControlBindings::KeysText(ControlAction action) const
 std::optional<std::string> ControlBindings::Bind(ControlAction action, KeyCode key)
 {
     if (NameOf(key) == "?")
-        return std::string("Only letters, digits and Pause can be bound");
+        return std::string("Only letters, digits, Escape, Backspace, Pause and a pad's buttons can be bound");
     for (ControlAction other : kAllActions)
         if (other != action && Has(other, key))
             return NameOf(key) + " is already bound to " + NameOf(other);
@@ -154,6 +214,22 @@ std::optional<std::string> ControlBindings::Bind(ControlAction action, KeyCode k
     if (std::find(keys.begin(), keys.end(), key) == keys.end())
         keys.push_back(key);
     return std::nullopt;
+}
+
+std::string ControlBindings::Clear(ControlAction action)
+{
+    std::vector<KeyCode>& keys = m_keys[IndexOf(action)];
+    if (action != ControlAction::Back)
+    {
+        keys.clear();
+        return std::string("Nothing will ") + NameOf(action);
+    }
+    const auto lastKey = std::find_if(keys.rbegin(), keys.rend(), [](KeyCode key) { return !IsPad(key); });
+    if (lastKey == keys.rend() || keys.size() == 1)
+        return "Back needs a key: add another, then Clear";
+    const KeyCode kept = *lastKey;
+    keys = {kept};
+    return "Only " + NameOf(kept) + " goes back: back needs a key";
 }
 
 ControlBindings ControlBindings::Current()

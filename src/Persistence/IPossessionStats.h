@@ -10,6 +10,8 @@ namespace Zarnith
 {
 using UnlockedSkinsMap = std::map<Skinnable, std::vector<int>>;
 using LevelsCompletedMap = std::map<GameplayMode, std::vector<int>>;
+// The best score of each level played, by mode and level id.
+using LevelBestsMap = std::map<GameplayMode, std::map<int, int>>;
 
 // What the player owns: unlocked skins and completed levels (absent in a state never reset).
 class IPossessionStats : public virtual IStats

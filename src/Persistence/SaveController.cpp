@@ -29,6 +29,11 @@ void SaveController::Adopt(const Zarnith::State& loaded)
         m_state.MutableLevelsCompleted().emplace();
     CompletedList(GameplayMode::Normal);
     CompletedList(GameplayMode::Spiral);
+    // A selected skin that is not unlocked (a save from elsewhere) is drawn as the default one:
+    // the selection says so too, so the skins screen highlights what the field shows.
+    for (const Skinnable kind : {Skinnable::Eye, Skinnable::Bonus, Skinnable::Enemy, Skinnable::Thorn})
+        if (GetSelectedSkinId(kind) != 0 && !IsSkinUnlocked(kind, GetSelectedSkinId(kind)))
+            StoreSelection(kind, 0);
 }
 
 void SaveController::Load()
@@ -169,6 +174,13 @@ void SaveController::SelectSkin(Skinnable skinnable, int skinIndex)
         Save();
         return;
     }
+    StoreSelection(skinnable, skinIndex);
+    SelectedSkinChanged.Raise(skinnable, skinIndex);
+    Save();
+}
+
+void SaveController::StoreSelection(Skinnable skinnable, int skinIndex)
+{
     switch (skinnable)
     {
     case Skinnable::Thorn: m_state.SetThornSkinIndex(skinIndex); break;
@@ -176,8 +188,6 @@ void SaveController::SelectSkin(Skinnable skinnable, int skinIndex)
     case Skinnable::Eye: m_state.SetEyeSkinIndex(skinIndex); break;
     default: m_state.SetEnemySkinIndex(skinIndex); break;
     }
-    SelectedSkinChanged.Raise(skinnable, skinIndex);
-    Save();
 }
 
 int SaveController::GetSelectedSkinId(Skinnable skinnable) const
@@ -261,6 +271,19 @@ void SaveController::LockSkins(Skinnable skinnable, int minSkinIndex, int maxSki
     if (selected >= low && selected < maxSkinIndex)
         SelectSkin(skinnable, 0);
     Save();
+}
+
+std::optional<int> SaveController::LevelBest(const Level& level, GameplayMode mode) const
+{
+    return m_state.LevelBest(mode, level.Id());
+}
+
+bool SaveController::RecordLevelScore(const Level& level, GameplayMode mode, int score)
+{
+    if (!m_state.RaiseLevelBest(mode, level.Id(), score))
+        return false;
+    Save();
+    return true;
 }
 
 int SaveController::GetUnlockedSkinsCount(Skinnable skinnable)

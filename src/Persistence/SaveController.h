@@ -66,6 +66,11 @@ public:
 
     bool IsLevelComplete(const Level* level, GameplayMode mode) const;
     void CompleteLevel(const Level* level, GameplayMode mode);
+    // The level's best score in the mode; none before it was played to its end.
+    std::optional<int> LevelBest(const Level& level, GameplayMode mode) const override;
+    // A finished run of the level: its score becomes the level's best when it beats it, and is
+    // saved at once. True when it did.
+    bool RecordLevelScore(const Level& level, GameplayMode mode, int score);
     int GetCompletedLevelCount() const { return m_state.LevelsCompletedCount(); }
     int GetCompletedLevelCount(GameplayMode mode) const { return m_state.GetLevelsCompletedCount(mode); }
 
@@ -92,6 +97,7 @@ public:
 
 private:
     void Adopt(const Zarnith::State& loaded);
+    void StoreSelection(Skinnable skinnable, int skinIndex);
     // Reads the stored progress after it could not be read; false while it still cannot.
     bool ReadStoredAgain();
     void CollectOutcomes();

@@ -1,8 +1,10 @@
 #include "Persistence/State.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "Platform/Engine/Debug.h"
 
@@ -99,6 +101,34 @@ std::optional<std::map<Enum, std::vector<int>>> ReadMap(const Json& json, const 
         map[fromName(name)] = ReadIds(ids, key);
     return map;
 }
+// {"Normal": {"3": 42}}: each mode's levels by id, each with its best score (never negative).
+std::optional<LevelBestsMap> ReadLevelBests(const Json& json)
+{
+    constexpr const char* kKey = "m_levelBests";
+    const auto it = json.find(kKey);
+    if (it == json.end())
+        return std::nullopt;
+    if (!it->is_object())
+        throw std::invalid_argument(Engine::Debug::Format("{0} must be an object", kKey));
+    LevelBestsMap bests;
+    for (const auto& [modeName, levels] : it->items())
+    {
+        if (!levels.is_object())
+            throw std::invalid_argument(Engine::Debug::Format("{0} must hold an object of level ids", kKey));
+        std::map<int, int>& ofMode = bests[ModeFromName(modeName)];
+        for (const auto& [idText, best] : levels.items())
+        {
+            int levelId = 0;
+            const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), levelId);
+            if (error != std::errc() || end != idText.data() + idText.size())
+                throw std::invalid_argument(Engine::Debug::Format("{0} names a level \"{1}\" that is no id", kKey, idText));
+            ofMode[levelId] = ReadInteger<int>(best, kKey);
+            if (ofMode[levelId] < 0)
+                throw std::invalid_argument(Engine::Debug::Format("{0} holds a negative score", kKey));
+        }
+    }
+    return bests;
+}
 } // namespace
 
 State& State::operator=(const State& other)
@@ -109,6 +139,7 @@ State& State::operator=(const State& other)
     m_enemySkinIndex = other.m_enemySkinIndex;
     m_unlockedSkins = other.m_unlockedSkins;
     m_levelsCompleted = other.m_levelsCompleted;
+    m_levelBests = other.m_levelBests;
     m_gamesPlayed = other.m_gamesPlayed;
     m_score = other.m_score;
     m_bestScore = other.m_bestScore;
@@ -160,6 +191,10 @@ void State::Absorb(const State& session, std::int64_t secondsPerDay)
     m_longestChainKilled = std::max(m_longestChainKilled, session.m_longestChainKilled);
     MergeIds(m_unlockedSkins, session.m_unlockedSkins);
     MergeIds(m_levelsCompleted, session.m_levelsCompleted);
+    if (session.m_levelBests)
+        for (const auto& [mode, bests] : *session.m_levelBests)
+            for (const auto& [levelId, best] : bests)
+                RaiseLevelBest(mode, levelId, best);
     // A skin chosen in the session (every fresh state starts on skin 0) is the player's latest choice.
     for (auto [selected, chosen] : {std::pair{&m_eyeSkinIndex, session.m_eyeSkinIndex},
                                     {&m_thornSkinIndex, session.m_thornSkinIndex},
@@ -191,6 +226,28 @@ int State::SkinsUnlockedCount() const
         for (const auto& [skinnable, ids] : *m_unlockedSkins)
             count += static_cast<int>(ids.size());
     return count;
+}
+
+std::optional<int> State::LevelBest(GameplayMode mode, int levelId) const
+{
+    if (!m_levelBests)
+        return std::nullopt;
+    const auto bests = m_levelBests->find(mode);
+    if (bests == m_levelBests->end())
+        return std::nullopt;
+    const auto best = bests->second.find(levelId);
+    return best == bests->second.end() ? std::nullopt : std::optional<int>(best->second);
+}
+
+bool State::RaiseLevelBest(GameplayMode mode, int levelId, int score)
+{
+    const std::optional<int> best = LevelBest(mode, levelId);
+    if (best && *best >= score)
+        return false;
+    if (!m_levelBests)
+        m_levelBests.emplace();
+    (*m_levelBests)[mode][levelId] = score;
+    return true;
 }
 
 int State::GetLevelsCompletedCount(GameplayMode mode) const
@@ -240,6 +297,16 @@ void to_json(Json& json, const State& state)
     json["m_longestChainKilled"] = state.m_longestChainKilled;
     json["m_daysLoggedIn"] = state.m_daysLoggedIn;
     json["m_lastLoginTimestamp"] = state.m_lastLoginTimestamp;
+    if (state.m_levelBests)
+    {
+        Json& bests = json["m_levelBests"] = Json::object();
+        for (const auto& [mode, levels] : *state.m_levelBests)
+        {
+            Json& ofMode = bests[std::string(ModeName(mode))] = Json::object();
+            for (const auto& [levelId, best] : levels)
+                ofMode[std::to_string(levelId)] = best;
+        }
+    }
 }
 
 void from_json(const Json& json, State& state)
@@ -265,6 +332,7 @@ void from_json(const Json& json, State& state)
     ReadTotalIfPresent(json, "m_longestChainKilled", read.m_longestChainKilled);
     ReadIfPresent(json, "m_daysLoggedIn", read.m_daysLoggedIn);
     ReadIfPresent(json, "m_lastLoginTimestamp", read.m_lastLoginTimestamp);
+    read.m_levelBests = ReadLevelBests(json);
     state = read;
 }
 } // namespace Zarnith

@@ -40,6 +40,10 @@ public:
         return m_levelsCompleted ? &*m_levelsCompleted : nullptr;
     }
     std::optional<LevelsCompletedMap>& MutableLevelsCompleted() { return m_levelsCompleted; }
+    // A save from before levels kept their bests has none.
+    std::optional<int> LevelBest(GameplayMode mode, int levelId) const;
+    // True when the score beat the level's best (or it had none) and is now its best.
+    bool RaiseLevelBest(GameplayMode mode, int levelId, int score);
 
     std::int64_t GamesPlayed() const override { return m_gamesPlayed; }
     void SetGamesPlayed(std::int64_t value) { m_gamesPlayed = value; }
@@ -89,6 +93,7 @@ private:
     int m_enemySkinIndex = 0;
     std::optional<UnlockedSkinsMap> m_unlockedSkins;
     std::optional<LevelsCompletedMap> m_levelsCompleted;
+    std::optional<LevelBestsMap> m_levelBests; // stored last, and only once a level has a best
     std::int64_t m_gamesPlayed = 0;
     std::int64_t m_score = 0;
     std::int64_t m_bestScore = 0;

@@ -40,25 +40,29 @@ void QuestResolver::AwardSkins(const IStats& stats, QuestContext context)
 
 GameplayResult QuestResolver::AwardGameplay(GameplayState& state)
 {
+    const GameplayResult result = ResultOf(state);
+    const auto* stats = dynamic_cast<const GameplayStats*>(state.Stats());
+    // Any run unlocks the skins whose quest is one of its kind ("a chain of 12 in one level").
+    AwardSkins(*stats, QuestContext::Gameplay);
+    // Whatever the outcome, the score a level run reached may be the level's best.
+    if (state.IsLevel())
+        m_saveController.RecordLevelScore(*state.Level(), stats->Mode(), static_cast<int>(stats->Score()));
+    if (result == GameplayResult::LevelCompleted)
+        m_saveController.CompleteLevel(state.Level(), stats->Mode());
+    return result;
+}
+
+GameplayResult QuestResolver::ResultOf(const GameplayState& state)
+{
     const auto* stats = dynamic_cast<const GameplayStats*>(state.Stats());
     if (stats == nullptr)
         throw std::logic_error("QuestResolver: the gameplay state carries no GameplayStats");
-    // Any run unlocks the skins whose quest is one of its kind ("a chain of 12 in one level").
-    AwardSkins(*stats, QuestContext::Gameplay);
-    if (state.IsLevel())
-        return AwardLevel(*state.Level(), *stats);
-    return GameplayResult::SurvivalLost;
-}
-
-GameplayResult QuestResolver::AwardLevel(const Level& level, const GameplayStats& stats)
-{
-    if (stats.Deaths() > 0)
+    if (!state.IsLevel())
+        return GameplayResult::SurvivalLost;
+    if (stats->Deaths() > 0)
         return GameplayResult::LevelLost;
-    if (QuestUtility::IsQuestComplete(level.Quest(), stats, QuestContext::Gameplay))
-    {
-        m_saveController.CompleteLevel(&level, stats.Mode());
+    if (QuestUtility::IsQuestComplete(state.Level()->Quest(), *stats, QuestContext::Gameplay))
         return GameplayResult::LevelCompleted;
-    }
     return GameplayResult::LevelFailed;
 }
 } // namespace Zarnith

@@ -18,11 +18,12 @@ public:
 
     // Decides a finished run's result; called before its game over while the result is in progress.
     GameplayResult AwardGameplay(GameplayState& state) override;
+    // The result alone, awarding nothing: a level is completed when its quest is.
+    static GameplayResult ResultOf(const GameplayState& state);
 
 private:
     void CheckGlobalSkinQuests();
     void AwardSkins(const IStats& stats, QuestContext context);
-    GameplayResult AwardLevel(const Level& level, const class GameplayStats& stats);
 
     SaveController& m_saveController;
     const SkinDatabase& m_skinDatabase;

@@ -7,6 +7,7 @@
 #include "Gameplay/Core/PauseController.h"
 #include "Platform/Ads/VideoAds.h"
 #include "Platform/Engine/Debug.h"
+#include "Replays/Replay.h"
 
 namespace Zarnith
 {
@@ -19,6 +20,25 @@ constexpr double kSlack = 1e-6;
 InputScript::InputScript(std::vector<double> taps, std::vector<Pause> pauses, std::vector<Answer> answers)
     : m_taps(std::move(taps)), m_pauses(std::move(pauses)), m_answers(std::move(answers))
 {
+}
+
+std::shared_ptr<InputScript> InputScript::Of(const Replay& replay)
+{
+    std::vector<double> taps;
+    for (std::int64_t tap : replay.taps)
+        taps.push_back(Replay::Seconds(tap));
+    std::vector<Pause> pauses;
+    for (const Replay::Pause& pause : replay.pauses)
+        pauses.push_back(Pause{Replay::Seconds(pause.from), Replay::Seconds(pause.to)});
+    std::vector<Answer> answers;
+    for (const Replay::Answer& answer : replay.answers)
+        answers.push_back(Answer{answer.action, Replay::Seconds(answer.at),
+                                 answer.action == RestartAction::Continue ? std::optional(answer.video) : std::nullopt});
+    auto script = std::make_shared<InputScript>(std::move(taps), std::move(pauses), std::move(answers));
+    script->JudgeWithInputOffset(Replay::Seconds(replay.inputOffset));
+    if (replay.abandonedAt)
+        script->AbandonAt(Replay::Seconds(*replay.abandonedAt));
+    return script;
 }
 
 InputScript::~InputScript() { Detach(); }
@@ -81,7 +101,7 @@ void InputScript::OnFrameStage(Engine::FrameStage)
     for (; m_nextTap < m_taps.size() && m_taps[m_nextTap] <= *elapsed + kSlack; ++m_nextTap)
     {
         const double at = *m_start + m_taps[m_nextTap];
-        input.QueuePointerDown(centre, 0, at);
+        input.QueuePointerDown(centre, 0, at, Engine::PointerButton::Left, Engine::InputSource::Script);
         input.QueuePointerUp(centre, 0, at);
     }
     for (; m_nextPauseEdge < 2 * m_pauses.size(); ++m_nextPauseEdge)

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ class VideoAds;
 
 namespace Zarnith
 {
+struct Replay;
 class GameplayState;
 class IContinueOffer;
 class PauseController;
@@ -43,6 +45,8 @@ public:
 
     // Taps land at the centre of the screen, on the play field.
     InputScript(std::vector<double> taps, std::vector<Pause> pauses, std::vector<Answer> answers);
+    // The input of a recorded run, judged with its input offset and given up where it was.
+    static std::shared_ptr<InputScript> Of(const Replay& replay);
     ~InputScript() override;
     InputScript(const InputScript&) = delete;
     InputScript& operator=(const InputScript&) = delete;

@@ -28,35 +28,54 @@ std::filesystem::path ReplayLibrary::PathFor(const Replay& replay) const
     return m_folder / (name + Replay::kExtension);
 }
 
+ReplayLibrary::Listed ReplayLibrary::ReadListed(const std::filesystem::path& file, Engine::FileSystem& fileSystem)
+{
+    Listed listed{file, std::nullopt, {}, false};
+    const std::optional<std::string> bytes = fileSystem.ReadAll(file, Replay::kLongestFile);
+    if (!bytes)
+    {
+        listed.problem = "the file cannot be read";
+        return listed;
+    }
+    try
+    {
+        listed.replay = Replay::Parse(*bytes);
+    }
+    catch (const ReplayError& problem)
+    {
+        listed.problem = problem.what();
+    }
+    return listed;
+}
+
 std::vector<ReplayLibrary::Entry> ReplayLibrary::Read(const std::vector<std::filesystem::path>& files,
                                                       Engine::FileSystem& fileSystem)
 {
     std::vector<Entry> entries;
     for (const std::filesystem::path& file : files)
     {
-        const std::optional<std::string> bytes = fileSystem.ReadAll(file, Replay::kLongestFile);
-        if (!bytes)
-            continue;
-        try
-        {
-            entries.push_back(Entry{file, Replay::Parse(*bytes)});
-        }
-        catch (const ReplayError& problem)
-        {
-            Engine::Debug::LogWarning("The replay {0} is skipped: {1}", file.string(), problem.what());
-        }
+        Listed listed = ReadListed(file, fileSystem);
+        if (listed.replay)
+            entries.push_back(Entry{file, std::move(*listed.replay)});
+        else
+            Engine::Debug::LogWarning("The replay {0} is skipped: {1}", file.string(), listed.problem);
     }
     return entries;
 }
 
-std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
+std::vector<std::filesystem::path> ReplayLibrary::BestFiles() const
 {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& file : std::filesystem::directory_iterator(m_folder, error))
         if (file.path().extension() == Replay::kExtension)
             files.push_back(file.path());
-    std::vector<Entry> entries = Read(files, m_files);
+    return files;
+}
+
+std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
+{
+    std::vector<Entry> entries = Read(BestFiles(), m_files);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         const std::string boardA = a.replay.Board();
         const std::string boardB = b.replay.Board();
@@ -146,5 +165,31 @@ std::vector<ReplayLibrary::Entry> ReplayLibrary::Recent() const
     for (const auto& [sequence, file] : RecentFiles())
         files.insert(files.begin(), file);
     return Read(files, m_files);
+}
+
+std::vector<ReplayLibrary::Listed> ReplayLibrary::Catalogue() const
+{
+    std::vector<Listed> listed;
+    for (Entry& entry : List())
+        listed.push_back(Listed{std::move(entry.path), std::move(entry.replay), {}, false});
+    for (const std::filesystem::path& file : BestFiles())
+        if (Listed best = ReadListed(file, m_files); !best.replay)
+            listed.push_back(std::move(best));
+    std::vector<std::pair<long, std::filesystem::path>> recent = RecentFiles();
+    for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+    {
+        listed.push_back(ReadListed(it->second, m_files));
+        listed.back().recent = true;
+    }
+    return listed;
+}
+
+bool ReplayLibrary::Remove(const std::filesystem::path& file)
+{
+    // Only a replay of this library, named as its lists name them: never a path from elsewhere.
+    const std::filesystem::path folder = file.parent_path();
+    if (file.extension() != Replay::kExtension || (folder != m_folder && folder != m_folder / kRecentFolderName))
+        return false;
+    return m_files.Remove(file);
 }
 } // namespace Zarnith

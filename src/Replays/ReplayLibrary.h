@@ -29,6 +29,14 @@ public:
         std::filesystem::path path;
         Replay replay;
     };
+    // A kept file as a list of them shows it: its replay, or why it does not read.
+    struct Listed
+    {
+        std::filesystem::path path;
+        std::optional<Replay> replay;
+        std::string problem;
+        bool recent = false;
+    };
 
     ReplayLibrary(std::filesystem::path dataFolder, Engine::FileSystem& files);
 
@@ -41,6 +49,12 @@ public:
     std::vector<Entry> List() const;
     // The last runs that read, newest first.
     std::vector<Entry> Recent() const;
+    // Every kept file: the bests as List orders them, then those of them that do not read, then the
+    // recent runs newest first, those that do not read in their places.
+    std::vector<Listed> Catalogue() const;
+    // Deletes this one kept file; a path that is no replay of this library is refused. Answers
+    // whether the file went.
+    bool Remove(const std::filesystem::path& file);
     const std::filesystem::path& Folder() const { return m_folder; }
     // The bytes of a kept file as they are, or none when it cannot be read.
     std::optional<std::string> Read(const std::filesystem::path& file) const;
@@ -49,6 +63,8 @@ private:
     std::vector<Entry> Board(const std::string& board) const;
     // The recent files in the order they were kept, oldest first, with their sequence numbers.
     std::vector<std::pair<long, std::filesystem::path>> RecentFiles() const;
+    std::vector<std::filesystem::path> BestFiles() const;
+    static Listed ReadListed(const std::filesystem::path& file, Engine::FileSystem& fileSystem);
     static std::vector<Entry> Read(const std::vector<std::filesystem::path>& files, Engine::FileSystem& fileSystem);
     std::filesystem::path PathFor(const Replay& replay) const;
     static bool Better(const Replay& a, const Replay& b);

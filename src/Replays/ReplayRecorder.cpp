@@ -181,7 +181,7 @@ void ReplayRecorder::OnPhaseChanged(GameplayPhase phase)
 // A practice run is no run of the level: it is neither kept nor sent anywhere.
 void ReplayRecorder::Finish()
 {
-    if (m_practice == nullptr)
+    if (m_practice == nullptr && m_keeps)
         m_session.Finish(m_replay);
 }
 

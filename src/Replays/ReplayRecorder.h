@@ -53,6 +53,8 @@ public:
     Replay Current() const;
     // A run stopped before its end still keeps its replay, claiming what it reached so far.
     void FinishInProgress();
+    // A run watched again: it is the same run, which was kept when it was played.
+    void KeepNothing() { m_keeps = false; }
 
 private:
     // Ten minutes of taps eight times a second.
@@ -95,6 +97,7 @@ private:
     std::optional<LevelSource> m_level;
     InputSystem* m_input = nullptr;
 
+    bool m_keeps = true;
     bool m_recording = false;
     double m_start = 0.0;
     GameplayPhase m_phase = GameplayPhase::None;

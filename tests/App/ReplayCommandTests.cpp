@@ -34,7 +34,13 @@ TEST(ReplayCommands, TheGameKeepsVerifiesAndRefusesReplays)
     const TestSupport::ProcessResult listed = RunGame("--list-replays --data-dir " + data.string());
     ASSERT_EQ(listed.exitCode, 0) << listed.err;
     const Json list = Json::parse(listed.out);
-    ASSERT_EQ(list.size(), 1u);
+    // The best of its board, then the same run among the recent ones.
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["kept"], "best");
+    EXPECT_EQ(list[1]["kept"], "recent");
+    EXPECT_NE(list[1]["path"].get<std::string>().find("recent"), std::string::npos);
+    for (const char* field : {"mode", "level", "gameplayMode", "board", "score", "date"})
+        EXPECT_EQ(list[1][field], list[0][field]) << field;
     EXPECT_EQ(list[0]["mode"], "Level");
     EXPECT_EQ(list[0]["level"], 2);
     EXPECT_EQ(list[0]["board"], "level-2-normal");
@@ -83,7 +89,7 @@ TEST(ReplayCommands, TheGameKeepsVerifiesAndRefusesReplays)
         RunGame("--replay " + replay.string() + " --screenshot " + picture.string() + " --frames 400");
     EXPECT_EQ(watched.exitCode, 0) << watched.err;
     EXPECT_TRUE(std::filesystem::exists(picture));
-    EXPECT_EQ(Json::parse(RunGame("--list-replays --data-dir " + data.string()).out).size(), 1u);
+    EXPECT_EQ(Json::parse(RunGame("--list-replays --data-dir " + data.string()).out).size(), 2u);
 }
 
 // Every kind of run the game records, played through a scenario at 60 frames a second, leaves a
@@ -111,7 +117,7 @@ TEST_P(EveryRecordedRun, VerifiesToItsOwnStateHashAtAnyFrameRate)
     ASSERT_EQ(run["result"], GetParam().result);
 
     const Json list = Json::parse(RunGame("--list-replays --data-dir " + data.string()).out);
-    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list.size(), 2u); // the best, and the same run among the recent
     const std::string replay = list[0]["path"].get<std::string>();
     for (const char* frameRate : {"30", "60", "240"})
     {

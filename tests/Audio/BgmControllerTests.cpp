@@ -168,3 +168,23 @@ TEST_F(BgmFixture, SurvivalMusicFollowsThePhases)
         game.MainMenu();
     }
 }
+
+// Back from a pause on "Tap to start" the run keeps its track; a new run moves on to the next.
+TEST_F(BgmFixture, SurvivalKeepsItsTrackThroughAPauseBeforeTheFirstTap)
+{
+    Preferences::SetAudio(true);
+    Preferences::SetAudioType(AudioType::Music);
+    game.PlaySurvival();
+    Calls();
+    AudioTests::TestHost host(nullptr);
+    Zarnith::GameplayState state(&host, nullptr);
+    Zarnith::SurvivalBgmSystem survival(state, playlists);
+    state.SetPhase(Zarnith::GameplayPhase::Setup);
+    state.SetPhase(Zarnith::GameplayPhase::Pause);
+    state.ResumeInto(Zarnith::GameplayPhase::Setup);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"start play_a"});
+    state.SetPhase(Zarnith::GameplayPhase::Pause);
+    state.SetPhase(Zarnith::GameplayPhase::Setup);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"crossfade play_b"});
+    game.MainMenu();
+}

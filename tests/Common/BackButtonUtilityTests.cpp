@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "Common/BackButtonUtility.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/InputField.h"
 #include "Support/FrameDriver.h"
 
 using namespace Moltrask;
@@ -13,11 +15,11 @@ namespace
 class BackButtonTest : public ::testing::Test
 {
 protected:
-    void PressBack()
+    void PressBack(Engine::KeyCode key = Engine::KeyCode::Escape)
     {
-        driver.App().GetInput().QueueKeyDown(Engine::KeyCode::Escape);
+        driver.App().GetInput().QueueKeyDown(key);
         driver.Frame();
-        driver.App().GetInput().QueueKeyUp(Engine::KeyCode::Escape);
+        driver.App().GetInput().QueueKeyUp(key);
         driver.Frame();
     }
     void TearDown() override
@@ -92,4 +94,31 @@ TEST_F(BackButtonTest, MoveToBackgroundQuitsOnDesktop)
 {
     BackButtonUtility::MoveToBackground();
     EXPECT_TRUE(driver.App().IsQuitting());
+}
+
+// The back key is whichever keys the input has for it; a text field with the focus keeps the keys it
+// types, while Escape and a pad's buttons go back there too.
+TEST_F(BackButtonTest, TheBackKeysAreTheInputsAndATextFieldKeepsWhatItTypes)
+{
+    using Engine::KeyCode;
+    int calls = 0;
+    BackButtonUtility::PushHandler([&] { ++calls; });
+    driver.App().GetInput().SetBackKeys({KeyCode::Backspace, KeyCode::Q, KeyCode::PadY});
+    PressBack(KeyCode::Escape);
+    EXPECT_EQ(calls, 0);
+    for (KeyCode key : {KeyCode::Backspace, KeyCode::Q, KeyCode::PadY})
+        PressBack(key);
+    EXPECT_EQ(calls, 3);
+
+    Engine::InputField& field = scene.CreateObject("Field").AddComponent<Engine::InputField>();
+    field.Focus();
+    PressBack(KeyCode::Backspace);
+    PressBack(KeyCode::Q);
+    EXPECT_EQ(calls, 3);
+    PressBack(KeyCode::PadY);
+    EXPECT_EQ(calls, 4);
+    driver.App().GetInput().SetBackKeys({KeyCode::Escape});
+    PressBack(KeyCode::Escape);
+    EXPECT_EQ(calls, 5);
+    field.Blur();
 }

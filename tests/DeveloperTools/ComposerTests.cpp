@@ -15,6 +15,7 @@
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/UI/InputField.h"
+#include "Platform/Engine/UI/Text.h"
 #include "Scenes/LevelComposer/LevelComposerScene.h"
 #include "Scenes/RhythmComposer/RhythmComposerScene.h"
 #include "Support/ChildProcess.h"
@@ -191,4 +192,80 @@ TEST_F(Composer, AKeyScriptedLevelIsPlayedByTheGame)
     EXPECT_EQ(report["stats"]["BonusCollected"], 2) << report["stats"].dump();
     EXPECT_EQ(report["stats"]["EnemiesKilled"], 1) << report["stats"].dump();
     EXPECT_EQ(report["stats"]["Deaths"], 0) << report["stats"].dump();
+}
+
+// A rhythm file that does not read (an unknown token; CR LF line ends, which the format does not
+// take) leaves the rhythm and its cursor as they were and says why on screen, so the keys edit on;
+// so does a missing file. A good file then loads.
+TEST_F(Composer, ARhythmFileThatDoesNotReadLeavesTheRhythmAsItWas)
+{
+    auto& composer = Open<RhythmComposerController>(RhythmComposerScene::kName);
+    Engine::Text& status = *driver.App().GetSceneManager().GetScene(RhythmComposerScene::kName)->Find("StatusText")->GetComponent<Engine::Text>();
+    TypeId("7");
+    Keys({"Z", "Z", "X", "Space", "Z"});
+    const std::vector<RythmEntity> typed = composer.Rhythm();
+    struct Case
+    {
+        const char* file;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"E e B\n", "Rhythm07.txt not loaded: Invalid entity e"},
+                          Case{"E E\r\nB _\r\n", "(its lines end in CR LF: save it with LF alone)"},
+                          Case{nullptr, "There is no Rhythm07.txt: nothing loaded"}})
+    {
+        SCOPED_TRACE(c.shown);
+        const std::filesystem::path file = folder.Data() / "Rhythm07.txt";
+        std::filesystem::remove(file);
+        if (c.file != nullptr)
+            Engine::FileSystem::Default().WriteAtomic(file, c.file, false);
+        composer.Load();
+        EXPECT_EQ(composer.Rhythm(), typed);
+        EXPECT_EQ(composer.Cursor(), 5);
+        EXPECT_NE(composer.Status().find(c.shown), std::string::npos) << composer.Status();
+        EXPECT_EQ(status.GetText(), composer.Status());
+    }
+    Keys({"Back", "Back", "Z"}); // at the end of the rhythm kept, as before the load
+    const std::vector<RythmEntity> edited{RythmEntity::Enemy, RythmEntity::Enemy, RythmEntity::Bonus, RythmEntity::Enemy};
+    EXPECT_EQ(composer.Rhythm(), edited);
+
+    Engine::FileSystem::Default().WriteAtomic(folder.Data() / "Rhythm07.txt", " E B\n_\n", false);
+    composer.Load();
+    const std::vector<RythmEntity> loaded{RythmEntity::Enemy, RythmEntity::Bonus, RythmEntity::Pause};
+    EXPECT_EQ(composer.Rhythm(), loaded);
+    EXPECT_EQ(composer.Cursor(), 3);
+    EXPECT_EQ(composer.Status(), "Loaded Rhythm07.txt: 3 beats");
+    composer.Save();
+    EXPECT_EQ(composer.Status(), "Saved Rhythm07.txt");
+}
+
+// Play holds one birth per corner a beat: adding a second type at a corner of the selected move is
+// refused with a message, a file that has one loads with a warning and is not saved back, and a
+// file that does not read leaves the moves as they were.
+TEST_F(Composer, TheLevelComposerRefusesASecondBirthAtOneCorner)
+{
+    auto& composer = Open<ComposerController>(LevelComposerScene::kName);
+    TypeId("2");
+    composer.AddEnemyTopLeft();
+    composer.Add(EnemyType::Good, SpawnLocation::TopLeft, true); // Shift+click Bonus A
+    EXPECT_EQ(LevelUtility::LevelToString(composer.Moves()), "A1\n");
+    EXPECT_EQ(composer.Status(), "Move 1 sends from corner A already: one birth per corner a beat");
+    composer.Add(EnemyType::Good, SpawnLocation::BottomRight, true); // another corner joins
+    EXPECT_EQ(LevelUtility::LevelToString(composer.Moves()), "A1D0\n");
+    composer.Save();
+    EXPECT_EQ(composer.Status(), "Saved Level02.txt");
+    composer.Play(); // alone, with no game around it
+    EXPECT_EQ(composer.Status(), "Play needs the game around the composer: open it with --scene");
+
+    const std::filesystem::path file = folder.Data() / "Level02.txt";
+    Engine::FileSystem::Default().WriteAtomic(file, "P A1A0 B1\n", false);
+    composer.Load();
+    EXPECT_EQ(composer.Status(), "Loaded Level02.txt: 3 moves; move 2 sends two from corner A, which the game cannot play");
+    composer.Save();
+    EXPECT_EQ(composer.Status(), "Level02.txt not saved: move 2 sends two from corner A, which the game cannot play");
+    EXPECT_EQ(*Engine::FileSystem::Default().ReadAll(file), "P A1A0 B1\n");
+
+    Engine::FileSystem::Default().WriteAtomic(file, "A1 Bx\n", false);
+    composer.Load();
+    EXPECT_EQ(LevelUtility::LevelToString(composer.Moves()), "P A1A0 B1\n");
+    EXPECT_NE(composer.Status().find("Level02.txt not loaded: Unknown move Bx"), std::string::npos) << composer.Status();
 }

@@ -96,6 +96,32 @@ TEST(FlowScenario, EscapeOnTheMainMenuAsksBeforeQuitting)
     EXPECT_EQ(Names(report, "ActivityChanged"), std::vector<std::string>{"MainMenu"});
 }
 
+// Presses under the startup logo reach nobody: the tutorial beneath it is still up when the logo
+// has gone, and it counts as seen only once the player could see it.
+TEST(FlowScenario, NoInputReachesTheTutorialUnderTheStartupLogo)
+{
+    const char* underTheLogo = R"({"time": 0.9, "back": true}, {"time": 0.92, "key": "Return"}, {"time": 0.94, "tap": true})";
+    const auto tutorial = [](const Json& report) {
+        std::vector<std::pair<double, std::string>> events;
+        for (const auto& entry : report["screens"])
+            if (entry["name"] == "TutorialPopup")
+                events.emplace_back(entry["time"].get<double>(), entry["event"]);
+        return events;
+    };
+    const Json covered = RunInProcess(std::string(R"({"mode": "Game", "maxSeconds": 1.0, "actions": [)") +
+                                      underTheLogo + "]}");
+    ASSERT_EQ(tutorial(covered).size(), 1u) << covered["screens"].dump();
+    EXPECT_EQ(tutorial(covered)[0].second, "PopupShown");
+    EXPECT_FALSE(covered["preferences"]["tutorialSeen"].get<bool>());
+
+    const Json later = RunInProcess(std::string(R"({"mode": "Game", "actions": [)") + underTheLogo +
+                                    R"(, {"time": 3.0, "press": "Continue"}]})");
+    EXPECT_TRUE(ErrorsBut(later, kFreshSave).empty()) << later["errors"].dump();
+    ASSERT_EQ(tutorial(later).size(), 2u) << later["screens"].dump();
+    EXPECT_EQ(tutorial(later)[1], (std::pair<double, std::string>{3.0, "PopupHidden"}));
+    EXPECT_TRUE(later["preferences"]["tutorialSeen"].get<bool>());
+}
+
 TEST(FlowScenario, AButtonThatIsNotOnScreenIsAnErrorAndTheRunGoesOn)
 {
     const Json report = RunInProcess(R"({"mode": "Game", "actions": [

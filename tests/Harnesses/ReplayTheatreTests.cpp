@@ -48,7 +48,7 @@ TEST(ReplayTheatre, AReplayItCannotPlayIsRefusedWithItsReasonAndTheGameStays)
                           Case{otherVersion.Encode(), "another version"}, Case{customLevel.Encode(), "does not have"},
                           Case{badSettings.Encode(), "settings cannot be played"}})
     {
-        const std::optional<std::string> refused = theatre->Watch(c.bytes);
+        const std::optional<std::string> refused = theatre->Watch(c.bytes, IReplayTheatre::ChosenOn::Leaderboard);
         ASSERT_TRUE(refused.has_value()) << c.reason;
         EXPECT_NE(refused->find(c.reason), std::string::npos) << *refused;
         EXPECT_FALSE(theatre->Watching());

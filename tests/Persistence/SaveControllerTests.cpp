@@ -414,6 +414,77 @@ TEST_F(SaveControllerTest, ALoadedSaveMissingEntriesIsCompletedWithoutLosingAnyt
     EXPECT_EQ(SaveController(m_manager).GetCompletedLevelCount(), 1);
 }
 
+// A save that selects a skin it has not unlocked loads with the default skin selected, the one the
+// field draws; the unlocked ones stay selected, nothing is lost and loading writes nothing.
+TEST_F(SaveControllerTest, ASelectedSkinThatIsLockedLoadsAsTheDefault)
+{
+    Engine::Paths::SetPersistentDataFolder(m_folder.Data());
+    Moltrask::Persistence::StateManagerConfiguration::SetEncryptData(false);
+    TemporaryDataFolder::Write(SavePath(), R"({"m_eyeSkinIndex": 3, "m_bonusSkinIndex": 1, "m_enemySkinIndex": 2,
+        "m_thornSkinIndex": 0, "m_unlockedSkins": {"Eye": [0, 1], "Bonus": [0, 1], "Enemy": [0]}})");
+    SaveController controller(m_manager);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Eye), 0);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Bonus), 1);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Enemy), 0);
+    EXPECT_EQ(controller.GetSelectedSkinId(Skinnable::Thorn), 0);
+    EXPECT_EQ(controller.State().SkinsUnlockedCount(), 5);
+    EXPECT_EQ(Writes(controller), 0);
+}
+
+// A save from before levels kept their bests loads with none and keeps the rest; a best is kept
+// per level and mode, only a higher score replaces it, and it is written at once (last in the
+// file, so an older build still reads the save).
+TEST_F(SaveControllerTest, LevelBestsComeToOldSavesAndOnlyAHigherScoreReplacesOne)
+{
+    Engine::Paths::SetPersistentDataFolder(m_folder.Data());
+    Moltrask::Persistence::StateManagerConfiguration::SetEncryptData(false);
+    TemporaryDataFolder::Write(SavePath(), R"({"m_bestScore": 70, "m_levelsCompleted": {"Normal": [3]}})");
+    Level three;
+    three.SetId(3);
+    Level four;
+    four.SetId(4);
+    {
+        SaveController controller(m_manager);
+        EXPECT_FALSE(controller.LevelBest(three, GameplayMode::Normal).has_value());
+        EXPECT_TRUE(controller.IsLevelComplete(&three, GameplayMode::Normal));
+        const int writes = Writes(controller);
+        EXPECT_TRUE(controller.RecordLevelScore(three, GameplayMode::Normal, 42));
+        EXPECT_EQ(Writes(controller), writes + 1);
+        EXPECT_FALSE(controller.RecordLevelScore(three, GameplayMode::Normal, 42));
+        EXPECT_FALSE(controller.RecordLevelScore(three, GameplayMode::Normal, 17));
+        EXPECT_EQ(Writes(controller), writes + 1);
+        EXPECT_TRUE(controller.RecordLevelScore(three, GameplayMode::Spiral, 0));
+        EXPECT_TRUE(controller.RecordLevelScore(four, GameplayMode::Normal, 9));
+        controller.Flush();
+    }
+    const std::string stored = TemporaryDataFolder::Read(SavePath());
+    EXPECT_GT(stored.find("\"m_levelBests\""), stored.find("\"m_lastLoginTimestamp\"")) << stored;
+    SaveController again(m_manager);
+    EXPECT_EQ(again.LevelBest(three, GameplayMode::Normal), 42);
+    EXPECT_EQ(again.LevelBest(three, GameplayMode::Spiral), 0);
+    EXPECT_EQ(again.LevelBest(four, GameplayMode::Normal), 9);
+    EXPECT_FALSE(again.LevelBest(four, GameplayMode::Spiral).has_value());
+    EXPECT_EQ(again.BestScore(), 70);
+    EXPECT_TRUE(again.IsLevelComplete(&three, GameplayMode::Normal));
+}
+
+// A session played while the stored progress could not be read adds its level bests to it.
+TEST(State, AbsorbingASessionKeepsTheHigherBestOfEachLevel)
+{
+    State stored;
+    stored.RaiseLevelBest(GameplayMode::Normal, 3, 42);
+    stored.RaiseLevelBest(GameplayMode::Normal, 5, 10);
+    State session;
+    session.Reset();
+    session.RaiseLevelBest(GameplayMode::Normal, 3, 30);
+    session.RaiseLevelBest(GameplayMode::Normal, 5, 12);
+    session.RaiseLevelBest(GameplayMode::Spiral, 1, 7);
+    stored.Absorb(session, SaveController::kSecondsPerDay);
+    EXPECT_EQ(stored.LevelBest(GameplayMode::Normal, 3), 42);
+    EXPECT_EQ(stored.LevelBest(GameplayMode::Normal, 5), 12);
+    EXPECT_EQ(stored.LevelBest(GameplayMode::Spiral, 1), 7);
+}
+
 TEST(State, RejectsValuesThatDoNotFit)
 {
     const char* documents[] = {
@@ -424,6 +495,12 @@ TEST(State, RejectsValuesThatDoNotFit)
         R"({"m_score": 1.5})",
         R"({"m_unlockedSkins": {"Hat": [0]}})",
         R"({"m_levelsCompleted": {"Normal": ["1"]}})",
+        R"({"m_levelBests": {"Normal": {"3": -1}}})",
+        R"({"m_levelBests": {"Normal": {"three": 4}}})",
+        R"({"m_levelBests": {"Normal": {"3x": 4}}})",
+        R"({"m_levelBests": {"Sideways": {"3": 4}}})",
+        R"({"m_levelBests": {"Normal": [4]}})",
+        R"({"m_levelBests": [4]})",
         R"([1, 2])",
     };
     for (const char* document : documents)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,4 +66,53 @@ TEST(ReplayLibrary, TheLastFiftyRunsAreKeptBesidesTheBestsOldestDroppedFirst)
     EXPECT_TRUE(std::filesystem::exists(stray));
     EXPECT_EQ(library.Recent().size(), ReplayLibrary::kRecentRunsKept);
     EXPECT_EQ(library.Recent().back().replay.runId, FinishedRun(3, 0).runId);
+}
+
+// The catalogue lists the bests, then the files among them that do not read (each saying why),
+// then the recent runs newest first; removing one file removes that file alone, and a path that is
+// no replay of the library is refused whatever it names.
+TEST(ReplayLibrary, TheCatalogueShowsDamagedFilesAndRemoveTakesOnlyThatFile)
+{
+    const Engine::TemporaryFolder folder("zarnith-library-test-");
+    ReplayLibrary library(folder.Path(), Engine::FileSystem::Default());
+    const Replay best = FinishedRun(1, 100);
+    ASSERT_TRUE(library.Keep(best));
+    ASSERT_TRUE(library.KeepRecent(best));
+    ASSERT_TRUE(library.KeepRecent(FinishedRun(2, 5)));
+    std::ofstream(library.Folder() / "level-9-normal.zreplay") << "{\"format\": \"zarnith-replay\"";
+    std::ofstream(library.Folder() / "recent" / "000003-broken.zreplay") << "\x01\x02";
+    const std::filesystem::path outside = folder.Path() / "Save.zreplay";
+    std::ofstream(outside) << "not ours";
+
+    const std::vector<ReplayLibrary::Listed> listed = library.Catalogue();
+    ASSERT_EQ(listed.size(), 5u);
+    const struct
+    {
+        std::string file;
+        bool reads;
+        bool recent;
+    } expected[] = {{"level-3-normal.zreplay", true, false},
+                    {"level-9-normal.zreplay", false, false},
+                    {"000003-broken.zreplay", false, true},
+                    {"000002-" + FinishedRun(2, 0).runId + ".zreplay", true, true},
+                    {"000001-" + FinishedRun(1, 0).runId + ".zreplay", true, true}};
+    for (std::size_t i = 0; i < listed.size(); ++i)
+    {
+        SCOPED_TRACE(expected[i].file);
+        EXPECT_EQ(listed[i].path.filename().string(), expected[i].file);
+        EXPECT_EQ(listed[i].replay.has_value(), expected[i].reads);
+        EXPECT_EQ(listed[i].problem.empty(), expected[i].reads) << listed[i].problem;
+        EXPECT_EQ(listed[i].recent, expected[i].recent);
+    }
+
+    EXPECT_TRUE(library.Remove(listed[0].path));
+    EXPECT_TRUE(library.List().empty());
+    EXPECT_EQ(library.Recent().size(), 2u); // the best's recent copy stays
+    EXPECT_TRUE(library.Remove(listed[2].path));
+    EXPECT_EQ(library.Catalogue().size(), 3u);
+    for (const std::filesystem::path& refused :
+         {outside, library.Folder() / ".." / "Save.zreplay", library.Folder() / "recent" / ".." / ".." / "Save.zreplay",
+          library.Folder() / "recent"})
+        EXPECT_FALSE(library.Remove(refused)) << refused;
+    EXPECT_TRUE(std::filesystem::exists(outside));
 }

@@ -75,7 +75,8 @@ public:
         return PlayableGame(launch);
     }
     // A level of the given text, played through the player's-file fallback of the level lookup.
-    static PlayableGame WithLevel(const std::string& text, bool autoplay);
+    static PlayableGame WithLevel(const std::string& text, bool autoplay,
+                                  std::optional<Zarnith::PracticeRequest> practice = std::nullopt);
     // Four births a beat, bonuses on one diagonal and enemies on the other: the fullest field there
     // is (four corners, five beats from spawn to arrival: 20 on the field at once), the bot letting
     // every bonus in, so the score changes on every beat.
@@ -126,7 +127,8 @@ private:
     std::filesystem::path m_folder;
     FrameDriver m_driver;
 };
-inline PlayableGame PlayableGame::WithLevel(const std::string& text, bool autoplay)
+inline PlayableGame PlayableGame::WithLevel(const std::string& text, bool autoplay,
+                                           std::optional<Zarnith::PracticeRequest> practice)
 {
     constexpr int kId = 99;
     const std::string shipped =
@@ -135,6 +137,7 @@ inline PlayableGame PlayableGame::WithLevel(const std::string& text, bool autopl
     Zarnith::GameLaunch launch;
     launch.levelId = kId;
     launch.autoplay = autoplay;
+    launch.practice = practice;
     launch.settingsText = scenario.SettingsText(shipped);
     return PlayableGame(launch, false, [&text] {
         Moltrask::Persistence::CryptographyInstaller().Install();

@@ -30,9 +30,13 @@ void ClickableArea::OnDestroy()
     Engine::Application::Current().GetInput().KeyPressed.RemoveAll(this);
 }
 
-void ClickableArea::OnPointerDown(const Engine::PointerEventData&)
+void ClickableArea::OnPointerDown(const Engine::PointerEventData& data)
 {
-    if (m_inputSystem != nullptr)
+    if (m_inputSystem == nullptr)
+        return;
+    if (data.source == Engine::InputSource::Script)
+        m_inputSystem->ScriptedClick();
+    else
         m_inputSystem->Click();
 }
 } // namespace Zarnith

@@ -37,14 +37,18 @@ void GameplayController::Exit()
         m_host->ExitGameplay();
 }
 
-void GameplayController::Restart() { m_restarter.RestartGameplay(); }
+void GameplayController::Restart()
+{
+    if (m_host == nullptr || !m_host->PlayAgain())
+        m_restarter.RestartGameplay();
+}
 
 void GameplayController::AbandonAndRestart()
 {
     if (m_state.Phase() != GameplayPhase::Play)
         return;
     m_state.Abandon();
-    m_restarter.RestartGameplay();
+    Restart();
 }
 
 void GameplayController::Choose(RestartAction action)

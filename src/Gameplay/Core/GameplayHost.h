@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "Gameplay/Core/GameplayTypes.h"
 
@@ -22,6 +23,9 @@ public:
     virtual void OnGameplayStateDestroyed(GameplayState& state) = 0;
     // Leaves the play field: to the level selection from a level, else to the main menu.
     virtual void ExitGameplay() = 0;
+    // A restart that the host answers with a field built anew (after a run watched again);
+    // false: the field restarts itself.
+    virtual bool PlayAgain() { return false; }
 };
 
 // The statistics of one run, reset with every restart.
@@ -39,6 +43,8 @@ class IProgressRecord
 public:
     virtual ~IProgressRecord() = default;
     virtual std::int64_t BestScore() const = 0;
+    // The level's best score in the mode; none before it was played to its end.
+    virtual std::optional<int> LevelBest(const Level& level, GameplayMode mode) const = 0;
     virtual void RegisterGameplayStats(const GameplayStats& stats) = 0;
 };
 

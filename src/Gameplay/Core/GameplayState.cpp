@@ -29,6 +29,13 @@ void GameplayState::SetPhase(GameplayPhase phase)
     PhaseChanged.Raise(phase);
 }
 
+void GameplayState::ResumeInto(GameplayPhase phase)
+{
+    m_resuming = true;
+    SetPhase(phase);
+    m_resuming = false;
+}
+
 void GameplayState::Restart()
 {
     m_canContinue = IsSurvival();

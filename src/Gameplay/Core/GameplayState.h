@@ -23,6 +23,10 @@ public:
     GameplayPhase Phase() const { return m_phase; }
     // Raises PhaseChanged only when the phase differs.
     void SetPhase(GameplayPhase phase);
+    // Back from a pause into the phase it interrupted. IsResuming() answers true while its
+    // PhaseChanged is raised, so a run that goes on in Setup is not taken for one that starts.
+    void ResumeInto(GameplayPhase phase);
+    bool IsResuming() const { return m_resuming; }
     GameplayMode Mode() const { return m_mode; }
     void SetMode(GameplayMode mode) { m_mode = mode; }
     const Zarnith::Level* Level() const { return m_level; }
@@ -65,6 +69,7 @@ private:
     const Zarnith::Level* m_level = nullptr;
     bool m_canContinue = false;
     bool m_abandoned = false;
+    bool m_resuming = false;
     GameplayResult m_result = GameplayResult::InProgress;
 };
 } // namespace Zarnith

@@ -13,6 +13,14 @@ void InputSystem::Initialize(GameplayController& controller, GameplayState& stat
 
 void InputSystem::Click()
 {
+    if (!m_followsScript)
+        Tap();
+}
+
+void InputSystem::ScriptedClick() { Tap(); }
+
+void InputSystem::Tap()
+{
     if (m_state == nullptr)
         return;
     const GameplayPhase phase = m_state->Phase();

@@ -14,7 +14,11 @@ public:
     void Initialize(GameplayController& controller, GameplayState& state);
 
     // The first tap of a run both starts it and turns the eye; outside Setup and Play taps do nothing.
+    // While a watched run plays its own taps, the viewer's are not the run's and do nothing.
     void Click();
+    void FollowScript() { m_followsScript = true; }
+    // A tap of the script that plays the run.
+    void ScriptedClick();
     void Exit();
 
     // A tap that started the run or turned the eye, raised before it does.
@@ -23,7 +27,10 @@ public:
     Moltrask::Event<> TapRefused;
 
 private:
+    void Tap();
+
     GameplayController* m_controller = nullptr;
     GameplayState* m_state = nullptr;
+    bool m_followsScript = false;
 };
 } // namespace Zarnith

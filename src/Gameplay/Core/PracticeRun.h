@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 
 #include "Common/Event.h"
 #include "Gameplay/Core/GameplayHost.h"
@@ -28,6 +29,8 @@ public:
     Moltrask::Event<> EnemyEntered;
 
     std::int64_t BestScore() const override;
+    // A practice run sets no best, so none can fall to it: it has the highest there is to beat.
+    std::optional<int> LevelBest(const Level&, GameplayMode) const override { return std::numeric_limits<int>::max(); }
     void RegisterGameplayStats(const GameplayStats&) override {}
     // Completed when nothing got in, failed otherwise; lost when an enemy ended it.
     GameplayResult AwardGameplay(GameplayState& state) override;

@@ -24,6 +24,8 @@ public:
 
     void Restart() override;
     std::uint32_t Current() const { return m_current; }
+    // The next run starts from this seed: a run watched again draws what it drew.
+    void SetNext(std::uint32_t seed) { m_firstSeed = seed; }
 
 private:
     Engine::XorShiftRandom& m_random;

@@ -116,6 +116,9 @@ std::string LevelFile::CanonicalText(std::string_view text, float secondsPerInte
     {
         throw LevelFileError(std::string("the level's text cannot be read: ") + error.what());
     }
+    // Read, but not playable: no encounter holds two births at one corner.
+    if (const std::string move = moves.CornerNamedTwice(); !move.empty())
+        throw LevelFileError("the level's text cannot be played: " + move);
     const std::size_t count = moves.Moves().size();
     if (count == 0)
         throw LevelFileError("the level has no moves");

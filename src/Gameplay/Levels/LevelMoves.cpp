@@ -52,4 +52,22 @@ void LevelMoves::RemoveAt(int index)
 {
     m_moves.erase(m_moves.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(index, m_moves.size(), false)));
 }
+
+int LevelMoves::FirstCornerNamedTwice() const
+{
+    for (std::size_t i = 0; i < m_moves.size(); ++i)
+        if (const auto* spawn = dynamic_cast<const SpawnMove*>(m_moves[i].get());
+            spawn != nullptr && spawn->CornersNamedTwice() != MoveLocation::None)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string LevelMoves::CornerNamedTwice() const
+{
+    const int move = FirstCornerNamedTwice();
+    if (move < 0)
+        return {};
+    const auto& spawn = static_cast<const SpawnMove&>(*m_moves[static_cast<std::size_t>(move)]);
+    return "move " + std::to_string(move + 1) + " sends two from corner " + ToString(spawn.CornersNamedTwice());
+}
 } // namespace Zarnith

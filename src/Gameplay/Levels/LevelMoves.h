@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Gameplay/Levels/Move.h"
@@ -20,6 +21,10 @@ public:
     void MergeSpawnAt(int index, EnemyType type, SpawnLocation location);
     void MergeSpawnAtLastMove(EnemyType type, SpawnLocation location);
     void RemoveAt(int index);
+    // The first move that names a corner for two types, which play cannot hold; -1 for none.
+    int FirstCornerNamedTwice() const;
+    // That move in words ("move 2 sends two from corner A", counting from 1); empty for none.
+    std::string CornerNamedTwice() const;
 
 private:
     std::vector<std::unique_ptr<Move>> m_moves;

@@ -33,6 +33,8 @@ LevelMoves LevelUtility::Load(const std::filesystem::path& path) const
     return LevelFromString(*text);
 }
 
+bool LevelUtility::HasFile(const std::filesystem::path& path) const { return m_fileSystem.Exists(path); }
+
 bool LevelUtility::Save(const std::filesystem::path& path, const LevelMoves& level) const
 {
     const Engine::WriteResult result = m_fileSystem.WriteAtomic(path, LevelToString(level), true);

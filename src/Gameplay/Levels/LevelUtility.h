@@ -28,6 +28,7 @@ public:
     // A missing file loads as a level without moves (with a warning); a malformed one throws.
     LevelMoves Load(const std::filesystem::path& path) const;
     LevelMoves Load(int id) const { return Load(GetPath(id)); }
+    bool HasFile(const std::filesystem::path& path) const;
     // Atomic, keeping the previous file; false (and an error in the log) when the write failed.
     bool Save(const std::filesystem::path& path, const LevelMoves& level) const;
     bool Save(int id, const LevelMoves& level) const { return Save(GetPath(id), level); }

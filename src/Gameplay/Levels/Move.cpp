@@ -30,4 +30,25 @@ void SpawnMove::AddSpawn(EnemyType type, MoveLocation location)
         }
     m_data.emplace_back(type, location);
 }
+
+MoveLocation SpawnMove::Corners() const
+{
+    MoveLocation corners = MoveLocation::None;
+    for (const Entry& entry : m_data)
+        corners = corners | entry.second;
+    return corners;
+}
+
+MoveLocation SpawnMove::CornersNamedTwice() const
+{
+    int seen = 0;
+    int twice = 0;
+    for (const Entry& entry : m_data)
+    {
+        const int bits = static_cast<int>(entry.second);
+        twice |= seen & bits;
+        seen |= bits;
+    }
+    return static_cast<MoveLocation>(twice);
+}
 } // namespace Zarnith

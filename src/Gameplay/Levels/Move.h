@@ -52,6 +52,11 @@ public:
     void AddSpawn(EnemyType type, SpawnLocation location) { AddSpawn(type, ToMoveLocation(location)); }
     void AddSpawn(EnemyType type, MoveLocation location);
     const std::vector<Entry>& Data() const { return m_data; }
+    // The corners that send something in this interval.
+    MoveLocation Corners() const;
+    // The corners named for two types: play holds one birth per corner a beat, so such a move
+    // cannot be played.
+    MoveLocation CornersNamedTwice() const;
 
 private:
     std::vector<Entry> m_data;

@@ -67,15 +67,16 @@ bool RhythmUtility::SaveRhythm(const std::filesystem::path& path, const std::vec
     return result.ok;
 }
 
-void RhythmUtility::LoadRhythm(const std::filesystem::path& path, std::vector<RythmEntity>& rhythm) const
+bool RhythmUtility::LoadRhythm(const std::filesystem::path& path, std::vector<RythmEntity>& rhythm) const
 {
     const std::optional<std::string> text = m_fileSystem.ReadAll(path);
     if (!text)
     {
         Engine::Debug::LogWarning("RhythmUtility: no rhythm file at {0}", path.string());
         rhythm.clear();
-        return;
+        return false;
     }
     RhythmFromString(*text, rhythm);
+    return true;
 }
 } // namespace Zarnith

@@ -31,9 +31,9 @@ public:
     bool SaveRhythm(int id, const std::vector<RythmEntity>& rhythm) const { return SaveRhythm(GetPath(id), rhythm); }
     // Atomic; false (and an error in the log) when the write failed.
     bool SaveRhythm(const std::filesystem::path& path, const std::vector<RythmEntity>& rhythm) const;
-    void LoadRhythm(int id, std::vector<RythmEntity>& rhythm) const { LoadRhythm(GetPath(id), rhythm); }
-    // A missing file reads as an empty rhythm, with a warning.
-    void LoadRhythm(const std::filesystem::path& path, std::vector<RythmEntity>& rhythm) const;
+    bool LoadRhythm(int id, std::vector<RythmEntity>& rhythm) const { return LoadRhythm(GetPath(id), rhythm); }
+    // A missing file reads as an empty rhythm, with a warning, and answers false.
+    bool LoadRhythm(const std::filesystem::path& path, std::vector<RythmEntity>& rhythm) const;
 
 private:
     Engine::FileSystem& m_fileSystem;

@@ -16,7 +16,7 @@ ComboViewSystem::~ComboViewSystem() { m_scoreSystem.ScoreChanged.Remove(this, &C
 
 void ComboViewSystem::OnScoreChanged(int deltaScore, bool isHighscore)
 {
-    if (deltaScore == 0)
+    if (deltaScore == 0 || (deltaScore < 0 && m_lossesShownElsewhere))
         return;
     ComboView& view = m_pool.Spawn(); // returns to the pool when its animation is complete
 

@@ -21,6 +21,8 @@ public:
 
     // Labels still playing finish on their own.
     void Restart() override { m_newRecordShown = false; }
+    // A field that marks each loss where the bonus broke: one "-n" is enough.
+    void LeaveLossesToTheirPlace() { m_lossesShownElsewhere = true; }
 
 private:
     void OnScoreChanged(int deltaScore, bool isHighscore);
@@ -29,5 +31,6 @@ private:
     ComboView::Pool& m_pool;
     const Settings& m_settings;
     bool m_newRecordShown = false;
+    bool m_lossesShownElsewhere = false;
 };
 } // namespace Zarnith

@@ -196,7 +196,7 @@ void VideoAdCard::Update()
         Stop(ShowResult::Finished);
         return;
     }
-    if (CanSkip() && Engine::Input::GetKeyUp(Engine::KeyCode::Escape))
+    if (CanSkip() && Engine::Input::GetBackUp())
     {
         Stop(ShowResult::Skipped);
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Time.h"
@@ -10,9 +11,10 @@ namespace Engine
 {
 void InputState::QueueKeyDown(KeyCode key, double time) { m_queue.push_back({Kind::KeyDown, key, {}, 0, 0, time}); }
 void InputState::QueueKeyUp(KeyCode key, double time) { m_queue.push_back({Kind::KeyUp, key, {}, 0, 0, time}); }
-void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button)
+void InputState::QueuePointerDown(Vector2 position, int pointerId, double time, PointerButton button,
+                                  InputSource source)
 {
-    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button});
+    m_queue.push_back({Kind::PointerDown, KeyCode::None, position, pointerId, 0, time, button, source});
 }
 void InputState::QueuePointerUp(Vector2 position, int pointerId, double time, PointerButton button)
 {
@@ -68,12 +70,33 @@ void InputState::ApplyRest(TimeState& time)
     m_next = 0;
 }
 
+bool InputState::IsBackKey(KeyCode key) const
+{
+    return std::find(m_backKeys.begin(), m_backKeys.end(), key) != m_backKeys.end();
+}
+
+bool InputState::GetBackDown() const
+{
+    return std::any_of(m_backKeys.begin(), m_backKeys.end(), [this](KeyCode key) { return GetKeyDown(key); });
+}
+
+bool InputState::GetBackUp() const
+{
+    return std::any_of(m_backKeys.begin(), m_backKeys.end(), [this](KeyCode key) { return GetKeyUp(key); });
+}
+
 bool InputState::IsShortcut(KeyCode key) const
 {
     if (key >= KeyCode::F1 && key <= KeyCode::F12)
         return true;
     const bool alt = key == KeyCode::LeftAlt || key == KeyCode::RightAlt;
     return !alt && (GetKey(KeyCode::LeftAlt) || GetKey(KeyCode::RightAlt));
+}
+
+void InputState::Uncover()
+{
+    if (m_covers > 0)
+        --m_covers;
 }
 
 void InputState::Apply(const Queued& event)
@@ -83,6 +106,11 @@ void InputState::Apply(const Queued& event)
     case Kind::KeyDown:
         if (!m_held[Index(event.key)])
         {
+            if (IsCovered() && !IsShortcut(event.key))
+            {
+                m_dropped[Index(event.key)] = true;
+                break;
+            }
             m_held[Index(event.key)] = true;
             if (IsShortcut(event.key))
             {
@@ -95,14 +123,21 @@ void InputState::Apply(const Queued& event)
         }
         break;
     case Kind::KeyUp:
+        if (std::exchange(m_dropped[Index(event.key)], false))
+            break;
         m_held[Index(event.key)] = false;
         m_up[Index(event.key)] = true;
         break;
     case Kind::PointerDown:
     {
-        m_lastPressButton = event.button;
         m_pointerPosition = event.position;
-        const PointerEventData data{event.position, event.pointerId, event.button};
+        if (IsCovered())
+        {
+            m_pointerDropped = m_pointerDropped || event.button == PointerButton::Left;
+            break;
+        }
+        m_lastPressButton = event.button;
+        const PointerEventData data{event.position, event.pointerId, event.button, event.source};
         if (event.button != PointerButton::Left)
         {
             // Not a tap: only a target that takes this button hears of it, and nothing is held.
@@ -118,7 +153,7 @@ void InputState::Apply(const Queued& event)
         break;
     }
     case Kind::PointerUp:
-        if (event.button != PointerButton::Left)
+        if (event.button != PointerButton::Left || std::exchange(m_pointerDropped, false))
             break;
         m_pointerHeld = false;
         m_pointerUp = true;
@@ -128,7 +163,8 @@ void InputState::Apply(const Queued& event)
         m_pointerPosition = event.position;
         break;
     case Kind::Wheel:
-        m_wheel += event.wheel;
+        if (!IsCovered())
+            m_wheel += event.wheel;
         break;
     }
 }
@@ -163,6 +199,8 @@ bool Input::GetKey(KeyCode key) { return State().GetKey(key); }
 bool Input::GetKeyDown(KeyCode key) { return State().GetKeyDown(key); }
 bool Input::GetKeyUp(KeyCode key) { return State().GetKeyUp(key); }
 bool Input::AnyKeyDown() { return State().AnyKeyDown(); }
+bool Input::GetBackDown() { return State().GetBackDown(); }
+bool Input::GetBackUp() { return State().GetBackUp(); }
 bool Input::GetPointerDown() { return State().GetPointerDown(); }
 bool Input::GetPointer() { return State().GetPointer(); }
 bool Input::GetPointerUp() { return State().GetPointerUp(); }

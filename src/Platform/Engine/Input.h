@@ -18,7 +18,10 @@ enum class KeyCode : int
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     LeftAlt, RightAlt,
-    Pause, // the keyboard's Pause key and a pad's Start: pauses a run, and is no back key
+    Pause, // the keyboard's Pause key: pauses a run, and is no back key
+    // A pad's buttons but its d-pad (which is the arrow keys), in the order of Engine::GamepadButton.
+    PadA, PadB, PadX, PadY, PadBack, PadGuide, PadStart, PadLeftStick, PadRightStick, PadLeftShoulder,
+    PadRightShoulder, PadMisc1, PadPaddle1, PadPaddle2, PadPaddle3, PadPaddle4, PadTouchpad,
     Other,
     Count
 };
@@ -32,6 +35,13 @@ enum class PointerButton : int
     Right
 };
 
+// Who pressed: the person at the machine, or a script playing recorded input back.
+enum class InputSource
+{
+    Person,
+    Script
+};
+
 // Screen positions are pixels from the top-left corner of the window. Touches press as the left
 // button.
 struct PointerEventData
@@ -39,6 +49,7 @@ struct PointerEventData
     Vector2 position;
     int pointerId = 0;
     PointerButton button = PointerButton::Left;
+    InputSource source = InputSource::Person;
 };
 
 // When an input happened, in unscaled seconds of the frame loop; unknown means "when it was read".
@@ -67,7 +78,7 @@ public:
     void QueueKeyDown(KeyCode key, double unscaledTime = kInputTimeUnknown);
     void QueueKeyUp(KeyCode key, double unscaledTime = kInputTimeUnknown);
     void QueuePointerDown(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown,
-                          PointerButton button = PointerButton::Left);
+                          PointerButton button = PointerButton::Left, InputSource source = InputSource::Person);
     void QueuePointerUp(Vector2 position, int pointerId = 0, double unscaledTime = kInputTimeUnknown,
                         PointerButton button = PointerButton::Left);
     void QueuePointerMove(Vector2 position, double unscaledTime = kInputTimeUnknown);
@@ -85,6 +96,14 @@ public:
     bool GetKeyUp(KeyCode key) const { return m_up[Index(key)]; }
     bool AnyKeyDown() const { return m_anyKeyDown; }
 
+    // The keys that are the device's back key, whose release goes back: Escape (which the phone's
+    // and the browser's back are too) and a pad's B and Back unless the player chose others.
+    void SetBackKeys(std::vector<KeyCode> keys) { m_backKeys = std::move(keys); }
+    const std::vector<KeyCode>& BackKeys() const { return m_backKeys; }
+    bool IsBackKey(KeyCode key) const;
+    bool GetBackDown() const;
+    bool GetBackUp() const;
+
     bool GetPointer() const { return m_pointerHeld; }
     bool GetPointerDown() const { return m_pointerDown; }
     bool GetPointerUp() const { return m_pointerUp; }
@@ -92,6 +111,13 @@ public:
     // The button of the latest press; only left presses hold the pointer down.
     PointerButton LastPressButton() const { return m_lastPressButton; }
     float WheelDelta() const { return m_wheel; }
+
+    // While something covers the whole screen (the startup logo), presses are dropped, not kept
+    // for later: nothing under the cover hears of them, then or once it lifts, nor of the
+    // releases that end them. Shortcuts still reach the program. Each cover is lifted by its owner.
+    void Cover() { ++m_covers; }
+    void Uncover();
+    bool IsCovered() const { return m_covers > 0; }
 
     void AddTarget(IPointerTarget& target);
     void RemoveTarget(IPointerTarget& target);
@@ -128,6 +154,7 @@ private:
         float wheel;
         double time;
         PointerButton button = PointerButton::Left;
+        InputSource source = InputSource::Person;
     };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     void Apply(const Queued& event);
@@ -142,12 +169,16 @@ private:
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> m_down{};
     std::array<bool, static_cast<std::size_t>(KeyCode::Count)> m_up{};
     bool m_anyKeyDown = false;
+    std::vector<KeyCode> m_backKeys{KeyCode::Escape, KeyCode::PadB, KeyCode::PadBack};
     bool m_pointerHeld = false;
     bool m_pointerDown = false;
     bool m_pointerUp = false;
     Vector2 m_pointerPosition;
     PointerButton m_lastPressButton = PointerButton::Left;
     float m_wheel = 0.0f;
+    int m_covers = 0;
+    std::array<bool, static_cast<std::size_t>(KeyCode::Count)> m_dropped{};
+    bool m_pointerDropped = false;
 };
 
 // Static access to the running application's input, as game code expects of an engine.
@@ -158,6 +189,8 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool AnyKeyDown();
+    static bool GetBackDown();
+    static bool GetBackUp();
     static bool GetPointerDown();
     static bool GetPointer();
     static bool GetPointerUp();

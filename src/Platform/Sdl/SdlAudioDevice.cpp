@@ -2,12 +2,23 @@
 
 #include <SDL.h>
 #include <span>
+#include <string_view>
 
 #include "Platform/Engine/Audio/Mixer.h"
 #include "Platform/Engine/Debug.h"
 
 namespace Engine
 {
+namespace
+{
+// SDL's drivers that take the sound and play it to nobody.
+bool DriverIsSilent(const char* driver)
+{
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name == "dummy" || name == "disk";
+}
+} // namespace
+
 SdlAudioDevice::SdlAudioDevice(Mixer& mixer) : m_mixer(mixer) {}
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
@@ -21,6 +32,7 @@ bool SdlAudioDevice::Open()
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         {
             Debug::LogWarning("Audio: no audio output ({0}); the game runs silent", SDL_GetError());
+            m_mixer.SetOutputAudible(false);
             return false;
         }
         m_initializedSubsystem = true;
@@ -39,6 +51,7 @@ bool SdlAudioDevice::Open()
     {
         Debug::LogWarning("Audio: cannot open the audio device ({0}); the game runs silent", SDL_GetError());
         Close();
+        m_mixer.SetOutputAudible(false);
         return false;
     }
     m_bufferFrames = obtained.samples;
@@ -46,6 +59,7 @@ bool SdlAudioDevice::Open()
                SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?", obtained.freq, m_bufferFrames,
                1000.0 * m_bufferFrames / Mixer::kSampleRate, Mixer::kRequestedDeviceFrames);
     m_mixer.UseDevice(m_bufferFrames);
+    m_mixer.SetOutputAudible(!DriverIsSilent(SDL_GetCurrentAudioDriver()));
     SDL_PauseAudioDevice(m_device, 0);
     return true;
 }

@@ -15,7 +15,8 @@ public:
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-    // Opens and starts the device; false (logged) when SDL has no usable output.
+    // Opens and starts the device; false (logged) when SDL has no usable output. Either way the
+    // mixer learns whether its output is heard.
     bool Open();
     void Close();
     bool IsOpen() const { return m_device != 0; }

@@ -88,17 +88,35 @@ double SdlInput::GameTimeOf(std::int64_t monotonicNs) const
     return m_application.GetTime().UnscaledTimeAt(m_application.GetClock().Now() - ago);
 }
 
-void SdlInput::Poll()
+bool SdlInput::IsPress(const SDL_Event& event)
+{
+    switch (event.type)
+    {
+    case SDL_KEYDOWN:
+        return event.key.repeat == 0;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_CONTROLLERBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool SdlInput::Poll()
 {
     m_clock.Calibrate();
     SDL_PumpEvents();
     SDL_Event event;
+    bool press = false;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
     {
         if (m_clock.Note(event))
             continue;
+        press = press || IsPress(event);
         m_read.push_back({event, m_clock.DateOf(event, SdlEventClock::MonotonicNow())});
     }
+    return press;
 }
 
 void SdlInput::PumpEvents()

@@ -32,8 +32,9 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
 
     void OnFrameStage(FrameStage stage) override;
-    // Reads what SDL has and dates it; the frame takes it at its Input stage.
-    void Poll();
+    // Reads what SDL has and dates it; the frame takes it at its Input stage. True when it read a
+    // press (a button, a key, a finger down; not a key's repeat).
+    bool Poll();
     // Polls, then hands everything read since the last frame to the frame's input.
     void PumpEvents();
     // Every press handed to the frame is written there from now on (none: no log).
@@ -42,6 +43,7 @@ public:
     void RefreshScreenSize();
 
     static KeyCode TranslateKey(int sdlKeycode);
+    static bool IsPress(const SDL_Event& event);
     // The mouse buttons the game knows; others are ignored.
     static std::optional<PointerButton> TranslateButton(int sdlButton);
 

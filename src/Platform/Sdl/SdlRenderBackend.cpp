@@ -233,19 +233,49 @@ SDL_Texture* SdlRenderBackend::Find(TextureHandle texture) const
     return texture == kNoTexture || texture > m_textures.size() ? nullptr : m_textures[texture - 1];
 }
 
-void SdlRenderBackend::Render(const RenderList& list)
+void SdlRenderBackend::Render(const RenderList& list) { Draw(list, ClipRect::None()); }
+
+namespace
 {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+ClipRect Within(ClipRect clip, ClipRect region)
+{
+    if (region.IsNone())
+        return clip;
+    if (clip.IsNone())
+        return region;
+    const int left = std::max(clip.x, region.x), top = std::max(clip.y, region.y);
+    const int right = std::min(clip.x + clip.width, region.x + region.width);
+    const int bottom = std::min(clip.y + clip.height, region.y + region.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+} // namespace
+
+void SdlRenderBackend::Draw(const RenderList& list, ClipRect region)
+{
     const Color32 clear = list.ClearColor();
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(m_renderer);
+    if (region.IsNone())
+    {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderClear(m_renderer);
+    }
+    else
+    {
+        // A clear ignores the clip: the region is filled with the clear colour in its place.
+        const SDL_Rect rect{region.x, region.y, region.width, region.height};
+        SDL_RenderSetClipRect(m_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(m_renderer, &rect);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
 
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     const int* indices = list.Indices().data();
-    ClipRect current = ClipRect::None();
+    ClipRect current = region;
     BlendState blend = BlendState::Blended; // as SdlVideo left the renderer
     for (const DrawCommand& command : list.Commands())
     {
+        const ClipRect clip = Within(command.clip, region);
         // Texture-less geometry takes the renderer's blend mode (textures carry their own). Opaque
         // geometry drawn without blending is filled in place by the software renderer.
         if (command.texture == kNoTexture && command.blend != blend)
@@ -253,9 +283,9 @@ void SdlRenderBackend::Render(const RenderList& list)
             blend = command.blend;
             SDL_SetRenderDrawBlendMode(m_renderer, blend == BlendState::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
-        if (!(command.clip == current))
+        if (!(clip == current))
         {
-            current = command.clip;
+            current = clip;
             const SDL_Rect rect{current.x, current.y, current.width, current.height};
             SDL_RenderSetClipRect(m_renderer, current.IsNone() ? nullptr : &rect);
         }
@@ -335,12 +365,16 @@ TextureHandle SdlRenderBackend::CreateRenderTarget(int width, int height)
     return Adopt(texture);
 }
 
-void SdlRenderBackend::RenderInto(TextureHandle target, const RenderList& list)
+void SdlRenderBackend::RenderInto(TextureHandle target, const RenderList& list, std::span<const ClipRect> regions)
 {
     SDL_Texture* texture = Find(target);
+    // Switching targets makes a GL driver carry out what was queued: once for all the regions.
     if (!texture || SDL_SetRenderTarget(m_renderer, texture) != 0)
         return;
-    Render(list);
+    if (regions.empty())
+        Draw(list, ClipRect::None());
+    for (const ClipRect& region : regions)
+        Draw(list, region);
     SDL_SetRenderTarget(m_renderer, nullptr);
 }
 

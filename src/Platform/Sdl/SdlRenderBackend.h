@@ -29,7 +29,8 @@ public:
     void UpdateTexture(TextureHandle texture, const Image& image) override;
     void DestroyTexture(TextureHandle texture) override;
     TextureHandle CreateRenderTarget(int width, int height) override;
-    void RenderInto(TextureHandle target, const RenderList& list) override;
+    void RenderInto(TextureHandle target, const RenderList& list, std::span<const ClipRect> regions) override;
+    bool RedrawsRegionsCheaply() const override { return m_software; }
     int OutputWidth() const override;
     int OutputHeight() const override;
 
@@ -37,6 +38,8 @@ public:
 
 private:
     SDL_Texture* Find(TextureHandle texture) const;
+    // The list over what is rendered to, all of it or only within a region.
+    void Draw(const RenderList& list, ClipRect region);
     void PrimeCommandQueue();
     SDL_Texture* MakeTexture(const Image& image);
     TextureHandle Adopt(SDL_Texture* texture);

@@ -1,14 +1,18 @@
 #include "Scenes/Common/ComposerLayout.h"
 
 #include "DeveloperTools/ComposerButton.h"
+#include "Flow/OverlayScreen.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+#include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/InputField.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiFactory.h"
 #include "Platform/Engine/UI/UiImage.h"
+#include "Scenes/Common/MenuLayout.h"
 #include "Scenes/Common/ScreenLook.h"
 
 namespace Zarnith
@@ -41,19 +45,28 @@ Engine::InputField& AddField(Engine::Scene& scene, Engine::RectTransform& root, 
 ComposerLayout::Parts ComposerLayout::Build(Engine::Scene& scene, std::string_view title, std::string_view idLabel,
                                             std::string_view keyHelp)
 {
-    Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "ComposerCanvas");
+    Engine::Canvas& canvas = Engine::UiFactory::CreateCanvas(scene, "ComposerCanvas", kSortingOrder);
+    // The arrows and Space edit the list; Tab and Return reach the buttons.
+    canvas.GetGameObject().AddComponent<Engine::FocusScope>().SetOwnsArrowsAndSpace(true);
     Parts parts;
     parts.root = &canvas.Root();
     Engine::UiFactory::CreateImage(scene, "Background", *parts.root, {}, ScreenLook::kBackground).GetRectTransform().Stretch();
-    Engine::RectTransform& heading =
-        ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Title", *parts.root), 540, 1810, 1000, 110);
-    ScreenLook::AddText(scene, heading, "TitleText", title, 72, ScreenLook::kText).SetBold(true);
+    Engine::Button& back = MenuLayout::AddHeader(scene, *parts.root, title);
+    // The composers' titles are longer than the menus' and would wrap at the menus' size.
+    scene.Find("TitleText")->GetComponent<Engine::Text>()->SetFontSize(64);
+    parts.overlay = &canvas.GetGameObject().AddComponent<OverlayScreen>();
+    back.OnClick.Add([overlay = parts.overlay] { overlay->Close(); });
     Engine::RectTransform& label = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "IdLabel", *parts.root), 300, 1660, 440, 130);
     ScreenLook::AddText(scene, label, "IdLabelText", idLabel, 48, ScreenLook::kDimText);
     parts.idInput = &AddField(scene, *parts.root, "IdInput", 760, 1660, {360, 130}, 64);
-    parts.display = &AddField(scene, *parts.root, "Moves", 540, 1120, {1000, 880}, 54);
+    parts.display = &AddField(scene, *parts.root, "Moves", 540, 1160, {1000, 800}, 54);
     parts.display->SetMultiline(true);
     parts.display->SetReadOnly(true);
+    Engine::RectTransform& status = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "Status", *parts.root), 540, 690, 1040, 100);
+    parts.status = &ScreenLook::AddText(scene, status, "StatusText", "", 34, ScreenLook::kGold);
+    parts.status->SetWrap(true);
+    // It shows file names and a refused file's bytes: no mark-up of theirs may take effect.
+    parts.status->SetRichText(false);
     Engine::RectTransform& help = ScreenLook::PlaceAt(Engine::UiFactory::CreateRect(scene, "KeyHelp", *parts.root), 540, 90, 1040, 130);
     Engine::Text& helpText = ScreenLook::AddText(scene, help, "KeyHelpText", keyHelp, 30, ScreenLook::kDimText);
     helpText.SetWrap(true);

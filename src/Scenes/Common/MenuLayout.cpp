@@ -49,6 +49,24 @@ Canvas& MenuLayout::CreateRetainedScreen(Scene& scene, std::string name)
     return canvas;
 }
 
+Button& MenuLayout::AddAction(Scene& scene, RectTransform& parent, const std::string& name, std::string_view label,
+                              Vector2 centre, float width, const Color& color)
+{
+    constexpr float kHeight = 130.0f;
+    Button& button = ScreenLook::AddButton(scene, parent, name, label, {width, kHeight}, color);
+    ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), centre.x, centre.y, width, kHeight);
+    return button;
+}
+
+Text& MenuLayout::AddPlainText(Scene& scene, RectTransform& parent, const std::string& name, Vector2 centre,
+                               float width, float size, const Color& color)
+{
+    RectTransform& rect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, name, parent), centre.x, centre.y, width, size * 1.4f);
+    Text& text = ScreenLook::AddText(scene, rect, name + "Text", "", size, color);
+    text.SetRichText(false);
+    return text;
+}
+
 Button& MenuLayout::AddHeader(Scene& scene, RectTransform& root, std::string_view title)
 {
     Button& back = ScreenLook::AddButton(scene, root, "Back", "Back", {240, 140}, ScreenLook::kButton);

@@ -13,6 +13,7 @@ namespace Engine
 class Canvas;
 class RectTransform;
 class Scene;
+class Text;
 class UiImage;
 } // namespace Engine
 
@@ -35,6 +36,13 @@ public:
     static Engine::Canvas& CreateRetainedScreen(Engine::Scene& scene, std::string name);
     // The title bar: a back button on the left, the title beside it. Returns the back button.
     static Engine::Button& AddHeader(Engine::Scene& scene, Engine::RectTransform& root, std::string_view title);
+    // A list screen's action button, 130 high, centred there.
+    static Engine::Button& AddAction(Engine::Scene& scene, Engine::RectTransform& parent, const std::string& name,
+                                     std::string_view label, Engine::Vector2 centre, float width,
+                                     const Engine::Color& color);
+    // A line of text shown as it is, never read as markup (names from players, files, reasons).
+    static Engine::Text& AddPlainText(Engine::Scene& scene, Engine::RectTransform& parent, const std::string& name,
+                                      Engine::Vector2 centre, float width, float size, const Engine::Color& color);
     static SkinCategoryButton& AddToggle(Engine::Scene& scene, Engine::RectTransform& parent, std::string name,
                                          std::string_view label, Engine::Vector2 centre, Engine::Vector2 size,
                                          const Engine::Color& accent);

@@ -37,6 +37,8 @@ PopupLayout::Parts PopupLayout::Build(Engine::Scene& scene, std::string name, En
     dimRect.Stretch();
     Engine::DimLayer& dim = dimRect.GetGameObject().AddComponent<Engine::DimLayer>();
     dim.SetColor(ScreenLook::kDim.WithAlpha(0.72f));
+    // A screen standing still under the dialog (a paused field) is then one copy a frame.
+    canvas.SetKeepsWhatLiesUnder(dim);
 
     Engine::UiImage& panel = ScreenLook::AddRoundedImage(scene, root, "Panel", panelSize, ScreenLook::kPanel);
     dim.SetCover(&panel, ScreenLook::kCornerRadius);

@@ -9,6 +9,7 @@
 #include "Common/GameActivity.h"
 #include "Gameplay/Core/GameplayTypes.h"
 #include "Gameplay/Core/PracticeRequest.h"
+#include "Gameplay/Levels/LevelFile.h"
 
 namespace Zarnith
 {
@@ -21,6 +22,7 @@ struct GameLaunch
 {
     std::optional<GameActivity> screen; // none: straight into play
     std::optional<int> levelId; // none: survival
+    std::optional<LevelFile> levelFile; // played as a player's level, in place of levelId
     GameplayMode mode = GameplayMode::Normal;
     std::optional<PracticeRequest> practice; // the level is practised on these terms
     std::optional<std::uint32_t> seed; // of the game-wide generator; none: its own default

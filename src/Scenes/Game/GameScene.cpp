@@ -7,6 +7,7 @@
 #include "Flow/FirstSceneLoader.h"
 #include "Flow/GameController.h"
 #include "Gameplay/Levels/Level.h"
+#include "Persistence/ControlBindings.h"
 #include "Persistence/CryptographyInstaller.h"
 #include "Scenes/Game/GameSettings.h"
 #include "Platform/Engine/Application.h"
@@ -23,6 +24,7 @@
 #include "Scenes/Game/GameInstaller.h"
 #include "Scenes/Game/MenuPopupsInstaller.h"
 #include "Scenes/Game/GameSoundInstaller.h"
+#include "Flow/PlayerLevelLauncher.h"
 #include "Scenes/Game/GameplayLauncher.h"
 #include "Scenes/Game/MissingScreenGuard.h"
 #include "Scenes/Game/ReplayInstaller.h"
@@ -43,6 +45,7 @@ public:
     GameSceneComponents(Engine::Scene& scene, const GameLaunch& launch) : m_scenes(Engine::Application::Current().GetSceneManager())
     {
         scene.CreateObject("BackButton").AddComponent<Moltrask::BackButtonUtility>();
+        Engine::Application::Current().GetInput().SetBackKeys(ControlBindings::Current().Keys(ControlAction::Back));
         scene.CreateObject("KeyboardFocus").AddComponent<Engine::KeyboardFocus>();
         scene.CreateObject("WindowPreferences").AddComponent<WindowPreferenceKeeper>();
         m_guard = &scene.CreateObject("MissingScreenGuard").AddComponent<MissingScreenGuard>();
@@ -67,7 +70,7 @@ public:
             if (m_loader != nullptr)
                 m_loader->Initialize(controller);
             if (m_launcher != nullptr)
-                m_launcher->Initialize(controller, c.Resolve<std::vector<Level>>());
+                m_launcher->Initialize(controller, c.Resolve<std::vector<Level>>(), c.Resolve<PlayerLevelLauncher>());
         });
     }
 

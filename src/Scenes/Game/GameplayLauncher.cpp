@@ -1,16 +1,19 @@
 #include "Scenes/Game/GameplayLauncher.h"
 
 #include "Flow/GameController.h"
+#include "Flow/PlayerLevelLauncher.h"
 #include "Gameplay/Levels/Level.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Debug.h"
 
 namespace Zarnith
 {
-void GameplayLauncher::Initialize(GameController& gameController, const std::vector<Level>& levels)
+void GameplayLauncher::Initialize(GameController& gameController, const std::vector<Level>& levels,
+                                  PlayerLevelLauncher& playerLevels)
 {
     m_gameController = &gameController;
     m_levels = &levels;
+    m_playerLevels = &playerLevels;
 }
 
 const Level* GameplayLauncher::FindLevel(const std::vector<Level>& levels, int id)
@@ -25,6 +28,11 @@ void GameplayLauncher::Start()
 {
     if (m_gameController == nullptr)
         return;
+    if (m_launch.levelFile)
+    {
+        m_playerLevels->Play(*m_launch.levelFile, m_launch.mode);
+        return;
+    }
     if (!m_launch.levelId)
     {
         m_gameController->PlaySurvival();

@@ -72,13 +72,14 @@ DataConsentPopup& BuildDataConsent(Scene& scene)
 
 TutorialPopup& BuildTutorial(Scene& scene)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "TutorialPopup", {920, 1300});
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "TutorialPopup", {920, 1400});
     auto& popup = parts.root->AddComponent<TutorialPopup>();
     PopupLayout::Attach(popup, parts);
     parts.title->SetText("How to play");
     MenuLayout::AddFittedPicture(scene, *parts.panel, 210, 360).SetSprite(ScreenLook::EyeMark());
     parts.message->SetText("Tap anywhere to turn the eye a quarter turn.\n\n"
-                           "Let the bonuses in through its open side; keep the enemies out.\n\n"
+                           "Let the bonuses in through its open side; keep the enemies out.\n"
+                           "A bonus that hits a closed side breaks and takes points back.\n\n"
                            "Everything arrives on the beat, five beats after it appears.");
     parts.message->GetRectTransform().ParentRect()->Stretch({60, 250}, {60, 600});
     PopupLayout::AddButton(parts, "Continue", "Let's go", true).OnClick.Add([&popup] { popup.Hide(); });

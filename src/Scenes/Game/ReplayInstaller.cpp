@@ -51,6 +51,8 @@ void ReplayInstaller::InstallBindings(Engine::Container& c)
     c.Bind<LeaderboardReplays>().FromFactory([](Engine::Container& c) {
         return std::make_shared<LeaderboardReplays>(c.Resolve<ReplayLibrary>(), c.Resolve<IGameServices>());
     });
+    if (m_launch.theatre != nullptr)
+        c.BindInstance(m_launch.theatre);
     BindUsher(c);
     // A watched replay is somebody's run played again: it is never the player's to submit.
     const bool watching = m_launch.playback != nullptr;

@@ -6,6 +6,12 @@
 
 namespace Zarnith
 {
+namespace
+{
+// "Tap to start" pauses as play does, as its pause button has it.
+bool IsLive(GameplayPhase phase) { return phase == GameplayPhase::Setup || phase == GameplayPhase::Play; }
+} // namespace
+
 void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 {
     m_state = &state;
@@ -19,7 +25,7 @@ void BackKeyPause::Initialize(GameplayState& state, InfoScreen& infoScreen)
 
 void BackKeyPause::OnKeyPressed(Engine::KeyCode key)
 {
-    if (m_controls.Has(ControlAction::Pause, key) && m_state->Phase() == GameplayPhase::Play && !m_infoScreen->IsCountingIn())
+    if (m_controls.Has(ControlAction::Pause, key) && IsLive(m_state->Phase()) && !m_infoScreen->IsCountingIn())
         m_infoScreen->Pause();
 }
 
@@ -28,7 +34,7 @@ void BackKeyPause::OnCountInChanged(bool) { OnPhaseChanged(m_state->Phase()); }
 void BackKeyPause::OnPhaseChanged(GameplayPhase phase)
 {
     // During a count-in the key stops it, back to the pause menu.
-    const bool wanted = phase == GameplayPhase::Play || m_infoScreen->IsCountingIn();
+    const bool wanted = IsLive(phase) || m_infoScreen->IsCountingIn();
     if (wanted && m_handler == 0)
         m_handler = Moltrask::BackButtonUtility::PushHandler([this] { m_infoScreen->Pause(); });
     else if (!wanted)

@@ -10,11 +10,11 @@ namespace Zarnith
 class GameplayState;
 class InfoScreen;
 
-// While a run is in play the back key pauses it: a handler on the back key's stack, so a dialog
-// over the field takes the key first and one press is handled once. Resuming is the pause
-// menu's own back key. The pause keys of the player's controls (the Pause key, which a pad's Start
-// is, unless chosen otherwise) pause a run in play too, and do nothing elsewhere: unlike the back
-// key they never leave a screen or quit.
+// While a run is in play, or waits for its first tap, the back key pauses it: a handler on the
+// back key's stack, so a dialog over the field takes the key first and one press is handled once.
+// Resuming is the pause menu's own back key. The pause keys of the player's controls (the Pause
+// key and a pad's Start, unless chosen otherwise) pause it too, and do nothing elsewhere: unlike
+// the back key they never leave a screen or quit.
 class BackKeyPause final : public Engine::Component
 {
 public:

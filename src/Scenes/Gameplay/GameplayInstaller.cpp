@@ -36,6 +36,7 @@
 #include "Gameplay/Scoring/GameplayStats.h"
 #include "Gameplay/Scoring/GameplayTracker.h"
 #include "Progression/RewardView.h"
+#include "Progression/RewatchedRun.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Persistence/IStateManager.h"
@@ -114,6 +115,8 @@ void GameplayInstaller::InstallBindings(Engine::Container& c)
     if (m_audioOn)
         BindAudio(c);
     BindEnemies(c);
+    if (const std::optional<RunRewatch>& rewatch = m_gameController->Rewatching())
+        BindRewatch(c, *rewatch);
     c.Bind<GameplayStats, IGameplayStats>().To<GameplayStats>();
     c.Bind<GameplayTracker>().NonLazy();
     c.Bind<TimingMargins>().NonLazy();
@@ -171,6 +174,14 @@ void GameplayInstaller::BindPractice(Engine::Container& c, std::string levelText
         levelText, request, m_gameController->CurrentLevel()->SecondsPerInterval()));
     c.Bind<PracticeRun, IProgressRecord, IGameplayAwarder, Engine::IDisposable>().To<PracticeRun>().FromInstance(
         std::make_shared<PracticeRun>(request, c.Parent()->TryResolve<IProgressRecord>()));
+}
+
+// The run watched again draws what it drew and changes nothing its first playing has changed.
+void GameplayInstaller::BindRewatch(Engine::Container& c, const RunRewatch& rewatch)
+{
+    c.Bind<IProgressRecord, IGameplayAwarder, IAdTimer>().To<RewatchedRun>().FromInstance(
+        std::make_shared<RewatchedRun>(rewatch.bestBefore));
+    c.Parent()->Resolve<RunSeed>().SetNext(rewatch.replay.seed);
 }
 
 void GameplayInstaller::BindRestartables(Engine::Container& c)

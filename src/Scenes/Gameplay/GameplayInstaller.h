@@ -19,6 +19,7 @@ class IStateManager;
 
 namespace Zarnith
 {
+struct RunRewatch;
 class GameController;
 class Orbix;
 class RewardView;
@@ -67,6 +68,7 @@ private:
     void BindAudio(Engine::Container& container);
     void BindEnemies(Engine::Container& container);
     void BindPractice(Engine::Container& container, std::string levelText, const PracticeRequest& request);
+    void BindRewatch(Engine::Container& container, const RunRewatch& rewatch);
     void BindRestartables(Engine::Container& container);
 
     GameController* m_gameController = nullptr;

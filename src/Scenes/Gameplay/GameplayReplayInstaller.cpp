@@ -26,10 +26,16 @@ namespace Zarnith
 void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
 {
     c.Bind<ReplayRecorder>().NonLazy();
+    // A run watched again plays its own input; it is recorded only to be compared, never kept.
+    const std::optional<RunRewatch>& rewatch = c.Resolve<GameController>().Rewatching();
+    if (rewatch)
+        m_playback = InputScript::Of(rewatch->replay);
     if (m_playback)
         c.Bind<Engine::IDisposable>().FromInstance(*m_playback);
-    c.QueueForInject([input = &m_input, playback = m_playback](Engine::Container& c) {
+    c.QueueForInject([input = &m_input, playback = m_playback, rewatching = rewatch.has_value()](Engine::Container& c) {
         c.Resolve<ReplayRecorder>().ListenTo(*input);
+        if (rewatching)
+            c.Resolve<ReplayRecorder>().KeepNothing();
         const Level* level = c.Resolve<GameController>().CurrentLevel();
         if (c.Resolve<GameplayConfiguration>().GameplayType() == GameplayType::Level && level != nullptr)
             c.Resolve<ReplayRecorder>().SetLevel(ReplayRecorder::LevelSource{
@@ -39,8 +45,12 @@ void GameplayReplayInstaller::InstallBindings(Engine::Container& c)
         if (playback && playback->InputOffset())
             c.Resolve<GameplayConfiguration>().SetInputOffset(*playback->InputOffset());
         if (playback)
+        {
+            // The viewer watches: the run is the script's taps alone.
+            input->FollowScript();
             playback->Attach(Engine::Application::Current(), c.Resolve<GameplayState>(), c.Resolve<PauseController>(),
                              c.Resolve<IContinueOffer>(), c.Resolve<Ads::VideoAds>());
+        }
     });
 }
 } // namespace Zarnith

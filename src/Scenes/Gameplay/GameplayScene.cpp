@@ -1,7 +1,9 @@
 #include "Scenes/Gameplay/GameplayScene.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "Audio/AudioSettings.h"
 #include "Audio/AudioToggler.h"
@@ -58,6 +60,7 @@
 #include "Scenes/Gameplay/GameplayReplayInstaller.h"
 #include "Scenes/Gameplay/GameplaySceneInstaller.h"
 #include "Scenes/Gameplay/BackKeyPause.h"
+#include "Scenes/Gameplay/BonusLossMarks.h"
 #include "Scenes/Gameplay/RestartKey.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
@@ -333,6 +336,25 @@ DeathHold& AddDeathHold(Engine::Scene& scene, Engine::RectTransform& hud)
     return hold;
 }
 
+// The points a broken bonus took back, one label at each corner's side of the eye.
+BonusLossMarks& AddBonusLossMarks(Engine::Scene& scene)
+{
+    std::array<Engine::TextLabel*, 4> labels{};
+    for (std::size_t corner = 0; corner < labels.size(); ++corner)
+    {
+        Engine::GameObject& object = scene.CreateObject("BonusLoss " + std::to_string(corner));
+        Engine::TextLabel& label = object.AddComponent<Engine::TextLabel>();
+        label.SetCharacterSize(0.6f);
+        label.SetSortingOrder(kLabelOrder);
+        label.Block().SetBold(true);
+        label.SetColor(Engine::Color::FromHex(0xFF3B4E));
+        labels[corner] = &label;
+    }
+    BonusLossMarks& marks = scene.CreateObject("BonusLossMarks").AddComponent<BonusLossMarks>();
+    marks.SetLabels(labels);
+    return marks;
+}
+
 // Shows a dialog while the run is in one of the phases, once the field has been seen as a death
 // left it.
 void ShowDuring(Engine::GameObject& host, GameplayPhase phases, Moltrask::PopupBase& popup,
@@ -382,7 +404,8 @@ MarginHistogram& AddMarginHistogram(Engine::Scene& scene, PopupLayout::Parts& ov
 }
 
 // The end-of-run dialogs and the pause menu, over the field and its display.
-void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneInstaller::Components& components)
+void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneInstaller::Components& components,
+                  bool watchable)
 {
     // The offer first: the run leaves it for the game over, and it hides before that dialog shows.
     PopupLayout::Parts offer = PopupLayout::Build(scene, "ContinueOffer", {920, 760});
@@ -404,9 +427,13 @@ void BuildDialogs(Engine::Scene& scene, Engine::GameObject& host, GameplaySceneI
     PopupLayout::Attach(gameOver, over);
     Engine::Button& restart = PopupLayout::AddButton(over, "Restart", "Restart", true);
     Engine::Button& exit = PopupLayout::AddButton(over, "Exit", "Exit", false);
+    // A replay watched in the theatre leads back where it was chosen: it is not watched again here.
+    if (watchable)
+        components.watch = &PopupLayout::AddButton(over, "Watch", "Watch", false);
     Engine::Button& next = PopupLayout::AddButton(over, "NextLevel", NextLevelOffer::kLabel, false);
-    // Three to a row: the longest label a size smaller, so it stays on one line.
-    next.GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(46);
+    // Four to a row: the labels a size smaller, so each stays on one line.
+    for (Engine::Button* button : over.buttons)
+        button->GetGameObject().GetComponentInChildren<Engine::Text>(true)->SetFontSize(44);
     components.nextLevel = &over.root->AddComponent<NextLevelOffer>();
     components.nextLevel->SetParts(over, next);
     over.title->SetFontSize(96);
@@ -522,7 +549,8 @@ void GameplayScene::Build(Engine::Scene& scene, Options options)
     components.practiceFlash->SetImage(flash);
 
     components.deathHold = &AddDeathHold(scene, hud);
-    BuildDialogs(scene, canvas.GetGameObject(), components);
+    components.bonusLoss = &AddBonusLossMarks(scene);
+    BuildDialogs(scene, canvas.GetGameObject(), components, !options.playback);
 
     if (options.autoplay)
         components.bot = &scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

@@ -8,8 +8,10 @@
 #include "Flow/InfoScreen.h"
 #include "Flow/LoseScreen.h"
 #include "Flow/PauseMenu.h"
+#include "Flow/PlayerLevelLauncher.h"
 #include "Services/QueuedActions.h"
 #include "Gameplay/Core/PhaseExecutor.h"
+#include "Gameplay/Core/PracticeRun.h"
 #include "Platform/Ads/VideoAds.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Button.h"
@@ -28,6 +30,7 @@
 #include "Gameplay/Core/PhaseDependent.h"
 #include "Gameplay/Enemies/EnemySystem.h"
 #include "Progression/RewardView.h"
+#include "Gameplay/Scoring/ComboViewSystem.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Gameplay/Scoring/ScoreView.h"
 #include "Persistence/SaveController.h"
@@ -43,6 +46,7 @@
 #include "Gameplay/Scoring/TimingMargins.h"
 #include "Scenes/Gameplay/CountInView.h"
 #include "Scenes/Gameplay/DeathHold.h"
+#include "Scenes/Gameplay/BonusLossMarks.h"
 #include "Scenes/Gameplay/NextLevelOffer.h"
 #include "Gameplay/Levels/Level.h"
 #include "Scenes/Gameplay/InterruptionPause.h"
@@ -51,6 +55,29 @@
 
 namespace Zarnith
 {
+// A run of the player's own is watched again in a field built anew; a practice (its replay is not
+// the level's) is not.
+void GameplaySceneInstaller::BindWatch(Engine::Container& c, const Components& components)
+{
+    if (components.watch == nullptr)
+        return;
+    GameController& game = c.Resolve<GameController>();
+    auto* recorder = c.TryResolve<ReplayRecorder>();
+    // A level maker's test play goes back to the editor when its field closes: it is not watched here.
+    const auto* maker = c.TryResolve<PlayerLevelLauncher>();
+    const bool watchable = recorder != nullptr && c.TryResolve<PracticeRun>() == nullptr &&
+                           (maker == nullptr || !maker->IsTestPlaying());
+    components.watch->GetGameObject().SetActive(watchable);
+    if (!watchable)
+        return;
+    if (game.Rewatching())
+        components.gameOverPopup->ShowAsRewatched();
+    components.gameOverPopup->SetWatch(*components.watch, [&game, recorder, summary = components.runSummary] {
+        // Watched again and again, it is the run the player played.
+        game.WatchAgain(game.Rewatching() ? *game.Rewatching() : RunRewatch{recorder->Current(), summary->BestBefore()});
+    });
+}
+
 void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
 {
     c.Bind<IContinueOffer>().FromInstance(*m_components.loseScreen);
@@ -70,12 +97,15 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.countIn->Initialize(state, c.Resolve<PauseController>(), c.Resolve<GameplayConfiguration>());
         components.countInView->Initialize(*components.countIn, c.TryResolve<EffectsSet>());
         components.infoScreen->Initialize(c.Resolve<PauseController>(), components.countIn);
-        if (components.interruptionPause != nullptr)
+        // A run watched again pauses where its player paused, as a watched replay does.
+        if (components.interruptionPause != nullptr && !c.Resolve<GameController>().Rewatching())
             components.interruptionPause->Initialize(state, *components.infoScreen);
         components.backKeyPause->Initialize(state, *components.infoScreen);
         components.musicToggle->OnClick.Add([&controller] { controller.ToggleMusicWithSfx(); });
         components.deathHold->Initialize(state, c.Resolve<GameplayEvents>(), c.Resolve<EnemySystem>(),
                                          *components.input);
+        components.bonusLoss->Initialize(c.Resolve<ScoreSystem>(), c.Resolve<EnemySystem>(), state);
+        c.Resolve<ComboViewSystem>().LeaveLossesToTheirPlace();
         for (PhaseExecutor* executor : components.phaseExecutors)
             executor->Initialize(state);
         components.gameOverPopup->Initialize(c.TryResolve<IUnlockedSkinsShower>(), c.TryResolve<IErrorsShower>(),
@@ -84,7 +114,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.restartKey->Initialize(state, controller, *components.gameOverPopup);
         components.marginHistogram->Initialize(state, c.Resolve<TimingMargins>());
         components.practiceFlash->Initialize(c.TryResolve<PracticeRun>());
-        components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<SaveController>());
+        components.runSummary->Initialize(state, c.Resolve<EnemySystem>(), c.Resolve<IProgressRecord>());
+        BindWatch(c, components);
         components.nextLevel->Initialize(state, c.Resolve<GameController>(), c.Resolve<std::vector<Level>>(),
                                          *components.gameOverPopup);
         components.loseScreen->Initialize(controller, state, c.Resolve<Ads::VideoAds>());
@@ -96,7 +127,8 @@ void GameplaySceneInstaller::InstallBindings(Engine::Container& c)
         components.pauseMenu->Initialize(state, *components.infoScreen, controller, c.Resolve<GameController>(),
                                          c.Resolve<Engine::SceneManager>());
         components.title->Initialize(c.Resolve<GameController>(), c.Resolve<SaveController>());
-        if (components.bot != nullptr)
+        // A run watched again plays its own taps: the bot only watches too.
+        if (components.bot != nullptr && !c.Resolve<GameController>().Rewatching())
             components.bot->Initialize(c.Resolve<GameplayEvents>(), c.Resolve<Moltrask::EventList>(),
                                        c.Resolve<EnemySystem>(), c.Resolve<Orbix>(), state);
     });

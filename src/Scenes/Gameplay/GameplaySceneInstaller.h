@@ -32,6 +32,7 @@ class RewardView;
 class RunTitle;
 class ScoreView;
 class DeathHold;
+class BonusLossMarks;
 class NextLevelOffer;
 
 // Hands the gameplay scene's own components their services once the container is built, and
@@ -53,6 +54,7 @@ public:
         LoseScreen* loseScreen = nullptr;
         PauseMenu* pauseMenu = nullptr;
         Engine::Button* musicToggle = nullptr;
+        Engine::Button* watch = nullptr; // the game-over dialog's Watch
         InfoScreen* infoScreen = nullptr;
         BackKeyPause* backKeyPause = nullptr;
         RestartKey* restartKey = nullptr;
@@ -64,6 +66,7 @@ public:
         RunTitle* title = nullptr;
         AutoplayBot* bot = nullptr; // only when the game plays itself
         DeathHold* deathHold = nullptr;
+        BonusLossMarks* bonusLoss = nullptr;
         NextLevelOffer* nextLevel = nullptr;
     };
 
@@ -72,6 +75,7 @@ public:
     void InstallBindings(Engine::Container& container) override;
 
 private:
+    static void BindWatch(Engine::Container& container, const Components& components);
     Components m_components;
 };
 } // namespace Zarnith

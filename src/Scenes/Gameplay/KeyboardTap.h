@@ -7,8 +7,8 @@ namespace Zarnith
 {
 class InputSystem;
 
-// The tap keys of the player's controls (every letter but R unless chosen otherwise) tap, at the
-// moment they were pressed. The controls are read as the play field is built.
+// The tap keys and pad buttons of the player's controls (every letter but R, and a pad's A, X, Y
+// and shoulders, unless chosen otherwise) tap, at the moment they were pressed. The controls are read as the play field is built.
 class KeyboardTap final : public Engine::Component
 {
 public:

@@ -12,11 +12,11 @@ class GameOverPopup;
 class GameplayController;
 class GameplayState;
 
-// A restart key of the player's controls (R unless chosen otherwise; a pad's right stick pressed in
-// is R) held for a fifth of a second starts a new
-// run at once: in play, where the run ends as a loss, and from the game-over dialog. A shorter
-// press does nothing, so a stray key never throws a run away. The restart comes at the very
-// moment the hold completes, as an input does, so a replay of the run given up ends there too.
+// A restart key of the player's controls (R and a pad's right stick pressed in, unless chosen
+// otherwise) held for a fifth of a second starts a new run at once: in play, where the run ends as
+// a loss, and from the game-over dialog. A shorter press does nothing, so a stray key never throws
+// a run away. The restart comes at the very moment the hold completes, as an input does, so a
+// replay of the run given up ends there too.
 class RestartKey final : public Engine::Component, public Engine::IFrameListener
 {
 public:

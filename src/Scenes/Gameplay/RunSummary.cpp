@@ -2,20 +2,21 @@
 
 #include "Gameplay/Core/GameplayState.h"
 #include "Gameplay/Enemies/EnemySystem.h"
+#include "Gameplay/Levels/Level.h"
 #include "Gameplay/Scoring/GameplayStats.h"
-#include "Persistence/SaveController.h"
+#include "Gameplay/Core/GameplayHost.h"
 #include "Platform/Engine/Debug.h"
 #include "Platform/Engine/Time.h"
 #include "Platform/Engine/UI/Text.h"
 
 namespace Zarnith
 {
-void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const SaveController& save)
+void RunSummary::Initialize(GameplayState& state, EnemySystem& enemySystem, const IProgressRecord& progress)
 {
     m_state = &state;
     m_enemySystem = &enemySystem;
-    m_save = &save;
-    m_bestBefore = save.BestScore();
+    m_progress = &progress;
+    m_bestBefore = BestNow();
     m_state->GameIsOver.Add(this, &RunSummary::Summarize);
     m_state->PhaseChanged.Add(this, &RunSummary::OnPhaseChanged);
 }
@@ -34,7 +35,7 @@ void RunSummary::OnPhaseChanged(GameplayPhase phase)
     if (phase == GameplayPhase::Setup)
     {
         // A new run: the best to beat is the one before it.
-        m_bestBefore = m_save->BestScore();
+        m_bestBefore = BestNow();
         m_played = 0.0;
         m_playingSince.reset();
     }
@@ -62,7 +63,10 @@ void RunSummary::Summarize()
         m_text->SetText("");
         return;
     }
-    std::string text = Engine::Debug::Format("Score {0}\nBest combo {1}", stats->Score(), stats->LongestCombo());
+    // The combo a player sees is the run of bonuses whose points count up (+1, +2, ...);
+    // LongestCombo counts only runs that went past the combo's start, and is 0 below it.
+    std::string text =
+        Engine::Debug::Format("Score {0}\nBest combo {1}", stats->Score(), stats->LongestChainCollected());
     if (m_state->IsSurvival())
     {
         // The run is over at this moment, whether it was in play or at the offer.
@@ -71,9 +75,16 @@ void RunSummary::Summarize()
             played += Engine::Time::State().UnscaledTime() - *m_playingSince;
         const int seconds = static_cast<int>(played);
         text += Engine::Debug::Format("\nSurvived {0}:{1:02}", seconds / 60, seconds % 60);
-        if (stats->Score() > m_bestBefore)
-            text += Engine::Debug::Format("\n{0}", kNewBest);
     }
+    if (stats->Score() > m_bestBefore)
+        text += Engine::Debug::Format("\n{0}", kNewBest);
     m_text->SetText(text);
+}
+
+std::int64_t RunSummary::BestNow() const
+{
+    if (const Level* level = m_state->Level())
+        return m_progress->LevelBest(*level, m_state->Mode()).value_or(0);
+    return m_progress->BestScore();
 }
 } // namespace Zarnith

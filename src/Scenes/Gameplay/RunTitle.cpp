@@ -11,6 +11,15 @@ namespace Zarnith
 {
 void RunTitle::Initialize(GameController& gameController, SaveController& saveController)
 {
+    // A run watched again says so while it plays: nothing it does counts.
+    if (gameController.Rewatching())
+    {
+        const Replay& replay = gameController.Rewatching()->replay;
+        const std::string what = replay.level ? Engine::Debug::Format("Level {0}", replay.level->id) : "Survival";
+        m_text.SetText(Engine::Debug::Format("Watching the run  \xC2\xB7  {0}", what));
+        m_text.SetColor(ScreenLook::kGold);
+        return;
+    }
     const Level* level = gameController.CurrentLevel();
     if (level == nullptr)
     {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "DeveloperTools/ComposerController.h"
+#include "Flow/PlayerLevelLauncher.h"
+#include "Gameplay/Levels/Level.h"
 #include "Gameplay/Levels/LevelUtility.h"
 #include "Persistence/JsonSerializer.h"
 #include "Persistence/JsonStateManager.h"
@@ -27,6 +29,18 @@ void ComposerInstaller::InstallBindings(Engine::Container& c)
     c.Bind<LevelUtility>().FromFactory([](Engine::Container&) {
         return std::make_shared<LevelUtility>(Engine::FileSystem::Default(), Engine::Paths::PersistentDataFolder());
     });
-    c.QueueForInject([controller = &m_controller](Engine::Container& c) { controller->Initialize(c.Resolve<LevelUtility>()); });
+    c.QueueForInject([controller = &m_controller, overlay = &m_overlay](Engine::Container& c) {
+        controller->Initialize(c.Resolve<LevelUtility>());
+        controller->SetPlayer(PlayerOf(c, *overlay));
+    });
+}
+
+std::unique_ptr<ComposedLevelPlayer> ComposerInstaller::PlayerOf(Engine::Container& c, OverlayScreen& overlay)
+{
+    PlayerLevelLauncher* launcher = c.TryResolve<PlayerLevelLauncher>();
+    const std::vector<Level>* levels = c.TryResolve<std::vector<Level>>();
+    if (launcher == nullptr || levels == nullptr)
+        return nullptr;
+    return std::make_unique<ComposedLevelPlayer>(*launcher, *levels, overlay);
 }
 } // namespace Zarnith

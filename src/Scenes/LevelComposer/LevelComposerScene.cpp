@@ -28,7 +28,7 @@ void LevelComposerScene::Build(Engine::Scene& scene)
         "Space pause  ·  arrows or WASD move  ·  Backspace / Delete remove  ·  click a corner: left adds, "
         "right adds to the selected move, middle pauses  ·  Shift+click adds to the selected move");
     auto& controller = parts.root->GetGameObject().AddComponent<ComposerController>();
-    controller.SetFields(*parts.display, parts.idInput);
+    controller.SetFields(*parts.display, parts.idInput, parts.status);
 
     struct Corner
     {
@@ -66,14 +66,16 @@ void LevelComposerScene::Build(Engine::Scene& scene)
     const Action actions[] = {{"Pause", &ComposerController::AddPause},
                               {"Save", &ComposerController::Save},
                               {"Load", &ComposerController::Load},
-                              {"Clear", &ComposerController::Clear}};
-    for (int i = 0; i < 4; ++i)
+                              {"Clear", &ComposerController::Clear},
+                              {"Play", &ComposerController::Play}};
+    for (int i = 0; i < 5; ++i)
     {
+        const bool accent = i == 1 || i == 4;
         ComposerButton& button = ComposerLayout::AddButton(scene, parts, actions[i].name, actions[i].name,
-                                                           {165.0f + 250.0f * static_cast<float>(i), 260.0f}, {230, 130},
-                                                           i == 1 ? ScreenLook::kAccent : ScreenLook::kButton);
+                                                           {140.0f + 200.0f * static_cast<float>(i), 260.0f}, {190, 130},
+                                                           accent ? ScreenLook::kAccent : ScreenLook::kButton);
         button.LeftClick.Add([&controller, call = actions[i].call] { (controller.*call)(); });
     }
-    context.AddInstaller(std::make_unique<ComposerInstaller>(controller));
+    context.AddInstaller(std::make_unique<ComposerInstaller>(controller, *parts.overlay));
 }
 } // namespace Zarnith

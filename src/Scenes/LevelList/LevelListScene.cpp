@@ -27,23 +27,6 @@ namespace
 using namespace Engine;
 using Source = LevelListController::Source;
 
-Button& AddAction(Scene& scene, RectTransform& root, const char* name, const char* label, float x, float y, float width,
-                  const Color& color = ScreenLook::kButton)
-{
-    Button& button = ScreenLook::AddButton(scene, root, name, label, {width, 130}, color);
-    ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), x, y, width, 130);
-    return button;
-}
-
-// Names come from other players: shown as they are, never read as markup.
-Text& AddPlainText(Scene& scene, RectTransform& parent, const std::string& name, float x, float y, float width,
-                   float size, const Color& color)
-{
-    RectTransform& rect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, name, parent), x, y, width, size * 1.4f);
-    Text& text = ScreenLook::AddText(scene, rect, name + "Text", "", size, color);
-    text.SetRichText(false);
-    return text;
-}
 } // namespace
 
 void LevelListScene::Register(SceneManager& scenes)
@@ -67,18 +50,24 @@ void LevelListScene::Build(Scene& scene, Source source)
     views.overlay = &overlay;
     if (source == Source::Mine)
         // Browse takes this screen's place, so that a level played from it leaves no list over the run.
-        AddAction(scene, root, "Browse", "Browse", 290, 1640, 480, ScreenLook::kAccent).OnClick.Add([&overlay] {
-            overlay.Close();
-            OverlayScreen::Open(LevelListScene::kShared);
-        });
+        MenuLayout::AddAction(scene, root, "Browse", "Browse", {290, 1640}, 480, ScreenLook::kAccent)
+            .OnClick.Add(
+                [&overlay]
+                {
+                    overlay.Close();
+                    OverlayScreen::Open(LevelListScene::kShared);
+                });
     else
     {
-        AddAction(scene, root, "Newest", "New", 170, 1640, 260).OnClick.Add([&controller] { controller.Newest(); });
-        AddAction(scene, root, "MostPlayed", "Top", 450, 1640, 260).OnClick.Add([&controller] { controller.MostPlayed(); });
+        MenuLayout::AddAction(scene, root, "Newest", "New", {170, 1640}, 260, ScreenLook::kButton)
+            .OnClick.Add([&controller] { controller.Newest(); });
+        MenuLayout::AddAction(scene, root, "MostPlayed", "Top", {450, 1640}, 260, ScreenLook::kButton)
+            .OnClick.Add([&controller] { controller.MostPlayed(); });
     }
-    Button& mode = AddAction(scene, root, "Mode", "", 800, 1640, 400);
-    views.mode = &AddPlainText(scene, mode.GetGameObject().GetTransformAs<RectTransform>(), "ModeLabel", 200, 65, 380, 54,
-                               ScreenLook::kText);
+    Button& mode = MenuLayout::AddAction(scene, root, "Mode", "", {800, 1640}, 400, ScreenLook::kButton);
+    // Names and labels are shown as they are: the names come from other players.
+    views.mode = &MenuLayout::AddPlainText(scene, mode.GetGameObject().GetTransformAs<RectTransform>(),
+                                           "ModeLabel", {200, 65}, 380, 54, ScreenLook::kText);
     mode.OnClick.Add([&controller] { controller.ToggleMode(); });
 
     for (int row = 0; row < LevelListController::kRows; ++row)
@@ -87,15 +76,19 @@ void LevelListScene::Build(Scene& scene, Source source)
         // Named by their place ("Row1" is the top row) for scenarios to press.
         Button& button = ScreenLook::AddButton(scene, root, "Row" + std::to_string(row + 1), "", {1000, 170}, ScreenLook::kPanel);
         RectTransform& rect = ScreenLook::PlaceAt(button.GetGameObject().GetTransformAs<RectTransform>(), 540, y, 1000, 170);
-        views.names[static_cast<std::size_t>(row)] = &AddPlainText(scene, rect, "Name", 500, 110, 940, 52, ScreenLook::kText);
+        views.names[static_cast<std::size_t>(row)] =
+            &MenuLayout::AddPlainText(scene, rect, "Name", {500, 110}, 940, 52, ScreenLook::kText);
         views.details[static_cast<std::size_t>(row)] =
-            &AddPlainText(scene, rect, "Detail", 500, 45, 940, 34, ScreenLook::kDimText);
+            &MenuLayout::AddPlainText(scene, rect, "Detail", {500, 45}, 940, 34, ScreenLook::kDimText);
         button.OnClick.Add([&controller, row] { controller.PressRow(row); });
     }
-    AddAction(scene, root, "PreviousPage", "Previous", 200, 250, 320).OnClick.Add([&controller] { controller.PreviousPage(); });
-    views.page = &AddPlainText(scene, root, "Page", 540, 250, 300, 40, ScreenLook::kDimText);
-    AddAction(scene, root, "NextPage", "Next", 880, 250, 320).OnClick.Add([&controller] { controller.NextPage(); });
-    views.status = &AddPlainText(scene, root, "Status", 540, 110, 1040, 36, ScreenLook::kDimText);
+    MenuLayout::AddAction(scene, root, "PreviousPage", "Previous", {200, 250}, 320, ScreenLook::kButton)
+        .OnClick.Add([&controller] { controller.PreviousPage(); });
+    views.page = &MenuLayout::AddPlainText(scene, root, "Page", {540, 250}, 300, 40, ScreenLook::kDimText);
+    MenuLayout::AddAction(scene, root, "NextPage", "Next", {880, 250}, 320, ScreenLook::kButton)
+        .OnClick.Add([&controller] { controller.NextPage(); });
+    views.status =
+        &MenuLayout::AddPlainText(scene, root, "Status", {540, 110}, 1040, 36, ScreenLook::kDimText);
     controller.SetViews(views);
 
     auto& context = scene.CreateObject("LevelListContext").AddComponent<SceneContext>();

@@ -106,7 +106,7 @@ PracticePopup& AddPracticePopup(Scene& scene)
 
 LevelPopup& AddLevelPopup(Scene& scene, LevelSelectionController& controller, PracticePopup& practice)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "LevelPopup", {920, 660});
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "LevelPopup", {920, 820});
     auto& popup = parts.root->AddComponent<LevelPopup>();
     PopupLayout::Attach(popup, parts);
     popup.SetParts(controller, *parts.title, *parts.message);

@@ -197,7 +197,8 @@ void MainMenuScene::Build(Engine::Scene& scene)
         {"Credits", "Credits", 305, 405, 310, 140, false, &MainMenuController::Credits},
         {"Leaderboards", "Ranks", 635, 405, 310, 140, false, &MainMenuController::Leaderboards},
         {"ToggleVolume", "", 865, 405, 140, 140, false, &MainMenuController::ToggleVolume},
-        {"Create", "Create a level", 540, 240, 780, 130, false, &MainMenuController::Create},
+        {"Create", "Create a level", 365, 240, 430, 130, false, &MainMenuController::Create},
+        {"Replays", "Replays", 770, 240, 330, 130, false, &MainMenuController::Replays},
     };
     for (const Entry& entry : entries)
     {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "DeveloperTools/ComposedLevelPlayer.h"
 #include "DeveloperTools/RhythmComposerController.h"
 #include "Gameplay/Levels/LevelComposer.h"
 #include "Gameplay/Levels/LevelUtility.h"
@@ -26,8 +27,9 @@ void RhythmComposerInstaller::InstallBindings(Engine::Container& c)
     c.Bind<RhythmUtility>().FromFactory([](Engine::Container&) {
         return std::make_shared<RhythmUtility>(Engine::FileSystem::Default(), Engine::Paths::PersistentDataFolder());
     });
-    c.QueueForInject([controller = &m_controller](Engine::Container& c) {
+    c.QueueForInject([controller = &m_controller, overlay = &m_overlay](Engine::Container& c) {
         controller->Initialize(c.Resolve<RhythmUtility>(), c.Resolve<LevelUtility>(), c.Resolve<LevelComposer>());
+        controller->SetPlayer(ComposerInstaller::PlayerOf(c, *overlay));
     });
 }
 } // namespace Zarnith

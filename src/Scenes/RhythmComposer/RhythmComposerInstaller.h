@@ -3,18 +3,23 @@
 
 namespace Zarnith
 {
+class OverlayScreen;
 class RhythmComposerController;
 
 // The rhythm composer's own composition: persistence as the level composer has it, a random
 // generator of its own, the level composer and the rhythm and level files in the player's data
-// folder.
+// folder; of the game around it, what Play needs.
 class RhythmComposerInstaller final : public Engine::IInstaller
 {
 public:
-    explicit RhythmComposerInstaller(RhythmComposerController& controller) : m_controller(controller) {}
+    RhythmComposerInstaller(RhythmComposerController& controller, OverlayScreen& overlay)
+        : m_controller(controller), m_overlay(overlay)
+    {
+    }
     void InstallBindings(Engine::Container& container) override;
 
 private:
     RhythmComposerController& m_controller;
+    OverlayScreen& m_overlay;
 };
 } // namespace Zarnith

@@ -27,7 +27,7 @@ void RhythmComposerScene::Build(Engine::Scene& scene)
         scene, "Rhythm composer", "Rhythm id",
         "Z enemy  ·  X bonus  ·  Space pause  ·  Shift replaces  ·  arrows or WASD move  ·  Backspace / Delete remove");
     auto& controller = parts.root->GetGameObject().AddComponent<RhythmComposerController>();
-    controller.SetFields(*parts.display, parts.idInput);
+    controller.SetFields(*parts.display, parts.idInput, parts.status);
 
     struct Action
     {
@@ -36,29 +36,33 @@ void RhythmComposerScene::Build(Engine::Scene& scene)
         void (RhythmComposerController::*call)();
         Engine::Color color;
     };
-    const Action rows[2][4] = {
+    const Action rows[2][5] = {
         {{"Enemy", "Enemy", &RhythmComposerController::AddEnemy, Engine::Color::FromHex(0xE5484D)},
          {"Bonus", "Bonus", &RhythmComposerController::AddBonus, ScreenLook::kGold.WithAlpha(0.85f)},
          {"Pause", "Pause", &RhythmComposerController::AddPause, ScreenLook::kButton},
+         {"Rewind", "Start", nullptr, ScreenLook::kButton},
          {"Clear", "Clear", &RhythmComposerController::Clear, ScreenLook::kButton}},
         {{"Save", "Save", &RhythmComposerController::Save, ScreenLook::kAccent},
          {"Load", "Load", &RhythmComposerController::Load, ScreenLook::kButton},
          {"ComposeLevel", "Level", &RhythmComposerController::ComposeLevel, ScreenLook::kAccent},
-         {"Rewind", "Start", nullptr, ScreenLook::kButton}}};
+         {"Play", "Play", &RhythmComposerController::Play, ScreenLook::kAccent},
+         {nullptr, nullptr, nullptr, ScreenLook::kButton}}};
     for (int row = 0; row < 2; ++row)
     {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
         {
             const Action& action = rows[row][i];
+            if (action.name == nullptr)
+                continue;
             ComposerButton& button = ComposerLayout::AddButton(
-                scene, parts, action.name, action.label, {165.0f + 250.0f * static_cast<float>(i), row == 0 ? 520.0f : 320.0f},
-                {230, 140}, action.color);
+                scene, parts, action.name, action.label, {140.0f + 200.0f * static_cast<float>(i), row == 0 ? 520.0f : 320.0f},
+                {190, 140}, action.color);
             if (action.call != nullptr)
                 button.LeftClick.Add([&controller, call = action.call] { (controller.*call)(); });
             else
                 button.LeftClick.Add([&controller] { controller.SetCursor(0); });
         }
     }
-    context.AddInstaller(std::make_unique<RhythmComposerInstaller>(controller));
+    context.AddInstaller(std::make_unique<RhythmComposerInstaller>(controller, *parts.overlay));
 }
 } // namespace Zarnith

@@ -148,20 +148,23 @@ std::string DescribeVolume(int percent) { return std::to_string(percent); }
 // Each action's keys with Add and Clear, then Reset and Close; the message line says what happened.
 ControlsPopup& AddControlsPopup(Scene& scene)
 {
-    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1240}, SettingsScene::kSortingOrder + 10);
+    PopupLayout::Parts parts = PopupLayout::Build(scene, "ControlsPopup", {980, 1520}, SettingsScene::kSortingOrder + 10);
     auto& popup = parts.root->AddComponent<ControlsPopup>();
     PopupLayout::Attach(popup, parts);
     parts.title->SetText("Controls");
     parts.message->GetGameObject().SetActive(false);
     RectTransform& panel = *parts.panel;
     std::array<Text*, ControlBindings::kActions> keys{};
-    const std::tuple<ControlAction, const char*, float> rows[] = {
-        {ControlAction::Tap, "Tap", 920}, {ControlAction::Pause, "Pause", 680}, {ControlAction::Restart, "Restart", 460}};
-    for (const auto& [action, name, rowY] : rows)
+    // The row's height and keys' line above its buttons: the taps' keys take three lines.
+    const std::tuple<ControlAction, const char*, float, float> rows[] = {{ControlAction::Tap, "Tap", 1185, 60},
+                                                                         {ControlAction::Back, "Back", 935, 40},
+                                                                         {ControlAction::Pause, "Pause", 700, 40},
+                                                                         {ControlAction::Restart, "Restart", 465, 40}};
+    for (const auto& [action, name, rowY, keysAbove] : rows)
     {
         const float y = rowY; // clang before 16 cannot capture a structured binding in a lambda
         RectTransform& line = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, std::string(name) + "Keys", panel), 490,
-                                                  y + 40, 880, 150);
+                                                  y + keysAbove, 880, 150);
         Text& text = ScreenLook::AddText(scene, line, std::string(name) + "KeysText", "", 38, ScreenLook::kText);
         text.SetWrap(true);
         keys[static_cast<std::size_t>(action)] = &text;
@@ -177,7 +180,7 @@ ControlsPopup& AddControlsPopup(Scene& scene)
     RectTransform& statusRect = ScreenLook::PlaceAt(UiFactory::CreateRect(scene, "ControlsStatus", panel), 490, 290, 880, 60);
     Text& status = ScreenLook::AddText(scene, statusRect, "ControlsStatusText", "", 36, ScreenLook::kGold);
     PopupLayout::AddButton(parts, "ResetControls", "Reset", false).OnClick.Add([&popup] { popup.Reset(); });
-    PopupLayout::AddButton(parts, "CloseControls", "Close", true).OnClick.Add([&popup] { popup.Hide(); });
+    PopupLayout::AddButton(parts, "CloseControls", "Close", true).OnClick.Add([&popup] { popup.Close(); });
     popup.BackButtonPressed.Add([&popup] { popup.Hide(); });
     popup.SetParts(keys, status);
     return popup;

@@ -9,6 +9,7 @@
 #include "Flow/SkinSelectionController.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Injection/SceneContext.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
 #include "Platform/Engine/Rendering/Sprite.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
@@ -23,6 +24,7 @@
 #include "Scenes/Common/MenuLayout.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
+#include "Scenes/Common/UnlockBurst.h"
 #include "Scenes/SkinSelection/SkinSelectionInstaller.h"
 
 namespace Zarnith
@@ -68,7 +70,18 @@ SkinButton& MakeSkinButton(Scene& scene, RectTransform& grid, const std::shared_
     padlockImage.SetSprite(padlock);
     padlockImage.SetRaycastTarget(false);
 
-    SkinButton::Parts parts{nullptr, &toggle, &picture, &lock.GetGameObject()};
+    // The sparks of the other skin moments, drawn in onto the tile just chosen.
+    UnlockBurst::Shape sparks;
+    sparks.outerRadius = kCell * 0.7f;
+    sparks.innerRadius = kCell * 0.3f;
+    sparks.burstCount = 40;
+    sparks.rate = 30.0f;
+    sparks.emitSeconds = 0.4f;
+    sparks.maxParticles = 64;
+    Engine::GameObject& burst = UnlockBurst::Build(scene, tile.GetRectTransform(), "Burst", sparks);
+    burst.GetTransformAs<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {});
+
+    SkinButton::Parts parts{burst.GetComponent<ParticleSystem>(), &toggle, &picture, &lock.GetGameObject()};
     auto& button = tile.GetGameObject().AddComponent<SkinButton>(parts);
     click.OnClick.Add([&button] { button.OnClick(); });
     return button;

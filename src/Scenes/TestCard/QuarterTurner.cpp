@@ -28,7 +28,7 @@ void QuarterTurner::Turn()
 void QuarterTurner::Update()
 {
     const bool tapped = Engine::Input::GetPointerDown() ||
-                        (Engine::Input::AnyKeyDown() && !Engine::Input::GetKeyDown(Engine::KeyCode::Escape));
+                        (Engine::Input::AnyKeyDown() && !Engine::Input::GetBackDown());
     if (tapped)
         Turn();
     if (!IsTurning())

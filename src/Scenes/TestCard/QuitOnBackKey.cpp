@@ -7,7 +7,7 @@ namespace Zarnith
 {
 void QuitOnBackKey::Update()
 {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+    if (Engine::Input::GetBackDown())
         Engine::Application::Current().Quit();
 }
 } // namespace Zarnith

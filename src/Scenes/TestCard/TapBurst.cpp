@@ -22,7 +22,7 @@ void TapBurst::Update()
         const Engine::Camera* camera = Engine::Camera::Main();
         BurstAt(camera ? camera->ScreenToWorldPoint(Engine::Input::PointerPosition()) : m_home);
     }
-    else if (Engine::Input::AnyKeyDown() && !Engine::Input::GetKeyDown(Engine::KeyCode::Escape))
+    else if (Engine::Input::AnyKeyDown() && !Engine::Input::GetBackDown())
         BurstAt(m_home);
 }
 } // namespace Zarnith

@@ -213,27 +213,52 @@ TEST(PhaseComponents, GameplayTypeDependentDecidesOnce)
     EXPECT_TRUE(levelOnly.ActiveSelf());
 }
 
-TEST(PauseController, PausesAndResumesFromAnyPhase)
+// A pause before the first tap comes back to "Tap to start" and starts nothing; a pause in play
+// comes back to play; a second pause keeps where the first came from.
+TEST(PauseController, ResumesIntoThePhaseItPaused)
 {
     TestSupport::PlayField field("A1");
     PauseController pause(*field.state);
     std::vector<std::string> raised;
     pause.Paused.Add([&] { raised.push_back("Paused"); });
     pause.Resumed.Add([&] { raised.push_back("Resumed"); });
+    std::vector<bool> resumingAtSetup;
+    field.state->PhaseChanged.Add([&](GameplayPhase phase) {
+        if (phase == GameplayPhase::Setup)
+            resumingAtSetup.push_back(field.state->IsResuming());
+    });
+    ASSERT_EQ(field.state->Phase(), GameplayPhase::Setup);
 
     pause.Pause();
     EXPECT_EQ(field.state->Phase(), GameplayPhase::Pause);
-    field.RunFor(0.2);
-    EXPECT_EQ(field.timeline->Position(), 0.0f);
-    pause.Resume(); // no tap was made, yet the clock starts
-    field.RunFor(0.2);
-    EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);
-    EXPECT_GT(field.timeline->Position(), 0.15f);
+    EXPECT_TRUE(pause.ResumesIntoSetup());
     pause.Pause();
+    EXPECT_TRUE(pause.ResumesIntoSetup());
+    pause.Resume();
+    field.RunFor(0.2);
+    EXPECT_EQ(field.state->Phase(), GameplayPhase::Setup);
+    EXPECT_EQ(field.timeline->Position(), 0.0f);
+    EXPECT_EQ(resumingAtSetup, std::vector<bool>{true});
+    EXPECT_FALSE(field.state->IsResuming());
+
+    field.Tap();
+    field.RunFor(0.2);
+    ASSERT_EQ(field.state->Phase(), GameplayPhase::Play);
+    pause.Pause();
+    EXPECT_FALSE(pause.ResumesIntoSetup());
     const double paused = field.timeline->Position();
     field.RunFor(0.5);
     EXPECT_EQ(field.timeline->Position(), paused);
-    EXPECT_EQ(raised, (std::vector<std::string>{"Paused", "Resumed", "Paused"}));
+    pause.Resume();
+    field.RunFor(0.2);
+    EXPECT_EQ(field.state->Phase(), GameplayPhase::Play);
+    EXPECT_GT(field.timeline->Position(), paused + 0.15);
+    EXPECT_EQ(raised, (std::vector<std::string>{"Paused", "Paused", "Resumed", "Paused", "Resumed"}));
+
+    // A restart from the pause menu is a new run, not a resume.
+    pause.Pause();
+    field.restarter->RestartGameplay();
+    EXPECT_EQ(resumingAtSetup, (std::vector<bool>{true, false}));
 }
 
 TEST(Timeout, FiresOnceAfterItsDurationAndPoolsForgetSubscribers)

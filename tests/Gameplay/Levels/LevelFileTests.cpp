@@ -55,6 +55,7 @@ TEST(LevelFile, RefusesWhatCannotBeReadOrBreaksTheRules)
         {file(R"("name": "ok", "secondsPerInterval": 0.5, "text": 3)"), "\"text\" must be text"},
         {file(R"("name": "ok", "secondsPerInterval": 0.5, "text": "A1 Q2")"), "Unknown move Q2"},
         {file(R"("name": "ok", "secondsPerInterval": 0.5, "text": "")"), "has no moves"},
+        {file(R"("name": "ok", "secondsPerInterval": 0.5, "text": "P A1A0")"), "cannot be played: move 2 sends two from corner A"},
         {file(R"("name": "ok", "secondsPerInterval": 10, "text": ")" + sixtyOnePauses + "\""), "longer than 600 seconds"},
         {std::string(LevelFile::kMostBytes + 1, ' '), "bytes"},
     };

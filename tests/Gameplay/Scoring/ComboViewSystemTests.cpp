@@ -95,6 +95,17 @@ TEST_F(ComboViewSystemTest, LabelsShowPointsLossesAndOneRecordPerRun)
     EXPECT_EQ(Shown().Block().Text(), "New\nRecord!") << "a new run shows the record again";
 }
 
+TEST_F(ComboViewSystemTest, LossesLeftToTheirPlaceShowNoLabelHereButGainsStill)
+{
+    m_system.LeaveLossesToTheirPlace();
+    Collect(EnemyType::Good);
+    Collect(EnemyType::Good);
+    Kill(EnemyType::Good); // 3 - 5
+    EXPECT_EQ(m_pool.NumActive(), 2);
+    Collect(EnemyType::Good);
+    EXPECT_EQ(Shown().Block().Text(), "+1");
+}
+
 TEST_F(ComboViewSystemTest, ALabelRisesAndFadesInAndOut)
 {
     Collect(EnemyType::Good);

@@ -35,11 +35,11 @@ protected:
 
     Ads::ShowOptions Recording() { return {"player", [this](ShowResult result) { results.push_back(result); }}; }
 
-    void PressEscape()
+    void PressAndRelease(Engine::KeyCode key = Engine::KeyCode::Escape)
     {
-        driver.App().GetInput().QueueKeyDown(Engine::KeyCode::Escape);
+        driver.App().GetInput().QueueKeyDown(key);
         driver.Frame();
-        driver.App().GetInput().QueueKeyUp(Engine::KeyCode::Escape);
+        driver.App().GetInput().QueueKeyUp(key);
         driver.Frame();
     }
 
@@ -81,7 +81,7 @@ TEST_F(VideoAdsTest, EveryShowAnswersExactlyOnceOnALaterFrame)
         if (c.pressEscapeAt4s)
         {
             driver.RunFor(4.0);
-            PressEscape();
+            PressAndRelease();
         }
         driver.RunFor(c.runSeconds);
         driver.RunFor(10.0); // nothing more comes
@@ -98,7 +98,7 @@ TEST_F(VideoAdsTest, EscapeDuringTheCountdownDoesNotSkipAndPressesNeverReachBelo
     network.Show(VideoAds::kInterstitial, Recording());
     EXPECT_FALSE(network.IsReady(VideoAds::kInterstitial)) << "one card at a time";
     driver.Frame();
-    PressEscape();
+    PressAndRelease();
     driver.RunFor(1.0);
     EXPECT_TRUE(network.IsShowing());
     EXPECT_TRUE(results.empty());
@@ -108,6 +108,21 @@ TEST_F(VideoAdsTest, EscapeDuringTheCountdownDoesNotSkipAndPressesNeverReachBelo
     EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Failed});
     driver.RunFor(6.0);
     EXPECT_EQ(results, (std::vector<ShowResult>{ShowResult::Failed, ShowResult::Finished}));
+}
+
+// The back keys the player chose skip, and Escape, no longer one of them, does not.
+TEST_F(VideoAdsTest, TheBackKeysSkipAfterTheCountdown)
+{
+    driver.App().GetInput().SetBackKeys({Engine::KeyCode::Backspace});
+    VideoAds& network = Network();
+    network.Show(VideoAds::kInterstitial, Recording());
+    driver.RunFor(4.0);
+    PressAndRelease(Engine::KeyCode::Escape);
+    driver.Frame();
+    EXPECT_TRUE(network.IsShowing());
+    PressAndRelease(Engine::KeyCode::Backspace);
+    driver.RunFor(1.0);
+    EXPECT_EQ(results, std::vector<ShowResult>{ShowResult::Skipped});
 }
 
 TEST_F(VideoAdsTest, AVideoCutShortByTheSceneGoingAwayFails)

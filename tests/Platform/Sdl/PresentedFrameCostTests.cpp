@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "Gameplay/Scoring/ScoreSystem.h"
 #include "Platform/Engine/Rendering/RetainedLayer.h"
@@ -138,5 +139,47 @@ TEST(PresentedFrameCost, TheLevelSelectionIsDrawnAgainOnlyWhenItChanges)
         game.Driver().App().GetInput().QueueKeyUp(Engine::KeyCode::Tab);
         frames->Frames(2);
         EXPECT_GT(canvas->Layer()->Redraws(), drawn);
+    }
+}
+
+// The field paused under the pause menu stands still but for its spinning enemies: after the
+// menu's show animation the field and the dim are one kept picture in which only what the enemies
+// cover is drawn again (through the software renderer; a GL driver, whose every redraw is a pass,
+// draws it all straight), and no frame allocates.
+TEST(PresentedFrameCost, ThePausedFieldUnderThePauseMenuIsKeptAsOnePicture)
+{
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
+    {
+        SCOPED_TRACE(renderer);
+        Zarnith::GameLaunch launch;
+        launch.levelId = 3;
+        launch.autoplay = true;
+        TestSupport::PlayableGame game(launch);
+        std::optional<TestSupport::PresentedFrames> frames;
+        if (!Present(game, renderer, 540, 960, frames))
+            continue;
+        frames->Frames(4 * 60);
+        game.Driver().App().GetInput().QueueKeyDown(Engine::KeyCode::Pause);
+        game.Driver().App().GetInput().QueueKeyUp(Engine::KeyCode::Pause);
+        frames->Frames(60);
+        Engine::Scene* scene = game.Driver().App().GetSceneManager().GetScene("Gameplay");
+        ASSERT_NE(scene, nullptr);
+        Engine::GameObject* menu = scene->Find("PauseMenu");
+        ASSERT_NE(menu, nullptr);
+        const Engine::Canvas* canvas = menu->GetComponent<Engine::Canvas>();
+        ASSERT_TRUE(canvas != nullptr && canvas->Layer() != nullptr);
+        const Engine::RetainedLayer& layer = *canvas->Layer();
+        const std::int64_t redrawn = layer.RedrawnPixels();
+        std::size_t outside = 0;
+        constexpr int kFrames = 60;
+        for (int i = 0; i < kFrames; ++i)
+            outside += frames->Frame().allocations;
+        if (TestSupport::CountsEveryMalloc())
+            EXPECT_EQ(outside, 0u);
+        const bool software = std::string_view(renderer) == "software";
+        EXPECT_EQ(layer.ShownAsPicture(), software);
+        if (software)
+            EXPECT_LT(layer.RedrawnPixels() - redrawn, std::int64_t{540} * 960 * kFrames / 20)
+                << "a twentieth of the picture a frame at most: the enemies, not the field";
     }
 }

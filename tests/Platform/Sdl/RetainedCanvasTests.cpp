@@ -2,7 +2,10 @@
 
 #include <memory>
 #include <optional>
+
+#include <SDL.h>
 #include <stdexcept>
+#include <string_view>
 
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/Renderer.h"
@@ -11,6 +14,7 @@
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/DimLayer.h"
 #include "Platform/Engine/UI/RectMask.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/Text.h"
@@ -30,6 +34,7 @@ struct Screen
 {
     TestSupport::FrameDriver driver;
     std::optional<TestSupport::PresentedFrames> frames;
+    Scene* scene = nullptr;
     Camera* camera = nullptr;
     Canvas* canvas = nullptr;
     UiImage* tile = nullptr;
@@ -39,6 +44,7 @@ struct Screen
     {
         frames.emplace(driver, TestSupport::PresentedFrames::Offscreen(renderer, 270, 480));
         Scene& scene = driver.App().GetSceneManager().CreateScene("Menu");
+        this->scene = &scene;
         camera = &scene.CreateObject("Camera").AddComponent<Camera>();
         camera->SetBackgroundColor(kBackdrop);
         canvas = &UiFactory::CreateCanvas(scene, "Canvas");
@@ -74,6 +80,33 @@ struct Screen
         Image picture;
         EXPECT_TRUE(frames->Platform().Backend().ReadPixels(picture));
         return picture;
+    }
+};
+
+// A dialog over the screen as dialogs are built: a canvas above it, a dim over all of it, an
+// opaque panel in the middle with a title.
+struct Dialog
+{
+    Canvas* canvas = nullptr;
+    DimLayer* dim = nullptr;
+
+    explicit Dialog(Scene& scene)
+    {
+        canvas = &UiFactory::CreateCanvas(scene, "Dialog", 100);
+        RectTransform& dimRect = UiFactory::CreateRect(scene, "Dim", canvas->Root());
+        dimRect.Stretch();
+        dim = &dimRect.GetGameObject().AddComponent<DimLayer>();
+        dim->SetColor(Color{0.02f, 0.03f, 0.07f, 0.72f});
+        UiImage& panel =
+            UiFactory::CreateImage(scene, "Panel", canvas->Root(), {700, 600}, Color::FromHex(0x1B2233));
+        panel.GetRectTransform().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {700, 600});
+        dim->SetCover(&panel, 0.0f);
+        RectTransform& title = UiFactory::CreateRect(scene, "Title", panel.GetRectTransform());
+        title.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {600, 150});
+        Text& text = title.GetGameObject().AddComponent<Text>();
+        text.SetFontSize(80);
+        text.SetColor(Color::White());
+        text.SetText("Paused");
     }
 };
 
@@ -147,6 +180,42 @@ TEST(RetainedCanvas, LooksTheSameAsDrawnDirectlyAndRedrawsOnlyOnChange)
     }
 }
 
+// A retained screen that changes all over in frame after frame (a scroll, an animation) is drawn
+// straight into the frame over its backdrop, looking the same, and kept again once it stands still.
+TEST(RetainedCanvas, OneThatKeepsChangingIsDrawnStraightUntilItSettles)
+{
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
+    {
+        SCOPED_TRACE(renderer);
+        std::unique_ptr<Screen> kept = Open(renderer);
+        if (!kept)
+            continue;
+        kept->canvas->SetRetained(kBackdrop);
+        kept->camera->SetClearsBackground(false);
+        UiImage& keptWash = UiFactory::CreateImage(*kept->scene, "Wash", kept->canvas->Root(), {}, Color{});
+        keptWash.GetRectTransform().Stretch();
+        std::unique_ptr<Screen> straight = Open(renderer);
+        UiImage& straightWash =
+            UiFactory::CreateImage(*straight->scene, "Wash", straight->canvas->Root(), {}, Color{});
+        straightWash.GetRectTransform().Stretch();
+        const RetainedLayer& layer = *kept->canvas->Layer();
+        for (int i = 0; i < 8; ++i)
+        {
+            const Color wash{0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.3f};
+            keptWash.SetColor(wash);
+            straightWash.SetColor(wash);
+            EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture())) << "frame " << i;
+        }
+        EXPECT_FALSE(layer.ShownAsPicture());
+        const std::uint64_t drawn = layer.Redraws();
+        for (int i = 0; i < RetainedLayer::kSettledFrames + 2; ++i)
+            kept->Picture();
+        EXPECT_TRUE(layer.ShownAsPicture());
+        EXPECT_EQ(layer.Redraws(), drawn + 1);
+        EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture())) << "settled";
+    }
+}
+
 // Where the backend keeps no pictures the canvas is drawn straight into the frame, over its
 // backdrop, so a camera that does not clear still shows the screen's background.
 TEST(RetainedCanvas, WithoutRenderTargetsItIsDrawnDirectlyOverItsBackdrop)
@@ -166,4 +235,79 @@ TEST(RetainedCanvas, WithoutRenderTargetsItIsDrawnDirectlyOverItsBackdrop)
     EXPECT_EQ(first.color, Color32::From(kBackdrop));
     EXPECT_EQ(first.position, (Vector2{viewport.x, viewport.y}));
     EXPECT_EQ(canvas.Layer()->Redraws(), 0u);
+}
+
+// A dialog keeping what lies under it shows what drawing it all straight shows, frame after frame:
+// still, with a tile recoloured or moved under the dim (a partial redraw where the renderer
+// rasterises in place), while the background changes every frame (drawn straight then), after it
+// settles, under a retained screen that changes, and at a new window size.
+TEST(RetainedCanvas, ADialogKeepingWhatLiesUnderItShowsWhatDrawingItStraightShows)
+{
+    for (const char* renderer : TestSupport::PresentedFrames::Renderers())
+    {
+        SCOPED_TRACE(renderer);
+        // Each dialog built while its own application is the current one.
+        std::unique_ptr<Screen> kept = Open(renderer);
+        if (!kept)
+            continue;
+        Dialog keptDialog(*kept->scene);
+        std::unique_ptr<Screen> straight = Open(renderer);
+        Dialog straightDialog(*straight->scene);
+        keptDialog.canvas->SetKeepsWhatLiesUnder(*keptDialog.dim);
+        const RetainedLayer& layer = *keptDialog.canvas->Layer();
+        const auto both = [&](const auto& change) {
+            change(*kept);
+            change(*straight);
+        };
+        const auto expectSame = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(SamePixels(kept->Picture(), straight->Picture()));
+        };
+        kept->Picture();
+        straight->Picture();
+        expectSame("still");
+        EXPECT_TRUE(layer.ShownAsPicture());
+        const std::uint64_t drawn = layer.Redraws();
+        for (int i = 0; i < 10; ++i)
+            kept->Picture();
+        EXPECT_EQ(layer.Redraws(), drawn) << "nothing changed";
+
+        both([](Screen& screen) { screen.tile->SetColor(Color::FromHex(0xF2545B)); });
+        expectSame("a tile recoloured");
+        EXPECT_EQ(layer.Redraws(), drawn + 1);
+        both([](Screen& screen) { screen.tile->GetRectTransform().SetAnchoredPosition({230.0f, 1420.0f}); });
+        expectSame("a tile moved");
+
+        for (int i = 0; i < 6; ++i)
+        {
+            both([i](Screen& screen) { screen.camera->SetBackgroundColor(Color{0.05f * i, 0.1f, 0.2f, 1.0f}); });
+            expectSame("the background changing");
+        }
+        EXPECT_FALSE(layer.ShownAsPicture()) << "content that keeps changing is drawn straight";
+        for (int i = 0; i < RetainedLayer::kSettledFrames + 2; ++i)
+            kept->Picture();
+        straight->Picture();
+        expectSame("settled");
+        EXPECT_TRUE(layer.ShownAsPicture());
+
+        // A retained screen under the dialog: its picture, copied into the dialog's, changes.
+        both([](Screen& screen) {
+            screen.canvas->SetRetained(kBackdrop);
+            screen.camera->SetClearsBackground(false);
+        });
+        expectSame("over a retained screen");
+        both([](Screen& screen) { screen.tile->SetColor(Color::FromHex(0x3D7CDC)); });
+        expectSame("the retained screen changed");
+
+        // SDL's offscreen GL surface keeps its first size: only the software one can be resized.
+        if (std::string_view(renderer) != "software")
+            continue;
+        both([](Screen& screen) {
+            SDL_SetWindowSize(screen.frames->Platform().Video().Window(), 360, 640);
+            screen.Picture(); // the window's new size reaches the frame
+        });
+        const Image resized = kept->Picture();
+        EXPECT_EQ(resized.width, 360);
+        EXPECT_TRUE(SamePixels(resized, straight->Picture())) << "at a new size";
+    }
 }

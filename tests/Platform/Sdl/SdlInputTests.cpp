@@ -152,3 +152,47 @@ TEST(SdlInput, DatesEachPressByItsOwnStampAndHandsItToTheFrameAtThatTime)
     for (std::size_t i = 0; i < pressedAt.size(); ++i)
         EXPECT_NEAR(frameUnscaled - pressedAt[i], static_cast<double>(frameAt - lines[i].ns) / 1e9, 0.002) << i;
 }
+
+// A poll says whether it read a press, which ends the frame loop's wait: a button, a key, a
+// finger or a pad going down; not a move, a release or a key's repeat.
+TEST(SdlInput, APollSaysWhetherItReadAPress)
+{
+    TestSupport::FrameDriver driver;
+    SdlPlatform platform(driver.App(), Offscreen());
+    driver.Frames(2);
+    platform.Input().Poll();
+    const auto ticks = static_cast<std::uint32_t>(SDL_GetTicks64());
+    SDL_Event repeat = KeyDown(ticks);
+    repeat.key.repeat = 1;
+    SDL_Event release = MouseDown(ticks);
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.state = SDL_RELEASED;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.timestamp = ticks;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.timestamp = ticks;
+    SDL_Event pad{};
+    pad.type = SDL_CONTROLLERBUTTONDOWN;
+    pad.cbutton.timestamp = ticks;
+    pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    const struct
+    {
+        const char* name;
+        SDL_Event event;
+        bool press;
+    } cases[] = {
+        {"mouse button down", MouseDown(ticks), true}, {"key down", KeyDown(ticks), true},
+        {"finger down", finger, true},                 {"pad button down", pad, true},
+        {"key repeat", repeat, false},                 {"mouse button up", release, false},
+        {"mouse motion", motion, false},
+    };
+    for (const auto& c : cases)
+    {
+        Add(c.event);
+        EXPECT_EQ(platform.Input().Poll(), c.press) << c.name;
+    }
+    EXPECT_FALSE(platform.Input().Poll()) << "nothing new";
+    driver.Frame();
+}

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Engine/FileSystem.h"
+#include "Platform/Engine/TemporaryFolder.h"
+#include "Replays/ReplayLibrary.h"
 #include "Support/GameScenarios.h"
 
 using Zarnith::Scenario;
@@ -79,4 +82,65 @@ TEST(GameOverFlow, TheBackKeyDeclinesTheOfferAndLeavesTheGameOverDialog)
     EXPECT_EQ(Screens(report), kDeclinedFirstRun);
     EXPECT_EQ(report["screens"][9]["time"], 17.0);
     EXPECT_TRUE(report["exitCode"].is_null());
+}
+
+// Watch on the game-over dialog plays the run again from its replay (each phase at the same moment
+// of its run) and comes back to the dialog, its buttons up a second after the result: no second
+// video (one played at the run's end), no second game counted, no second replay kept, no second
+// login day. The viewer's own tap and tap key during the watch are not the run's. Restart from
+// there is a real run again: given up with the restart key, it counts and is kept.
+TEST(GameOverFlow, WatchPlaysTheRunAgainAndReturnsToTheDialogChangingNothing)
+{
+    const Engine::TemporaryFolder folder("zarnith-watch-test-");
+    const Json report = RunScenario(R"({"mode": "Game", "maxSeconds": 41, "seed": 3,
+        "settings": {"CompulsoryAdSystem": {"TimeBetweenAds": 5}},
+        "actions": [{"time": 3, "press": "Continue"}, {"time": 4, "press": "Survival"}, {"time": 5, "tap": true},
+                    {"time": 13, "press": "Cancel"}, {"time": 15, "press": "OK"}, {"time": 19, "press": "Watch"},
+                    {"time": 25, "press": "Watch"}, {"time": 25.8, "tap": true}, {"time": 28, "key": "A"},
+                    {"time": 36, "press": "Restart"}, {"time": 38, "tap": true},
+                    {"time": 39, "key": "R", "hold": 0.25}]})",
+                                    folder.Path());
+    std::vector<std::pair<double, std::string>> phases;
+    for (const Json& entry : report["phases"])
+        phases.emplace_back(entry["time"].get<double>(), entry["phase"].get<std::string>());
+    ASSERT_EQ(phases.size(), 9u) << report["phases"].dump();
+    // The watch is rebuilt at 25.3 s and stands in Setup as long as the run did (1 s).
+    for (std::size_t i = 0; i < 3; ++i)
+    {
+        EXPECT_EQ(phases[3 + i].second, phases[i].second);
+        EXPECT_NEAR(phases[3 + i].first - 26.3, phases[i].first - 5.0, 1e-6) << phases[3 + i].second;
+    }
+    EXPECT_EQ(phases[6], (std::pair<double, std::string>{38.0, "Play"}));
+    EXPECT_EQ(phases[7].second, "GameOver");
+
+    const std::vector<std::string> screens = Screens(report);
+    const std::vector<std::string> afterFirstEnd(screens.begin() + 9, screens.end());
+    EXPECT_EQ(afterFirstEnd, (std::vector<std::string>{"PopupHidden GameOverPopup", "ActivityChanged SurvivalMode", "PopupShown LoseScreen",
+                                                        "PopupHidden LoseScreen", "PopupShown GameOverPopup",
+                                                        "PopupHidden GameOverPopup", "ActivityChanged SurvivalMode"}));
+    EXPECT_EQ(report["screens"][13]["time"], 34.3);
+    // At 19 s the video due at the run's end plays; at 36 s the dialog is back with its buttons.
+    EXPECT_EQ(ErrorsBesidesTheFreshSave(report), std::vector<std::string>{"No button \"Watch\" on screen at 19.00 s"});
+    EXPECT_EQ(report["save"]["GamesPlayed"], 2);
+    EXPECT_EQ(report["daysLoggedIn"], 0);
+    const Zarnith::ReplayLibrary library(folder.Path(), Engine::FileSystem::Default());
+    EXPECT_EQ(library.Recent().size(), 2u);
+}
+
+// A level maker's test play goes back to the editor when its field closes: its dialog offers no
+// Watch, and its other buttons are there as ever.
+TEST(GameOverFlow, ATestPlayOffersNoWatch)
+{
+    for (const char* button : {"Watch", "Exit"})
+    {
+        SCOPED_TRACE(button);
+        const Json report = RunScenario(std::string(R"({"mode": "Game", "maxSeconds": 24, "autoplay": true, "actions": [
+            {"time": 3.0, "press": "Continue"}, {"time": 4.0, "press": "Create"},
+            {"time": 5.0, "press": "CellA1"}, {"time": 5.2, "press": "CellB3"}, {"time": 6.4, "press": "TestPlay"},
+            {"time": 16.0, "press": "Continue"}, {"time": 21.0, "press": "OK"}, {"time": 22.5, "press": ")") +
+                                        button + R"("}]})");
+        const std::vector<std::string> errors = ErrorsBesidesTheFreshSave(report);
+        EXPECT_EQ(errors, button == std::string("Watch") ? std::vector<std::string>{"No button \"Watch\" on screen at 22.50 s"}
+                                                         : std::vector<std::string>{});
+    }
 }

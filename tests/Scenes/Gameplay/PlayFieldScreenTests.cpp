@@ -189,7 +189,12 @@ TEST(PlayFieldScreens, KeysTapLikeTheTouchSurface)
     PlayField field(LevelLaunch(1));
     Orbix& eye = field.Game().Gameplay()->Resolve<Orbix>();
     field.Key(Engine::KeyCode::Escape);
+    EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
+    field.RunFor(0.5);
+    field.Key(Engine::KeyCode::Escape);
     EXPECT_EQ(field.Phase(), GameplayPhase::Setup);
+    EXPECT_EQ(eye.CurrentOrientation(), 0);
+    field.RunFor(0.5);
     field.Key(Engine::KeyCode::K);
     EXPECT_EQ(field.Phase(), GameplayPhase::Play);
     EXPECT_EQ(eye.CurrentOrientation(), 1);
@@ -197,22 +202,28 @@ TEST(PlayFieldScreens, KeysTapLikeTheTouchSurface)
     EXPECT_EQ(eye.CurrentOrientation(), 2);
 }
 
-// The back key opens the pause menu in play and closes it again, one press one step; before the
-// first tap it does nothing.
+// The back key opens the pause menu and closes it again, one press one step: before the first tap
+// the run comes back to "Tap to start", in play to play.
 TEST(PlayFieldScreens, TheBackKeyOpensAndClosesThePauseMenu)
 {
     PlayField field(LevelLaunch(1));
-    field.Key(Engine::KeyCode::Escape);
-    EXPECT_EQ(field.Phase(), GameplayPhase::Setup);
-    field.Key(Engine::KeyCode::K);
-    for (int round = 0; round < 2; ++round)
+    for (int round = 0; round < 3; ++round)
     {
+        const GameplayPhase resumed = round == 0 ? GameplayPhase::Setup : GameplayPhase::Play;
         field.Key(Engine::KeyCode::Escape);
         EXPECT_EQ(field.Phase(), GameplayPhase::Pause);
         EXPECT_TRUE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
+        EXPECT_FALSE(field.Shown("Hud", "Hint"));
         field.RunFor(0.5);
         field.Key(Engine::KeyCode::Escape);
-        EXPECT_EQ(field.Phase(), GameplayPhase::Play);
+        EXPECT_EQ(field.Phase(), resumed);
+        EXPECT_EQ(field.Shown("Hud", "Hint"), round == 0);
+        if (round == 0)
+        {
+            field.RunFor(0.5);
+            field.Key(Engine::KeyCode::K);
+            continue;
+        }
         EXPECT_FALSE(field.Dialog<PauseMenu>("PauseMenu").IsVisible());
         field.RunFor(0.5);
     }

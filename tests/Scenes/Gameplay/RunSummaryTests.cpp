@@ -4,7 +4,9 @@
 
 #include "Gameplay/Core/GameplayController.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Levels/Level.h"
 #include "Gameplay/Scoring/ScoreSystem.h"
+#include "Persistence/SaveController.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/UI/Text.h"
@@ -57,4 +59,48 @@ TEST(RunSummary, SurvivalSaysHowLongItLastedAndWhenItsBestFell)
     message = Message(game);
     EXPECT_NE(message.find("Survived 0:01"), std::string::npos) << message;
     EXPECT_EQ(message.find(RunSummary::kNewBest), std::string::npos) << message;
+}
+
+// Two bonuses collected (+1, then +2) make a best combo of 2, though a combo of the score's
+// settings starts only at 3.
+TEST(RunSummary, TheBestComboIsTheLongestRunOfBonusesCollected)
+{
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel("A0 D0", true);
+    for (int frame = 0; frame < 1200 && game.State().Phase() != GameplayPhase::GameOver; ++frame)
+        game.Driver().Frame();
+    ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
+    ASSERT_EQ(game.Gameplay()->Resolve<ScoreSystem>().Score(), 3);
+    EXPECT_EQ(Message(game).rfind("Score 3\nBest combo 2\n", 0), 0u) << Message(game);
+}
+
+// A level says "New best!" when its score beats the level's best in the mode, and not when it
+// only equals it; survival's best has nothing to do with it.
+TEST(RunSummary, ALevelSaysNewBestWhenItsOwnBestFalls)
+{
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel("A0 D0", true);
+    const auto playToTheEnd = [&game] {
+        for (int frame = 0; frame < 1200 && game.State().Phase() != GameplayPhase::GameOver; ++frame)
+            game.Driver().Frame();
+        ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
+    };
+    playToTheEnd();
+    EXPECT_EQ(Message(game), "Score 3\nBest combo 2\nNew best!");
+    const Level& level = *game.State().Level();
+    EXPECT_EQ(game.Game()->Resolve<SaveController>().LevelBest(level, GameplayMode::Normal), 3);
+
+    game.Gameplay()->Resolve<GameplayController>().Restart();
+    game.Driver().Frame();
+    playToTheEnd();
+    EXPECT_EQ(Message(game), "Score 3\nBest combo 2");
+}
+
+// A practised level sets no best, so none falls to it.
+TEST(RunSummary, APractisedLevelSaysNoNewBestAndKeepsNone)
+{
+    TestSupport::PlayableGame game = TestSupport::PlayableGame::WithLevel("A0 D0", true, PracticeRequest{});
+    for (int frame = 0; frame < 1200 && game.State().Phase() != GameplayPhase::GameOver; ++frame)
+        game.Driver().Frame();
+    ASSERT_EQ(game.State().Phase(), GameplayPhase::GameOver);
+    EXPECT_EQ(Message(game), "Score 3\nBest combo 2");
+    EXPECT_FALSE(game.Game()->Resolve<SaveController>().LevelBest(*game.State().Level(), GameplayMode::Normal));
 }

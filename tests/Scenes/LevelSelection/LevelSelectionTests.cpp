@@ -139,3 +139,29 @@ TEST_F(LevelSelectionTest, CancelClosesThePopupAndTheBackKeyThenLeavesForTheMain
     EXPECT_EQ(m_screens.Controller().Activity(), GameActivity::MainMenu);
     EXPECT_EQ(Moltrask::BackButtonUtility::HandlerCount(), handlers - 1);
 }
+
+// The popup says what the level asks (its quest) and its best score in the mode shown.
+TEST_F(LevelSelectionTest, ThePopupShowsTheLevelsGoalAndItsBestInTheModeShown)
+{
+    m_screens.Save().RecordLevelScore(LevelWithId(3), GameplayMode::Normal, 42);
+    Open();
+    const auto open = [this] {
+        ASSERT_TRUE(m_screens.Press("Level 3"));
+        m_screens.Settle();
+    };
+    const auto text = [this] {
+        std::vector<Engine::Text*> texts;
+        m_screens.Screen().Find("LevelPopup")->GetComponentsInChildren<Engine::Text>(texts, true);
+        for (const Engine::Text* label : texts)
+            if (label->GetGameObject().Name() == "MessageText")
+                return label->GetText();
+        return std::string();
+    };
+    open();
+    EXPECT_EQ(text(), LevelWithId(3).Description() + "\nGoal: collect at least 12 bonuses\nBest score 42");
+    ASSERT_TRUE(m_screens.Press("Cancel"));
+    m_screens.Settle();
+    ASSERT_TRUE(m_screens.Press("SelectSpiralMode"));
+    open();
+    EXPECT_EQ(text(), LevelWithId(3).Description() + "\nGoal: collect at least 12 bonuses\nNo best score yet");
+}

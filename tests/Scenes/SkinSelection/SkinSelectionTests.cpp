@@ -6,6 +6,8 @@
 #include "Flow/SkinCategoryButton.h"
 #include "Flow/SkinPopup.h"
 #include "Flow/SkinSelectionController.h"
+#include "Persistence/Preferences.h"
+#include "Platform/Engine/Particles/ParticleSystem.h"
 #include "Platform/Engine/UI/Text.h"
 #include "Platform/Engine/UI/UiImage.h"
 #include "Progression/IQuantityQuest.h"
@@ -13,6 +15,7 @@
 #include "Progression/SkinDatabase.h"
 #include "Scenes/MenuScreens.h"
 #include "Scenes/SkinSelection/SkinSelectionScene.h"
+#include "Support/PlayableGame.h"
 
 using namespace Zarnith;
 
@@ -173,4 +176,29 @@ TEST_F(SkinSelectionTest, TheKindTogglesStartWithoutAnimationAndAnimateOnLaterCh
     EXPECT_TRUE(near(thorn.Background().GetColor(), thorn.DarkColor()));
     EXPECT_TRUE(near(eye.Background().GetColor(), eye.LightColor()));
     EXPECT_FLOAT_EQ(thorn.GetTransform().LocalScale().x, 1.0f);
+}
+
+// Choosing a skin draws the sparks of the other skin moments onto its tile; under reduced motion
+// it does not, and the choice is made all the same.
+TEST_F(SkinSelectionTest, ChoosingASkinPlaysTheBurstOnItsTileButNotUnderReducedMotion)
+{
+    m_screens.Save().UnlockSkin(Skinnable::Eye, 2);
+    Open();
+    const auto sparks = [this](int id) {
+        Engine::GameObject* burst = TestSupport::Below(Button(id)->GetGameObject().GetTransform(), "Burst");
+        const auto* particles = burst != nullptr ? burst->GetComponent<Engine::ParticleSystem>() : nullptr;
+        return particles != nullptr && burst->ActiveInHierarchy() ? particles->ParticleCount() : 0;
+    };
+    EXPECT_EQ(sparks(0), 0);
+    ASSERT_TRUE(m_screens.Press("Skin 2"));
+    m_screens.Settle();
+    EXPECT_TRUE(Button(2)->IsActive());
+    EXPECT_GT(sparks(2), 0);
+
+    Preferences::SetReducedMotion(true);
+    ASSERT_TRUE(m_screens.Press("Skin 0"));
+    m_screens.Settle();
+    Preferences::SetReducedMotion(false);
+    EXPECT_EQ(m_screens.Save().GetSelectedSkinId(Skinnable::Eye), 0);
+    EXPECT_EQ(sparks(0), 0);
 }

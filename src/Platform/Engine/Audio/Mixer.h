@@ -133,6 +133,10 @@ public:
     // Back to offline rendering at each frame (the device was closed).
     void DetachDevice();
     bool HasDevice() const { return m_deviceFrames.load(std::memory_order_acquire) > 0; }
+    // False when what is mixed reaches no one: no device could be opened, or its driver throws the
+    // sound away. Offline rendering (headless runs, their recorded output) stands for a listener.
+    void SetOutputAudible(bool audible) { m_outputAudible = audible; }
+    bool IsOutputAudible() const { return m_outputAudible; }
     // The frames per device buffer (0 offline): a sample waits up to this long before it is heard.
     int DeviceBufferFrames() const { return m_deviceFrames.load(std::memory_order_acquire); }
     // The absolute output frame that the next Render() writes first.
@@ -191,6 +195,7 @@ private:
     std::array<float, static_cast<int>(AudioBus::Count)> m_busVolumes{};
     std::uint32_t m_nextSlot = 0;
     bool m_warnedVoicesFull = false;
+    bool m_outputAudible = true;
     bool m_warnedQueueFull = false;
     std::vector<float> m_offlineBuffer;
     std::vector<float> m_capture;

@@ -1,4 +1,6 @@
 #pragma once
+#include <span>
+
 #include "Platform/Engine/Rendering/Image.h"
 #include "Platform/Engine/Rendering/RenderList.h"
 
@@ -24,8 +26,16 @@ public:
     // An opaque texture that lists can be rendered into and that frames then copy; kNoTexture
     // where the backend cannot render into textures (callers draw directly then).
     virtual TextureHandle CreateRenderTarget(int /*width*/, int /*height*/) { return kNoTexture; }
-    // Clears the target to the list's clear colour and draws the list's commands into it.
-    virtual void RenderInto(TextureHandle /*target*/, const RenderList& /*list*/) {}
+    // Clears the target to the list's clear colour and draws the list's commands into it; given
+    // regions (window pixels), only there, the rest of the target left as it was.
+    virtual void RenderInto(TextureHandle /*target*/, const RenderList& /*list*/,
+                            std::span<const ClipRect> /*regions*/ = {})
+    {
+    }
+    // Whether drawing a few regions of a target again costs in proportion to their area (a
+    // software rasteriser), not a pass of its own over the target (a GPU driver, which carries
+    // out its queue whenever the target changes).
+    virtual bool RedrawsRegionsCheaply() const { return false; }
     virtual int OutputWidth() const = 0;
     virtual int OutputHeight() const = 0;
 };

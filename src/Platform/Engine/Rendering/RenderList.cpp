@@ -24,6 +24,20 @@ bool RenderList::SameAs(const RenderList& other) const
             std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(RenderVertex)) == 0);
 }
 
+void RenderList::Append(const RenderList& other)
+{
+    const auto vertexBase = static_cast<std::uint32_t>(m_vertices.size());
+    const auto indexBase = static_cast<std::uint32_t>(m_indices.size());
+    m_vertices.insert(m_vertices.end(), other.m_vertices.begin(), other.m_vertices.end());
+    m_indices.insert(m_indices.end(), other.m_indices.begin(), other.m_indices.end());
+    for (DrawCommand command : other.m_commands)
+    {
+        command.firstVertex += vertexBase;
+        command.firstIndex += indexBase;
+        m_commands.push_back(command);
+    }
+}
+
 void RenderList::Reserve(std::size_t vertices, std::size_t indices, std::size_t commands)
 {
     m_vertices.reserve(vertices);

@@ -38,6 +38,9 @@ public:
     void AddTriangles(TextureHandle texture, std::span<const RenderVertex> vertices,
                       std::span<const std::int32_t> indices);
 
+    // Another list's commands after these, each with its own clip; the clear colour stays.
+    void Append(const RenderList& other);
+
     const std::vector<RenderVertex>& Vertices() const { return m_vertices; }
     const std::vector<std::int32_t>& Indices() const { return m_indices; }
     const std::vector<DrawCommand>& Commands() const { return m_commands; }

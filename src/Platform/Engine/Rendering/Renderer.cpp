@@ -115,8 +115,11 @@ void Renderer::Render()
     {
         if (m_glyphs.Upload(m_backend)) // the glyphs this frame's texts met first
             ++m_textureRevision;
+        // In the order they were drawn: a picture may hold a copy of one kept below it.
+        bool pictureBelowChanged = false;
         for (RetainedLayer* layer : m_layers)
-            layer->Refresh(*m_backend, m_textureRevision);
+            pictureBelowChanged =
+                layer->Refresh(*m_backend, m_textureRevision, pictureBelowChanged) || pictureBelowChanged;
         m_backend->Render(m_list);
     }
 }

@@ -1,15 +1,17 @@
 #include "Platform/Engine/Rendering/RetainedLayer.h"
 
+#include <utility>
+
 #include "Platform/Engine/Rendering/IRenderBackend.h"
 #include "Platform/Engine/Rendering/Renderer.h"
 
 namespace Engine
 {
-RenderList* RetainedLayer::Begin(Renderer& renderer, Color32 backdrop)
+bool RetainedLayer::Prepare(Renderer& renderer)
 {
     IRenderBackend* backend = renderer.Backend();
     if (backend == nullptr)
-        return nullptr;
+        return false;
     if (backend != m_backend)
     {
         // A new backend: the old one's handles mean nothing to it.
@@ -19,7 +21,7 @@ RenderList* RetainedLayer::Begin(Renderer& renderer, Color32 backdrop)
     }
     const int width = backend->OutputWidth(), height = backend->OutputHeight();
     if (m_unsupported || width <= 0 || height <= 0)
-        return nullptr;
+        return false;
     if (m_texture == kNoTexture || width != m_width || height != m_height)
     {
         if (m_texture != kNoTexture)
@@ -27,20 +29,48 @@ RenderList* RetainedLayer::Begin(Renderer& renderer, Color32 backdrop)
         m_texture = backend->CreateRenderTarget(width, height);
         m_width = width;
         m_height = height;
-        m_hasPicture = false;
+        m_pictureCurrent = false;
         if (m_texture == kNoTexture)
         {
             m_unsupported = true;
-            return nullptr;
+            return false;
         }
     }
-    m_content.Reset(backdrop);
     renderer.Retain(*this);
+    return true;
+}
+
+RenderList* RetainedLayer::Begin(Renderer& renderer, Color32 backdrop)
+{
+    if (!Prepare(renderer))
+        return nullptr;
+    m_content.Reset(backdrop);
+    m_over = false;
+    return &m_content;
+}
+
+RenderList* RetainedLayer::BeginOver(Renderer& renderer, RenderList& frame)
+{
+    if (!Prepare(renderer))
+        return nullptr;
+    // Swapped, not copied: both lists keep their storage from frame to frame.
+    std::swap(m_content, frame);
+    frame.Reset(m_content.ClearColor());
+    m_over = true;
     return &m_content;
 }
 
 void RetainedLayer::End(RenderList& frame, const Rect& pixels)
 {
+    m_shownAsPicture = !m_restless;
+    if (m_restless)
+    {
+        // Over the frame, the content's backdrop is the frame's own clear colour.
+        if (!m_over)
+            frame.AddRect(pixels, m_content.ClearColor());
+        frame.Append(m_content);
+        return;
+    }
     const Vector2 texel{1.0f / static_cast<float>(m_width), 1.0f / static_cast<float>(m_height)};
     const Color32 white{};
     const RenderVertex corners[4] = {
@@ -53,17 +83,58 @@ void RetainedLayer::End(RenderList& frame, const Rect& pixels)
     frame.AddTriangles(m_texture, corners, indices);
 }
 
-void RetainedLayer::Refresh(IRenderBackend& backend, std::uint64_t textureRevision)
+bool RetainedLayer::Refresh(IRenderBackend& backend, std::uint64_t textureRevision, bool pictureBelowChanged)
 {
     if (m_texture == kNoTexture || &backend != m_backend)
-        return;
-    if (m_hasPicture && textureRevision == m_textureRevision && m_content.SameAs(m_drawn))
-        return;
-    backend.RenderInto(m_texture, m_content);
-    m_drawn = m_content; // the vectors keep their storage: a warm copy does not allocate
-    m_textureRevision = textureRevision;
-    m_hasPicture = true;
+        return false;
+    // Only moved or recoloured geometry can be drawn again in part; anything else, all over.
+    const std::int64_t picture = static_cast<std::int64_t>(m_width) * m_height;
+    const bool inPart = !pictureBelowChanged && textureRevision == m_textureRevision &&
+                        m_damage.Compare(m_drawn, m_content, picture / 8);
+    const bool changed = !inPart || m_damage.Area() > 0;
+    // Drawing an eighth of the picture again, with the copy, costs about what drawing it all
+    // straight into the frame does; where any region costs a pass, any change is much.
+    const bool much = !inPart || m_damage.Area() * 8 > picture ||
+                      (m_damage.Area() > 0 && !backend.RedrawsRegionsCheaply());
+    m_changes = much ? m_changes + 1 : 0;
+    m_settled = much ? 0 : m_settled + 1;
+    if (changed)
+        m_textureRevision = textureRevision;
+    if (m_restless)
+    {
+        // Drawn straight this frame; once little has changed for a while, the next shows the
+        // picture (drawn all again). Not sooner: content that pauses only now and then would be
+        // drawn all again each time.
+        m_restless = m_settled < kSettledFrames;
+        m_pictureCurrent = m_pictureCurrent && !changed;
+        KeepContent(changed);
+        return false;
+    }
+    if (m_pictureCurrent && !changed)
+        return false;
+    if (m_pictureCurrent && !much)
+    {
+        backend.RenderInto(m_texture, m_content, m_damage.Regions());
+        m_redrawnPixels += m_damage.Area();
+    }
+    else
+    {
+        backend.RenderInto(m_texture, m_content);
+        m_redrawnPixels += picture;
+    }
+    m_pictureCurrent = true;
     ++m_redraws;
+    m_restless = m_changes >= kRestlessFrames;
+    KeepContent(changed);
+    return true;
+}
+
+void RetainedLayer::KeepContent(bool changed)
+{
+    // Swapped, not copied: the content is made anew next frame, and all three lists keep their
+    // storage.
+    if (changed)
+        std::swap(m_drawn, m_content);
 }
 
 void RetainedLayer::Release(Renderer& renderer)
@@ -72,6 +143,9 @@ void RetainedLayer::Release(Renderer& renderer)
         m_backend->DestroyTexture(m_texture);
     m_texture = kNoTexture;
     m_backend = nullptr;
-    m_hasPicture = false;
+    m_pictureCurrent = false;
+    m_restless = false;
+    m_changes = 0;
+    m_settled = 0;
 }
 } // namespace Engine

@@ -26,6 +26,13 @@ void Canvas::SetRetained(const Color& backdrop)
         m_layer = std::make_unique<RetainedLayer>();
 }
 
+void Canvas::SetKeepsWhatLiesUnder(const Graphic& through)
+{
+    m_keptThrough = &through.GetGameObject();
+    if (!m_layer)
+        m_layer = std::make_unique<RetainedLayer>();
+}
+
 void Canvas::Awake()
 {
     if (!dynamic_cast<RectTransform*>(&GetTransform()))
@@ -129,6 +136,11 @@ ClipRect Canvas::ClipWithin(ClipRect outer, const RectTransform& rect, const Rec
 
 void Canvas::Draw(DrawContext& context)
 {
+    if (m_keptThrough)
+    {
+        DrawGraphics(context, m_layer->BeginOver(context.renderer, context.list));
+        return;
+    }
     if (m_layer)
         if (RenderList* content = m_layer->Begin(context.renderer, m_backdrop))
         {
@@ -143,21 +155,36 @@ void Canvas::Draw(DrawContext& context)
     DrawGraphics(context);
 }
 
-void Canvas::DrawGraphics(DrawContext& context)
+void Canvas::DrawGraphics(DrawContext& context, RenderList* under)
 {
-    RenderList& list = context.list;
-    const ClipRect outer = list.Clip();
+    // The picture under the canvas took the frame's clip with what the frame held.
+    const ClipRect outer = under ? under->Clip() : context.list.Clip();
+    DrawContext underContext{under ? *under : context.list, context.renderer, context.camera, context.screenWidth,
+                             context.screenHeight};
+    const auto endUnder = [&] {
+        if (!under)
+            return;
+        under->SetClip(outer);
+        m_layer->End(context.list, {0.0f, 0.0f, static_cast<float>(context.screenWidth),
+                                    static_cast<float>(context.screenHeight)});
+        under = nullptr;
+    };
     auto draw = [&](GameObject& object, RectTransform&, const CanvasWalkState& state)
     {
+        DrawContext& target = under ? underContext : context;
         Graphic* graphic = object.GetComponent<Graphic>();
-        if (!graphic || !graphic->IsActiveAndEnabled() || state.alpha <= 0.0f)
-            return;
-        list.SetClip(state.clipped ? ScreenClip(state.clip, outer) : outer);
-        GraphicDrawContext graphicContext{context, *this, state.alpha};
-        graphic->Draw(graphicContext);
+        if (graphic && graphic->IsActiveAndEnabled() && state.alpha > 0.0f)
+        {
+            target.list.SetClip(state.clipped ? ScreenClip(state.clip, outer) : outer);
+            GraphicDrawContext graphicContext{target, *this, state.alpha};
+            graphic->Draw(graphicContext);
+        }
+        if (&object == m_keptThrough)
+            endUnder();
     };
     WalkCanvas(Root(), {}, draw);
-    list.SetClip(outer);
+    endUnder();
+    context.list.SetClip(outer);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint) const

@@ -47,7 +47,11 @@ public:
     // kept picture, which is drawn again only when something in the canvas changed. The backdrop
     // hides what is under the canvas, so its camera need not clear the viewport.
     void SetRetained(const Color& backdrop);
-    // The kept picture, when the canvas is retained.
+    // A dialog over a screen: what lies under the canvas, and the canvas's own graphics up to and
+    // including this one (the dialog's dim), are kept as one picture while they stand still (a
+    // paused field); the rest of the dialog is drawn over it each frame.
+    void SetKeepsWhatLiesUnder(const Graphic& through);
+    // The kept picture, when the canvas is retained or keeps what lies under it.
     const RetainedLayer* Layer() const { return m_layer.get(); }
     RectTransform& Root() const;
 
@@ -98,7 +102,8 @@ private:
     void DeliverWheel();
     template <class T>
     static T* HandlerAbove(Graphic* graphic);
-    void DrawGraphics(DrawContext& context);
+    // Graphics up to the one the picture under the canvas ends with go into that picture, if any.
+    void DrawGraphics(DrawContext& context, RenderList* under = nullptr);
     Rect WorldToScreenRect(const Rect& world) const;
     ClipRect ScreenClip(const Rect& world, ClipRect outer) const;
 
@@ -113,6 +118,7 @@ private:
     std::uint64_t m_layoutVersion = 0;
     std::unique_ptr<RetainedLayer> m_layer;
     Color32 m_backdrop;
+    const GameObject* m_keptThrough = nullptr; // compared, never followed
 
     bool m_pressActive = false;
     bool m_dragging = false;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/FocusScope.h"
 #include "Platform/Engine/UI/InputBlocker.h"
 #include "Platform/Engine/UI/KeyboardFocus.h"
 
@@ -27,7 +29,11 @@ void DefaultButton::Update()
     // A button the player has moved the focus to takes the key instead.
     if (Current() != this || !m_button || InputBlocker::AnyActive() || KeyboardFocus::Focused() != nullptr)
         return;
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space))
+    // Nor does a screen opened over this one leave it the key.
+    if (const FocusScope* scope = FocusScope::Current(); scope != nullptr && !scope->Contains(m_button->GetTransform()))
+        return;
+    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+        Gamepad::AnyPressKeyDown(Input::State()))
         m_button->Click();
 }
 } // namespace Engine

@@ -15,6 +15,10 @@ public:
     static const FocusScope* Current() { return s_enabled.empty() ? nullptr : s_enabled.back(); }
     // The transform is this scope's object or below it.
     bool Contains(const Transform& transform) const;
+    // A screen whose arrows and Space are keys of its own (a composer's cursor and pause): the
+    // focus then moves with Tab alone and Return alone presses the focused button.
+    void SetOwnsArrowsAndSpace(bool owns) { m_ownsArrowsAndSpace = owns; }
+    bool OwnsArrowsAndSpace() const { return m_ownsArrowsAndSpace; }
 
 protected:
     void OnEnable() override;
@@ -22,5 +26,6 @@ protected:
 
 private:
     static inline std::vector<FocusScope*> s_enabled;
+    bool m_ownsArrowsAndSpace = false;
 };
 } // namespace Engine

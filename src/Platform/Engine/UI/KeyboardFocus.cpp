@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/Gamepad.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input.h"
 #include "Platform/Engine/Scene.h"
@@ -155,9 +156,16 @@ void KeyboardFocus::Update()
     if (!Input::AnyKeyDown() || InputBlocker::AnyActive())
         return;
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    const FocusScope* scope = FocusScope::Current();
+    const bool screenKeys = scope != nullptr && scope->OwnsArrowsAndSpace();
     // Screen pixels: y grows downwards.
     if (Input::GetKeyDown(KeyCode::Tab))
         MoveNext(shift);
+    else if (screenKeys)
+    {
+        if (m_focused != nullptr && Input::GetKeyDown(KeyCode::Return))
+            m_focused->Click();
+    }
     else if (Input::GetKeyDown(KeyCode::Up))
         MoveToward({0, -1});
     else if (Input::GetKeyDown(KeyCode::Down))
@@ -170,7 +178,8 @@ void KeyboardFocus::Update()
         else
             MoveToward({static_cast<float>(step), 0});
     }
-    else if (m_focused != nullptr && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space)))
+    else if (m_focused != nullptr && (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::Space) ||
+                                     Gamepad::AnyPressKeyDown(Input::State())))
         m_focused->Click();
 }
 } // namespace Engine
