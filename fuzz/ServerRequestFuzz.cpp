@@ -1,6 +1,6 @@
 // Any bytes as what a client sends the server's gate, and as an X-Forwarded-For header: the gate
-// answers only whole HTTP responses (or nothing), within its limits, and ends the connection; the
-// client named is the peer or an address the header holds.
+// hands on only whole HTTP/1.1 requests, answers only whole HTTP responses (or nothing), within
+// its limits, and ends the connection; the client named is the peer or an address the header holds.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,8 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     limits.headBytes = 1024;
     limits.headLines = 16;
     limits.write = std::chrono::milliseconds(200);
-    // No HTTP server behind it: a whole request is answered 503.
-    RequestGate::Converse(limits, "/nonexistent/zarnith-fuzz.sock", pair[0], "127.0.0.1");
+    // Behind it, a server that answers every other request and cannot answer the rest (503).
+    int handed = 0;
+    const RequestGate::Answerer answer = [&handed](const std::string& request) -> std::string {
+        const std::string head = request.substr(0, request.find("\r\n\r\n"));
+        if (head.size() == request.size() || head.find(" HTTP/1.1\r\n") == std::string::npos ||
+            head.find("\r\ncontent-length: ") != std::string::npos)
+            std::abort();
+        return ++handed % 2 == 0 ? std::string() : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    };
+    RequestGate::Converse(limits, answer, pair[0], "127.0.0.1");
     shutdown(pair[0], SHUT_RDWR);
     peer.join();
     close(pair[0]);

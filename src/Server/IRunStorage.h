@@ -84,6 +84,10 @@ public:
     virtual std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) = 0;
     virtual std::int64_t Total(const std::string& board) = 0;
     virtual std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) = 0;
+    // A token that changes with every change to the board's entries, made through any server:
+    // what was read from the board under one token may be answered again while it holds. None when
+    // the engine cannot tell now.
+    virtual std::optional<std::string> BoardVersion(const std::string& board) = 0;
     // Every player's best run on the board, in no order and with no rank: what a rank index is built from.
     virtual std::vector<BoardEntry> BoardBest(const std::string& board) = 0;
     // The boards with a run, by name.

@@ -105,6 +105,24 @@ void IndexedRunStorage::Warn(const std::string& board, const std::exception& err
                  error.what());
 }
 
+std::optional<std::string> IndexedRunStorage::BoardVersion(const std::string& board)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stale.count(board) > 0)
+            return std::nullopt;
+    }
+    try
+    {
+        return m_index->Version(board);
+    }
+    catch (const RedisError& error)
+    {
+        Warn(board, error);
+        return std::nullopt;
+    }
+}
+
 std::vector<BoardEntry> IndexedRunStorage::Page(const std::string& board, std::int64_t offset, std::int64_t limit)
 {
     return Read(

@@ -26,6 +26,8 @@ public:
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
+    // The index's version of the board; none while its reads go to the database.
+    std::optional<std::string> BoardVersion(const std::string& board) override;
     std::vector<BoardEntry> BoardBest(const std::string& board) override { return m_database->BoardBest(board); }
     std::vector<BoardTotal> Boards() override { return m_database->Boards(); }
     std::vector<std::string> PlayerBoards(const std::string& playerId) override { return m_database->PlayerBoards(playerId); }

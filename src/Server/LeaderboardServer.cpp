@@ -1,10 +1,6 @@
 #include "Server/LeaderboardServer.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <sys/socket.h>
-#include <thread>
 #include <regex>
 
 #include <httplib.h>
@@ -13,7 +9,9 @@
 #include "Platform/GameServices/PlayerProfileStore.h"
 #include "Harnesses/ReplayVerifier.h"
 #include "Replays/Replay.h"
+#include "Server/AnswerCache.h"
 #include "Server/HttpJson.h"
+#include "Server/InlineHttpServer.h"
 #include "Server/IRunStorage.h"
 #include "Server/LevelService.h"
 #include "Server/PlayKey.h"
@@ -37,14 +35,16 @@ constexpr auto Number = &HttpJson::Number;
 constexpr auto Refuse = &HttpJson::Refuse;
 constexpr auto UtcNow = &HttpJson::UtcNow;
 
-constexpr int kHandlerThreads = 32;
 constexpr std::size_t kQueuedVerifications = 64;
 // A replay waits this long for a verifier at most; its caller is answered 503 after.
 constexpr std::chrono::seconds kLongestQueueWait{20};
-// Verifications under way at once: for one client, and in all (half the handlers stay for reads).
+// Verifications under way at once: for one client, and in all (as many as may queue: a caller
+// waiting for its verdict holds only its own connection's thread).
 constexpr std::size_t kVerificationsPerClient = 2;
-constexpr std::size_t kVerificationsInAll = kHandlerThreads / 2;
+constexpr std::size_t kVerificationsInAll = kQueuedVerifications;
 constexpr std::int64_t kLongestPage = 100;
+// Ranks and pages kept for their boards' versions: at most some 16 MB of JSON (pages of 100 rows).
+constexpr std::size_t kCachedAnswers = 1024;
 constexpr const char* kJson = "application/json";
 
 // The patterns are compiled once: compiling one costs more than a read of the storage.
@@ -104,7 +104,7 @@ Json EntryJson(const BoardEntry& entry)
 
 LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_ptr<IRunStorage> storage,
                                      std::filesystem::path executable)
-    : m_options(options), m_storage(std::move(storage)),
+    : m_options(options), m_storage(std::move(storage)), m_answers(std::make_unique<AnswerCache>(kCachedAnswers)),
       m_pool(Verifier(options, std::move(executable))),
       m_slots(std::make_unique<VerificationSlots>(kVerificationsPerClient, kVerificationsInAll)),
       m_proxies(std::make_unique<TrustedProxies>(options.trustedProxies)), m_levels(std::make_unique<ReplayVerifier>()),
@@ -113,32 +113,18 @@ LeaderboardServer::LeaderboardServer(const ServerOptions& options, std::unique_p
           [this](const httplib::Request& request, httplib::Response& response) { return Authenticated(request, response); })),
       m_submissions(std::make_unique<RateLimiter>(options.submissionsPerMinute, options.submissionBurst)),
       m_requests(std::make_unique<RateLimiter>(options.requestsPerMinute, options.requestsPerMinute / 4.0 + 1.0)),
-      m_http(std::make_unique<httplib::Server>()), m_pages(std::make_unique<WebPages>(*m_storage))
+      m_http(std::make_unique<InlineHttpServer>()), m_pages(std::make_unique<WebPages>(*m_storage))
 {
-    char folder[] = "/tmp/zarnith-server-XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-        throw std::runtime_error(std::string("cannot make a folder for the server's socket: ") + std::strerror(errno));
-    m_socketFolder = folder;
     RequestGate::Limits limits;
     limits.bodyBytes = options.maxReplayBytes;
-    m_gate = std::make_unique<RequestGate>(limits, m_socketFolder / "http.sock");
-    // Behind the gate: whole requests from a socket only the gate reaches.
-    m_http->set_address_family(AF_UNIX);
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(kHandlerThreads); };
+    // Behind the gate: whole requests, answered on the thread of the connection that read them.
+    m_gate = std::make_unique<RequestGate>(limits, [this](const std::string& request) { return m_http->Answer(request); });
     m_http->set_payload_max_length(options.maxReplayBytes);
-    m_http->set_keep_alive_max_count(1000000);
-    m_http->set_keep_alive_timeout(60);
-    m_http->set_read_timeout(10, 0);
-    m_http->set_write_timeout(10, 0);
     Routes();
 }
 
-LeaderboardServer::~LeaderboardServer()
-{
-    m_gate.reset();
-    std::error_code error;
-    std::filesystem::remove_all(m_socketFolder, error);
-}
+// The gate goes first: its connections' threads run the handlers, which use everything else.
+LeaderboardServer::~LeaderboardServer() { m_gate.reset(); }
 
 bool LeaderboardServer::IsRunId(const std::string& id)
 {
@@ -152,28 +138,11 @@ bool LeaderboardServer::IsBoardName(const std::string& board)
     return std::regex_match(board, kBoard) || LevelService::IsBoardName(board);
 }
 
-int LeaderboardServer::Bind()
-{
-    if (!m_http->bind_to_port((m_socketFolder / "http.sock").string(), 80))
-        return -1;
-    return m_gate->Bind(m_options.host, m_options.port);
-}
+int LeaderboardServer::Bind() { return m_gate->Bind(m_options.host, m_options.port); }
 
-bool LeaderboardServer::Serve()
-{
-    bool served = true;
-    std::thread http([this, &served] { served = m_http->listen_after_bind(); });
-    m_gate->Serve();
-    m_http->stop();
-    http.join();
-    return served;
-}
+bool LeaderboardServer::Serve() { return m_gate->Serve(); }
 
-void LeaderboardServer::Stop()
-{
-    m_gate->Stop();
-    m_http->stop();
-}
+void LeaderboardServer::Stop() { m_gate->Stop(); }
 
 void LeaderboardServer::Routes()
 {
@@ -373,26 +342,58 @@ void LeaderboardServer::SubmitRun(const httplib::Request& request, httplib::Resp
            Json{{"id", run.runId}, {"board", run.board}, {"rank", stored.entry.rank}, {"score", run.score}});
 }
 
+template <class Read>
+void LeaderboardServer::AnswerRead(const std::string& board, const std::string& key, httplib::Response& response, Read&& read)
+{
+    // The version is read first: what is read after it is at least as new.
+    const std::optional<std::string> version = m_storage->BoardVersion(board);
+    if (version)
+        if (const std::shared_ptr<const std::string> kept = m_answers->Find(board, *version, key))
+        {
+            response.status = 200;
+            response.set_content(*kept, kJson);
+            return;
+        }
+    if (read() && version)
+        m_answers->Keep(board, *version, key, response.body);
+}
+
 void LeaderboardServer::Leaderboard(const httplib::Request& request, httplib::Response& response)
 {
     const std::string board = request.matches[1];
     if (!IsBoardName(board))
         return Refuse(response, 404, "no board \"" + board.substr(0, 64) + "\": boards are survival, level-N-normal and level-N-spiral");
-    // A level's board exists for this build's levels and shared levels, and for another level once a
-    // run of it is stored.
-    const std::int64_t total = m_storage->Total(board);
-    const bool known = board == "survival" || (LevelService::IsBoardName(board) ? m_sharedLevels->HasBoard(board)
-                                                                                : m_levels->IsShippedLevel(std::stoi(board.substr(6))));
-    if (total == 0 && !known)
-        return Refuse(response, 404, "no board \"" + board + "\": no such level");
     const std::optional<std::int64_t> offset = Number(request, "offset", 0, 0, 1000000000);
     const std::optional<std::int64_t> limit = Number(request, "limit", 50, 1, kLongestPage);
+    const auto read = [&] {
+        // A level's board exists for this build's levels and shared levels, and for another level
+        // once a run of it is stored.
+        const std::int64_t total = m_storage->Total(board);
+        const bool known = board == "survival" || (LevelService::IsBoardName(board) ? m_sharedLevels->HasBoard(board)
+                                                                                    : m_levels->IsShippedLevel(std::stoi(board.substr(6))));
+        if (total == 0 && !known)
+        {
+            Refuse(response, 404, "no board \"" + board + "\": no such level");
+            return false;
+        }
+        if (!offset || !limit)
+        {
+            Refuse(response, 400, "offset must be 0 or more and limit from 1 to " + std::to_string(kLongestPage));
+            return false;
+        }
+        Json entries = Json::array();
+        for (const BoardEntry& entry : m_storage->Page(board, *offset, *limit))
+            entries.push_back(EntryJson(entry));
+        Answer(response, 200, Json{{"board", board}, {"total", total}, {"entries", entries}});
+        // An empty board's answer turns 404 once its shared level goes: it is not kept.
+        return total > 0;
+    };
     if (!offset || !limit)
-        return Refuse(response, 400, "offset must be 0 or more and limit from 1 to " + std::to_string(kLongestPage));
-    Json entries = Json::array();
-    for (const BoardEntry& entry : m_storage->Page(board, *offset, *limit))
-        entries.push_back(EntryJson(entry));
-    Answer(response, 200, Json{{"board", board}, {"total", total}, {"entries", entries}});
+    {
+        read();
+        return;
+    }
+    AnswerRead(board, "page " + std::to_string(*offset) + " " + std::to_string(*limit), response, read);
 }
 
 void LeaderboardServer::RunReplay(const httplib::Request& request, httplib::Response& response)
@@ -415,12 +416,18 @@ void LeaderboardServer::PlayerRank(const httplib::Request& request, httplib::Res
         return Refuse(response, 400, "?board= must name a board: survival, level-N-normal or level-N-spiral");
     if (player.empty() || player.size() > 64)
         return Refuse(response, 400, "a player id is 1 to 64 bytes");
-    const std::optional<BoardEntry> entry = m_storage->PlayerEntry(player, board);
-    if (!entry)
-        return Refuse(response, 404, "the player has no run on " + board);
-    Json body = EntryJson(*entry);
-    body["player"] = player;
-    body["board"] = board;
-    Answer(response, 200, body);
+    AnswerRead(board, "rank " + player, response, [&] {
+        const std::optional<BoardEntry> entry = m_storage->PlayerEntry(player, board);
+        if (!entry)
+        {
+            Refuse(response, 404, "the player has no run on " + board);
+            return false;
+        }
+        Json body = EntryJson(*entry);
+        body["player"] = player;
+        body["board"] = board;
+        Answer(response, 200, body);
+        return true;
+    });
 }
 } // namespace Zarnith::Server

@@ -21,6 +21,7 @@ struct Response;
 namespace Zarnith::Server
 {
 class IRunStorage;
+class AnswerCache;
 class LevelService;
 struct StoredPlayer;
 class RateLimiter;
@@ -28,6 +29,7 @@ class IVerifier;
 class VerificationSlots;
 class TrustedProxies;
 class RequestGate;
+class InlineHttpServer;
 class WebPages;
 
 // The HTTP interface of the leaderboards (JSON bodies; see the README):
@@ -70,9 +72,14 @@ private:
     std::string ClientOf(const httplib::Request& request) const;
     // False, answered 429, when the client has no submission left in its budget.
     bool SpendSubmission(const httplib::Request& request, httplib::Response& response);
+    // Answers from the cache what was read from the board under its version, or answers with
+    // `read` and keeps its answer when `read` says it may (true).
+    template <class Read>
+    void AnswerRead(const std::string& board, const std::string& key, httplib::Response& response, Read&& read);
 
     ServerOptions m_options;
     std::unique_ptr<IRunStorage> m_storage;
+    std::unique_ptr<AnswerCache> m_answers;
     std::unique_ptr<IVerifier> m_pool;
     std::unique_ptr<VerificationSlots> m_slots;
     std::unique_ptr<TrustedProxies> m_proxies;
@@ -80,8 +87,7 @@ private:
     std::unique_ptr<LevelService> m_sharedLevels;
     std::unique_ptr<RateLimiter> m_submissions;
     std::unique_ptr<RateLimiter> m_requests;
-    std::filesystem::path m_socketFolder; // the HTTP server's socket, behind the gate
-    std::unique_ptr<httplib::Server> m_http;
+    std::unique_ptr<InlineHttpServer> m_http;
     std::unique_ptr<WebPages> m_pages;
     std::unique_ptr<RequestGate> m_gate;
 };

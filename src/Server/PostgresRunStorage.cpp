@@ -20,12 +20,14 @@ constexpr std::pair<const char*, const char*> kStatements[] = {
     {"update_best", RunStorageSql::kUpdateBest}, {"count_player", RunStorageSql::kCountPlayer},
     {"total", RunStorageSql::kTotal},            {"rank", RunStorageSql::kRank},
     {"locate", RunStorageSql::kLocate},          {"page_from", RunStorageSql::kPageFrom},
-    {"board_best", RunStorageSql::kBoardBest},   {"tree_add", RunStorageSql::kTreeAdd},
+    {"board_best", RunStorageSql::kBoardBest},   {"tree_change", RunStorageSql::kTreeChange},
     {"boards", RunStorageSql::kBoards},          {"player_boards", RunStorageSql::kPlayerBoards},
     {"find_play", RunStorageSql::kFindPlay},     {"insert_play", RunStorageSql::kInsertPlay},
     {"runs_of_player", RunStorageSql::kRunsOfPlayer}, {"insert_player", RunStorageSql::kInsertPlayer},
     {"player_by_token", RunStorageSql::kPlayerByToken}, {"rename_player", RunStorageSql::kRenamePlayer},
     {"rename_best", RunStorageSql::kRenameBest},
+    {"board_version", RunStorageSql::kBoardVersion}, {"new_version", RunStorageSql::kNewVersion},
+    {"new_player_versions", RunStorageSql::kNewPlayerVersions},
 };
 
 // A row of the level columns as LevelStorageSql::LevelOf reads it.
@@ -42,10 +44,22 @@ BoardEntry EntryAt(const pqxx::row& row, std::int64_t rank)
                       row[3].as<std::string>(), row[4].as<std::string>()};
 }
 
-void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::int64_t change)
+// The tree counts the player's best as `score` now, and no longer as `previous` (if any).
+void CountScore(pqxx::work& work, const std::string& board, std::int64_t score, std::optional<std::int64_t> previous)
 {
-    for (std::int64_t node : RunStorageSql::TreeNodes(score))
-        work.exec_prepared("tree_add", board, node, change);
+    std::string nodes;
+    std::string changes;
+    const auto add = [&](std::int64_t from, const char* change) {
+        for (std::int64_t node : RunStorageSql::TreeNodes(from))
+        {
+            nodes += (nodes.empty() ? "" : ",") + std::to_string(node);
+            changes += std::string(changes.empty() ? "" : ",") + change;
+        }
+    };
+    add(score, "1");
+    if (previous)
+        add(*previous, "-1");
+    work.exec_prepared("tree_change", board, "{" + nodes + "}", "{" + changes + "}");
 }
 
 std::optional<BoardEntry> EntryOf(pqxx::transaction_base& work, const std::string& playerId, const std::string& board)
@@ -129,7 +143,7 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
     using Outcome = Insertion::Outcome;
     // Two servers storing one run id or one play at once: the later INSERT meets the unique key,
     // and Run tries the whole transaction again, which then finds what the other stored.
-    return Run<pqxx::work>([&run](pqxx::work& work) {
+    return Run<pqxx::work>([this, &run](pqxx::work& work) {
         const auto storedUnderId = [&]() -> std::optional<Insertion> {
             const pqxx::result found = work.exec_prepared("find_run", run.runId);
             if (found.empty())
@@ -151,13 +165,14 @@ IRunStorage::Insertion PostgresRunStorage::Insert(const StoredRun& run)
         {
             work.exec_prepared("insert_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
             work.exec_prepared("count_player", run.board);
-            CountScore(work, run.board, run.score, 1);
+            CountScore(work, run.board, run.score, std::nullopt);
+            work.exec_prepared("new_version", run.board, m_versions.Next());
         }
         else if (const auto previous = best[0][0].as<std::int64_t>(); run.score > previous)
         {
             work.exec_prepared("update_best", run.board, run.playerId, run.runId, run.name, run.score, run.date);
-            CountScore(work, run.board, previous, -1);
-            CountScore(work, run.board, run.score, 1);
+            CountScore(work, run.board, run.score, previous);
+            work.exec_prepared("new_version", run.board, m_versions.Next());
         }
         return Insertion{Outcome::Stored, EntryOf(work, run.playerId, run.board).value_or(BoardEntry{})};
     });
@@ -187,6 +202,14 @@ std::vector<BoardEntry> PostgresRunStorage::Page(const std::string& board, std::
                                                        located[0][1].as<std::int64_t>()))
             entries.push_back(EntryAt(row, offset + static_cast<std::int64_t>(entries.size()) + 1));
         return entries;
+    });
+}
+
+std::optional<std::string> PostgresRunStorage::BoardVersion(const std::string& board)
+{
+    return Run<pqxx::nontransaction>([&board](pqxx::transaction_base& work) {
+        const pqxx::result version = work.exec_prepared("board_version", board);
+        return version.empty() ? std::optional<std::string>(std::string()) : version[0][0].as<std::string>();
     });
 }
 
@@ -259,6 +282,7 @@ void PostgresRunStorage::RenamePlayer(const std::string& playerId, const std::st
     Run<pqxx::work>([&](pqxx::work& work) {
         work.exec_prepared("rename_player", playerId, name);
         work.exec_prepared("rename_best", playerId, name);
+        work.exec_prepared("new_player_versions", playerId, m_versions.Next());
         return 0;
     });
 }

@@ -51,6 +51,7 @@ void QueueVerifier::Stop()
 void QueueVerifier::Work(bool forgets)
 {
     VerifierProcess process(m_executable);
+    process.Prepare();
     std::unique_ptr<Listener> listener;
     auto forgotten = std::chrono::steady_clock::now();
     while (!m_stopping)
@@ -81,6 +82,7 @@ void QueueVerifier::Work(bool forgets)
             const std::optional<std::string> answer =
                 process.Ask(taken[0][1].as<std::string>(), std::chrono::milliseconds(taken[0][2].as<std::int64_t>()));
             work.exec_params(VerificationQueueSql::kAnswer, taken[0][0].as<std::int64_t>(), answer.value_or(""));
+            work.exec_params(VerificationQueueSql::kAnswered, taken[0][0].as<std::string>());
             work.commit();
         }
         catch (const std::exception& error)

@@ -19,9 +19,11 @@ constexpr std::size_t kBuildBatch = 1000;
 // The sorted set ranks by its score, then by its member's bytes: the score is minus the run's
 // score, the member "DATE PLAYER" (a date has no space, and every date has one width), so the
 // lowest rank is the best run and ties go to the earlier date, then the lower player id.
-// KEYS: the set, the entries, the completeness key.
+// KEYS: the set, the entries, the completeness key (the board's version). A change to a complete
+// board gives it the version in the last ARGV; the entry it holds already changes nothing.
 constexpr const char* kPut = R"(
 local old = redis.call('HGET', KEYS[2], ARGV[1])
+if old == ARGV[4] then return 0 end
 if old then
   local entry = cjson.decode(old)
   if entry.score > tonumber(ARGV[2]) then return 0 end
@@ -29,6 +31,7 @@ if old then
 end
 redis.call('ZADD', KEYS[1], -tonumber(ARGV[2]), ARGV[3] .. ' ' .. ARGV[1])
 redis.call('HSET', KEYS[2], ARGV[1], ARGV[4])
+if redis.call('EXISTS', KEYS[3]) == 1 then redis.call('SET', KEYS[3], ARGV[5]) end
 return 1
 )";
 constexpr const char* kRename = R"(
@@ -37,6 +40,7 @@ if not found then return 0 end
 local entry = cjson.decode(found)
 entry.name = ARGV[2]
 redis.call('HSET', KEYS[2], ARGV[1], cjson.encode(entry))
+if redis.call('EXISTS', KEYS[3]) == 1 then redis.call('SET', KEYS[3], ARGV[3]) end
 return 1
 )";
 constexpr const char* kEntry = R"(
@@ -140,11 +144,16 @@ RedisConnection::Reply RedisRankIndex::Run(const Script& script, const std::stri
     }
 }
 
-void RedisRankIndex::Put(const std::string& board, const BoardEntry& best) { Run(m_put, board, PutArguments(best)); }
+void RedisRankIndex::Put(const std::string& board, const BoardEntry& best)
+{
+    std::vector<std::string> arguments = PutArguments(best);
+    arguments.push_back(m_versions.Next());
+    Run(m_put, board, std::move(arguments));
+}
 
 void RedisRankIndex::Rename(const std::string& board, const std::string& playerId, const std::string& name)
 {
-    Run(m_rename, board, {playerId, name});
+    Run(m_rename, board, {playerId, name, m_versions.Next()});
 }
 
 void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntry>& bests)
@@ -164,6 +173,8 @@ void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntr
                 RedisConnection::Command command{"EVALSHA", m_put.sha, "3", keys[0], keys[1], keys[2]};
                 for (std::string& argument : PutArguments(bests[i]))
                     command.push_back(std::move(argument));
+                // Another server may have completed the board meanwhile.
+                command.push_back(m_versions.Next());
                 batch.push_back(std::move(command));
             }
             for (const RedisConnection::Reply& reply : connection->Pipeline(batch))
@@ -171,7 +182,7 @@ void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntr
                     throw RedisError("redis: " + Text(reply.get()));
         }
         // An empty board stays incomplete, so that probing boards no one played adds no keys.
-        if (!bests.empty() && connection->Run({"SET", keys[2], "1"})->type == REDIS_REPLY_ERROR)
+        if (!bests.empty() && connection->Run({"SET", keys[2], m_versions.Next()})->type == REDIS_REPLY_ERROR)
             throw RedisError("redis: cannot mark board " + board + " complete");
     }
     catch (const RedisError&)
@@ -212,5 +223,24 @@ std::optional<std::int64_t> RedisRankIndex::Total(const std::string& board)
     if (reply->type == REDIS_REPLY_NIL)
         return std::nullopt;
     return reply->integer;
+}
+
+std::optional<std::string> RedisRankIndex::Version(const std::string& board)
+{
+    auto connection = m_connections.Acquire();
+    try
+    {
+        const RedisConnection::Reply reply = connection->Run({"GET", Keys(board)[2]});
+        if (reply->type == REDIS_REPLY_NIL)
+            return std::nullopt;
+        if (reply->type != REDIS_REPLY_STRING)
+            throw RedisError("redis: an unexpected answer to a board's version");
+        return Text(reply.get());
+    }
+    catch (const RedisError&)
+    {
+        connection.Discard();
+        throw;
+    }
 }
 } // namespace Zarnith::Server

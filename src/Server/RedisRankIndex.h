@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Server/BoardVersions.h"
 #include "Server/ConnectionPool.h"
 #include "Server/IRunStorage.h"
 #include "Server/RedisConnection.h"
@@ -12,7 +13,8 @@ namespace Zarnith::Server
 {
 // The boards' ranks kept in Redis: per board a sorted set of each player's best (ranked exactly as
 // the database ranks: score, then the earlier date, then the player id), a hash of the entries
-// and a key saying the set is complete. Every read answers none while that key is missing (the
+// and a key saying the set is complete, whose value (the board's version) changes with every
+// change to the board, whichever server makes it. Every read answers none while that key is missing (the
 // board was never built, or Redis lost its data): the caller builds the board from the database
 // and asks again. Every call throws RedisError when Redis cannot be reached.
 class RedisRankIndex
@@ -32,6 +34,8 @@ public:
     std::optional<std::optional<BoardEntry>> PlayerEntry(const std::string& board, const std::string& playerId);
     std::optional<std::vector<BoardEntry>> Page(const std::string& board, std::int64_t offset, std::int64_t limit);
     std::optional<std::int64_t> Total(const std::string& board);
+    // The board's version; none while the board is not complete.
+    std::optional<std::string> Version(const std::string& board);
 
 private:
     struct Script
@@ -50,5 +54,6 @@ private:
     Script m_entry;
     Script m_page;
     Script m_total;
+    BoardVersions m_versions;
 };
 } // namespace Zarnith::Server

@@ -7,11 +7,9 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -24,9 +22,9 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t kLongestInnerHead = 64 * 1024;
 constexpr std::size_t kLongestChunkLine = 128;
-constexpr std::chrono::seconds kInnerAnswer{300}; // the handlers bound their own time
+// How long a connection's thread waits for the next connection before it ends.
+constexpr std::chrono::seconds kIdleThread{10};
 
 std::string Lower(std::string text)
 {
@@ -77,6 +75,16 @@ bool Fill(int fd, std::string& buffer, Clock::time_point deadline)
     }
 }
 
+// Fill for a body. A client that writes its head and its body apart waits (Nagle) for the head's
+// acknowledgement before it sends the body, and the kernel would delay that acknowledgement by
+// tens of milliseconds: it goes at once instead.
+bool FillBody(int fd, std::string& buffer, Clock::time_point deadline)
+{
+    const int yes = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_QUICKACK, &yes, sizeof yes);
+    return Fill(fd, buffer, deadline);
+}
+
 bool WriteAll(int fd, std::string_view data, Clock::time_point deadline)
 {
     while (!data.empty())
@@ -97,6 +105,7 @@ struct Head
 {
     std::string start;                                // the request or status line
     std::vector<std::pair<std::string, std::string>> fields; // names in lower case
+    std::vector<std::string> spelled;                        // the names as they came
     std::optional<std::string> Field(const std::string& name) const
     {
         for (const auto& [key, value] : fields)
@@ -132,6 +141,7 @@ std::optional<Head> ParseHead(const std::string& text)
         if (name.find_first_of(" \t") != std::string::npos)
             return std::nullopt;
         head.fields.emplace_back(Lower(name), Trim(line.substr(colon + 1)));
+        head.spelled.push_back(name);
     }
     return head;
 }
@@ -168,14 +178,9 @@ std::string Refusal(int status, const std::string& message)
 class RequestGate::Connection
 {
 public:
-    Connection(const Limits& limits, const std::filesystem::path& inner, int client, std::string address)
-        : m_limits(limits), m_innerPath(inner), m_client(client), m_address(std::move(address))
+    Connection(const Limits& limits, const Answerer& answer, int client, std::string address)
+        : m_limits(limits), m_answer(answer), m_client(client), m_address(std::move(address))
     {
-    }
-    ~Connection()
-    {
-        if (m_inner >= 0)
-            close(m_inner);
     }
 
     void Serve()
@@ -216,7 +221,9 @@ private:
         const std::size_t last = head->start.rfind(' ');
         if (space == std::string::npos || last == space || head->start.substr(last + 1).rfind("HTTP/1.", 0) != 0)
             return Refuse(400, "the request line is no \"METHOD TARGET HTTP/1.x\"");
-        const bool keepAlive = head->start.substr(last + 1) == "HTTP/1.1" && Lower(head->Field("connection").value_or("")) != "close";
+        const std::string version = head->start.substr(last + 1);
+        const std::string connection = Lower(head->Field("connection").value_or(""));
+        const bool keepAlive = version == "HTTP/1.1" ? connection != "close" : connection == "keep-alive";
 
         std::string body;
         if (!ReadBody(*head, body))
@@ -229,7 +236,7 @@ private:
         request += std::string(kClientHeader) + ": " + m_address + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
         request += body;
         std::string answer;
-        if (!Forward(request, head->start.rfind("HEAD ", 0) == 0, answer))
+        if (!Forward(request, keepAlive ? (version == "HTTP/1.1" ? "" : "keep-alive") : "close", answer))
             return Refuse(503, "the server cannot answer now; try again later");
         return WriteAll(m_client, answer, Clock::now() + m_limits.write) && keepAlive;
     }
@@ -264,7 +271,7 @@ private:
         if (!encoding)
         {
             while (m_buffer.size() < announced)
-                if (!Fill(m_client, m_buffer, deadline(announced)))
+                if (!FillBody(m_client, m_buffer, deadline(announced)))
                     return Refuse(408, "the body did not come at " + std::to_string(m_limits.bodyBytesPerSecond) + " bytes a second");
             body = m_buffer.substr(0, announced);
             m_buffer.erase(0, announced);
@@ -277,7 +284,7 @@ private:
             {
                 if (m_buffer.size() > kLongestChunkLine)
                     return Refuse(400, "a chunk's size line is too long");
-                if (!Fill(m_client, m_buffer, deadline(body.size())))
+                if (!FillBody(m_client, m_buffer, deadline(body.size())))
                     return Refuse(408, "the body did not come in time");
             }
             const std::string line = m_buffer.substr(0, std::min(end, m_buffer.find(';')));
@@ -290,7 +297,7 @@ private:
             if (body.size() + size > m_limits.bodyBytes)
                 return Refuse(413, "the body is larger than this server accepts");
             while (m_buffer.size() < size + 2)
-                if (!Fill(m_client, m_buffer, deadline(body.size() + size)))
+                if (!FillBody(m_client, m_buffer, deadline(body.size() + size)))
                     return Refuse(408, "the body did not come in time");
             if (m_buffer.compare(size, 2, "\r\n") != 0)
                 return Refuse(400, "a chunk does not end where its size says");
@@ -308,94 +315,51 @@ private:
             }
             if (m_buffer.size() > m_limits.headBytes)
                 return Refuse(431, "the trailers are too large");
-            if (!Fill(m_client, m_buffer, deadline(body.size())))
+            if (!FillBody(m_client, m_buffer, deadline(body.size())))
                 return Refuse(408, "the body did not come in time");
         }
         m_buffer.erase(0, 2);
         return true;
     }
 
-    bool ConnectInner()
+    // The HTTP server's answer to the request, its head rewritten for this connection: its own
+    // Connection field, if any, is `connection`.
+    bool Forward(const std::string& request, const std::string& connection, std::string& answer)
     {
-        if (m_inner >= 0)
-            return true;
-        m_inner = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, m_innerPath.c_str(), sizeof address.sun_path - 1);
-        if (m_inner >= 0 && connect(m_inner, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-            return true;
-        if (m_inner >= 0)
-            close(m_inner);
-        m_inner = -1;
-        return false;
-    }
-
-    // The HTTP server's answer to the request, its head rewritten for this connection. The answer
-    // to a HEAD request announces a length but has no body.
-    bool Forward(const std::string& request, bool headOnly, std::string& answer)
-    {
-        for (int attempt = 0; attempt < 2; ++attempt)
-        {
-            // A kept connection the server has closed meanwhile fails at once: then a new one.
-            if (!ConnectInner() || !WriteAll(m_inner, request, Clock::now() + kInnerAnswer))
-            {
-                close(m_inner);
-                m_inner = -1;
-                continue;
-            }
-            std::string buffer;
-            const Clock::time_point by = Clock::now() + kInnerAnswer;
-            std::size_t end;
-            while ((end = buffer.find("\r\n\r\n")) == std::string::npos && buffer.size() < kLongestInnerHead && Fill(m_inner, buffer, by))
-            {
-            }
-            const std::optional<Head> head = end == std::string::npos ? std::nullopt : ParseHead(buffer.substr(0, end));
-            const std::optional<std::size_t> length =
-                !head ? std::nullopt : headOnly ? std::optional<std::size_t>(0) : Length(head->Field("content-length").value_or("0"));
-            if (!length)
-            {
-                close(m_inner);
-                m_inner = -1;
-                if (buffer.empty())
-                    continue;
-                return false;
-            }
-            while (buffer.size() < end + 4 + *length)
-                if (!Fill(m_inner, buffer, by))
-                    return false;
-            answer = head->start + "\r\n";
-            for (const auto& [name, value] : head->fields)
-                if (name != "connection" && name != "keep-alive")
-                    answer += name + ": " + value + "\r\n";
-            answer += "\r\n";
-            answer.append(buffer, end + 4, *length);
-            if (Lower(head->Field("connection").value_or("")) == "close")
-            {
-                close(m_inner);
-                m_inner = -1;
-            }
-            return true;
-        }
-        return false;
+        const std::string inner = m_answer(request);
+        const std::size_t end = inner.find("\r\n\r\n");
+        const std::optional<Head> head = end == std::string::npos ? std::nullopt : ParseHead(inner.substr(0, end));
+        if (!head)
+            return false;
+        answer = head->start + "\r\n";
+        // Some clients find the length only under its usual spelling.
+        for (std::size_t i = 0; i < head->fields.size(); ++i)
+            if (const auto& [name, value] = head->fields[i]; name != "connection" && name != "keep-alive")
+                answer += head->spelled[i] + ": " + value + "\r\n";
+        if (!head->Field("content-length"))
+            answer += "Content-Length: " + std::to_string(inner.size() - end - 4) + "\r\n";
+        if (!connection.empty())
+            answer += "Connection: " + connection + "\r\n";
+        answer.append(inner, end + 2);
+        return true;
     }
 
     const Limits& m_limits;
-    const std::filesystem::path& m_innerPath;
+    const Answerer& m_answer;
     int m_client;
     std::string m_address;
-    int m_inner = -1;
     std::string m_buffer;
 };
 
-RequestGate::RequestGate(Limits limits, std::filesystem::path inner) : m_limits(limits), m_inner(std::move(inner)) {}
+RequestGate::RequestGate(Limits limits, Answerer answer) : m_limits(limits), m_answer(std::move(answer)) {}
 
 RequestGate::~RequestGate()
 {
     Stop();
-    // The connections end once their sockets (and the HTTP server's) are shut.
+    // The connections end once their sockets are shut and their requests answered; their
+    // threads use this gate until they end.
     std::unique_lock lock(m_mutex);
-    m_idle.wait_for(lock, std::chrono::seconds(5), [this] { return m_clients.empty(); });
+    m_ended.wait(lock, [this] { return m_threads == 0; });
     if (m_listener >= 0)
         close(m_listener);
 }
@@ -431,7 +395,7 @@ int RequestGate::Bind(const std::string& host, int port)
                                              : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
 }
 
-void RequestGate::Serve()
+bool RequestGate::Serve()
 {
     while (!m_stopping)
     {
@@ -456,31 +420,52 @@ void RequestGate::Serve()
             inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&peer)->sin6_addr, text, sizeof text);
         else
             inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&peer)->sin_addr, text, sizeof text);
+        std::unique_lock lock(m_mutex);
+        if (m_clients.size() >= m_limits.connections || m_stopping)
         {
-            std::lock_guard lock(m_mutex);
-            if (m_clients.size() >= m_limits.connections || m_stopping)
-            {
-                close(client);
-                continue;
-            }
-            m_clients.insert(client);
+            close(client);
+            continue;
         }
-        std::thread([this, client, address = std::string(text)] { Handle(client, address); }).detach();
+        m_clients.insert(client);
+        if (m_idleThreads > m_waiting.size())
+        {
+            m_waiting.push_back(Accepted{client, text});
+            m_accepted.notify_one();
+            continue;
+        }
+        ++m_threads;
+        lock.unlock();
+        std::thread([this, accepted = Accepted{client, text}]() mutable { Handle(std::move(accepted)); }).detach();
     }
+    return m_stopping;
 }
 
-void RequestGate::Converse(const Limits& limits, const std::filesystem::path& inner, int client, std::string address)
+void RequestGate::Converse(const Limits& limits, const Answerer& answer, int client, std::string address)
 {
-    Connection(limits, inner, client, std::move(address)).Serve();
+    Connection(limits, answer, client, std::move(address)).Serve();
 }
 
-void RequestGate::Handle(int client, std::string address)
+void RequestGate::Handle(Accepted accepted)
 {
-    Converse(m_limits, m_inner, client, std::move(address));
-    std::lock_guard lock(m_mutex);
-    m_clients.erase(client);
-    close(client);
-    m_idle.notify_all();
+    for (;;)
+    {
+        Converse(m_limits, m_answer, accepted.client, std::move(accepted.address));
+        std::unique_lock lock(m_mutex);
+        m_clients.erase(accepted.client);
+        close(accepted.client);
+        ++m_idleThreads;
+        const bool next = m_accepted.wait_for(lock, kIdleThread, [this] { return !m_waiting.empty() || m_stopping; }) &&
+                          !m_waiting.empty();
+        --m_idleThreads;
+        if (!next)
+        {
+            --m_threads;
+            m_ended.notify_all();
+            return;
+        }
+        accepted = std::move(m_waiting.front());
+        m_waiting.pop_front();
+    }
 }
 
 void RequestGate::Stop()
@@ -492,5 +477,6 @@ void RequestGate::Stop()
         shutdown(m_listener, SHUT_RDWR);
     for (int client : m_clients)
         shutdown(client, SHUT_RDWR);
+    m_accepted.notify_all();
 }
 } // namespace Zarnith::Server

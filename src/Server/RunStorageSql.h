@@ -24,6 +24,9 @@ inline constexpr const char* kSchema[] = {
     "date TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS score_tree (board TEXT NOT NULL, node BIGINT NOT NULL, count BIGINT NOT NULL, "
     "PRIMARY KEY (board, node))",
+    // Each board's version (see IRunStorage::BoardVersion), new with every change to its entries;
+    // a board without a row has not changed since this table came.
+    "CREATE TABLE IF NOT EXISTS board_versions (board TEXT PRIMARY KEY, version TEXT NOT NULL)",
 };
 
 inline constexpr const char* kInsertRun =
@@ -46,6 +49,13 @@ inline constexpr const char* kUpdateBest =
 inline constexpr const char* kCountPlayer =
     "INSERT INTO totals (board, total) VALUES ($1, 1) ON CONFLICT (board) DO UPDATE SET total = totals.total + 1";
 inline constexpr const char* kTotal = "SELECT total FROM totals WHERE board = $1";
+inline constexpr const char* kBoardVersion = "SELECT version FROM board_versions WHERE board = $1";
+inline constexpr const char* kNewVersion = "INSERT INTO board_versions (board, version) VALUES ($1, $2) "
+                                           "ON CONFLICT (board) DO UPDATE SET version = excluded.version";
+// Every board the player $1 is on gets the version $2.
+inline constexpr const char* kNewPlayerVersions = "INSERT INTO board_versions (board, version) SELECT board, CAST($2 AS TEXT) "
+                                                  "FROM best WHERE player_id = $1 "
+                                                  "ON CONFLICT (board) DO UPDATE SET version = excluded.version";
 // A player's entry and rank in one statement: the players above their score are the total less
 // the tree's prefix sum up to it (at most 31 nodes, walked down by lowest bit), then those tied
 // before them by date and id, one index range.
@@ -80,6 +90,13 @@ inline constexpr const char* kBoards = "SELECT board, total FROM totals ORDER BY
 inline constexpr const char* kPlayerBoards = "SELECT board FROM best WHERE player_id = $1 ORDER BY board";
 inline constexpr const char* kTreeAdd = "INSERT INTO score_tree (board, node, count) VALUES ($1, $2, $3) "
                                        "ON CONFLICT (board, node) DO UPDATE SET count = score_tree.count + $3";
+// PostgreSQL's form of many kTreeAdd at once ($2 the nodes, $3 their changes, as arrays): one round
+// trip, the rows locked in one order (so two servers' writes never wait for each other in a
+// circle), and none that would change by nothing.
+inline constexpr const char* kTreeChange =
+    "INSERT INTO score_tree (board, node, count) SELECT $1, node, SUM(change) FROM unnest($2::bigint[], $3::bigint[]) "
+    "AS t(node, change) GROUP BY node HAVING SUM(change) <> 0 ORDER BY node "
+    "ON CONFLICT (board, node) DO UPDATE SET count = score_tree.count + EXCLUDED.count";
 // Scores are 0 to 2^31 - 1; node n of the tree counts the scores in (n - lowbit(n), n] shifted by one.
 inline constexpr std::int64_t kTreeSize = std::int64_t{1} << 31;
 

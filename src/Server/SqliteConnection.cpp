@@ -52,6 +52,10 @@ std::string SqliteConnection::Query::Text(int column) const
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file)
 {
+    // SQLite counts its memory under one lock for the whole process unless told not to, before
+    // its first connection: the readers of many threads would queue on it.
+    static const int counting = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)counting;
     if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK)
     {

@@ -63,6 +63,7 @@ IRunStorage::Insertion SqliteRunStorage::Insert(const StoredRun& run)
                 .Step();
             SqliteConnection::Query(db, RunStorageSql::kCountPlayer, {run.board}).Step();
             CountScore(db, run.board, run.score, 1);
+            SqliteConnection::Query(db, RunStorageSql::kNewVersion, {run.board, m_versions.Next()}).Step();
         }
         else if (run.score > *previous)
         {
@@ -70,6 +71,7 @@ IRunStorage::Insertion SqliteRunStorage::Insert(const StoredRun& run)
                 .Step();
             CountScore(db, run.board, *previous, -1);
             CountScore(db, run.board, run.score, 1);
+            SqliteConnection::Query(db, RunStorageSql::kNewVersion, {run.board, m_versions.Next()}).Step();
         }
         return Outcome::Stored;
     });
@@ -111,6 +113,13 @@ std::vector<BoardEntry> SqliteRunStorage::Page(const std::string& board, std::in
     while (page.Step())
         entries.push_back(EntryAt(page, offset + static_cast<std::int64_t>(entries.size()) + 1));
     return entries;
+}
+
+std::optional<std::string> SqliteRunStorage::BoardVersion(const std::string& board)
+{
+    const auto connection = m_connections.Acquire();
+    SqliteConnection::Query version(*connection, RunStorageSql::kBoardVersion, {board});
+    return version.Step() ? version.Text(0) : std::string();
 }
 
 std::int64_t SqliteRunStorage::Total(const std::string& board)
@@ -194,6 +203,7 @@ void SqliteRunStorage::RenamePlayer(const std::string& playerId, const std::stri
     db.Transaction([&] {
         SqliteConnection::Query(db, RunStorageSql::kRenamePlayer, {playerId, name}).Step();
         SqliteConnection::Query(db, RunStorageSql::kRenameBest, {playerId, name}).Step();
+        SqliteConnection::Query(db, RunStorageSql::kNewPlayerVersions, {playerId, m_versions.Next()}).Step();
         return 0;
     });
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "Server/BoardVersions.h"
 #include "Server/ConnectionPool.h"
 #include "Server/IRunStorage.h"
 #include "Server/SqliteConnection.h"
@@ -22,6 +23,7 @@ public:
     std::vector<BoardEntry> Page(const std::string& board, std::int64_t offset, std::int64_t limit) override;
     std::int64_t Total(const std::string& board) override;
     std::optional<BoardEntry> PlayerEntry(const std::string& playerId, const std::string& board) override;
+    std::optional<std::string> BoardVersion(const std::string& board) override;
     std::vector<BoardEntry> BoardBest(const std::string& board) override;
     std::vector<BoardTotal> Boards() override;
     std::vector<std::string> PlayerBoards(const std::string& playerId) override;
@@ -43,5 +45,6 @@ private:
 
     std::mutex m_writing;
     ConnectionPool<SqliteConnection> m_connections;
+    BoardVersions m_versions;
 };
 } // namespace Zarnith::Server

@@ -42,6 +42,7 @@ std::optional<std::future<Verdict>> VerificationPool::Submit(std::string replay,
 void VerificationPool::Work()
 {
     VerifierProcess process(m_executable);
+    process.Prepare();
     for (;;)
     {
         Job job;

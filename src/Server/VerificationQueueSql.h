@@ -21,6 +21,9 @@ inline constexpr const char* kTake =
     "SELECT id, replay, timeout_ms FROM verifications WHERE answer IS NULL AND start_by > now() ORDER BY id LIMIT 1 "
     "FOR UPDATE SKIP LOCKED";
 inline constexpr const char* kAnswer = "UPDATE verifications SET answer = $2 WHERE id = $1";
+// Tells the API servers, once the answer is committed, that the replay with id $1 has one.
+inline constexpr const char* kAnswered = "SELECT pg_notify('verified', $1)";
+inline constexpr const char* kAnsweredChannel = "verified";
 // What nobody came back for (its server gave up or stopped while it waited).
 inline constexpr const char* kForget = "DELETE FROM verifications WHERE start_by < now() - interval '10 minutes'";
 } // namespace Zarnith::Server::VerificationQueueSql

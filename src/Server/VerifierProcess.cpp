@@ -135,6 +135,12 @@ bool VerifierProcess::Alive()
     return false;
 }
 
+void VerifierProcess::Prepare()
+{
+    if (!Alive())
+        Start();
+}
+
 std::optional<std::string> VerifierProcess::Ask(const std::string& request, std::chrono::milliseconds timeout)
 {
     if (!Alive() && !Start())

@@ -23,6 +23,8 @@ public:
     // stopped, and the next call starts a new one). A worker found dead before it is asked is
     // replaced first.
     std::optional<std::string> Ask(const std::string& request, std::chrono::milliseconds timeout);
+    // Starts the worker before it is asked, so that the first replay does not wait for it to load.
+    void Prepare();
 
     // Both sides of the message framing.
     static bool WriteMessage(int fd, const std::string& message);

@@ -73,6 +73,31 @@ TEST(IndexedRunStorage, ReadsTheIndexRebuildsItWhenRedisLosesItAndFallsBackToThe
     EXPECT_EQ(storage->Page("survival", 3, 10).at(0).playerId, "cyd");
 }
 
+// A board's version is the index's: none until the board is built, none once Redis lost it or is
+// gone, and a new one when it is built again (RunStorageTests checks the changes that give one).
+TEST(IndexedRunStorage, ABoardHasAVersionOnlyWhileTheIndexHoldsIt)
+{
+    auto redis = std::make_unique<TestSupport::TemporaryRedis>();
+    ASSERT_FALSE(redis->Url().empty()) << redis->Problem();
+    const Engine::TemporaryFolder folder("zarnith-index-test-");
+    const std::unique_ptr<IRunStorage> storage = StorageFactory::Open("sqlite:" + (folder.Path() / "runs.sqlite").string(), redis->Url());
+    RedisConnection direct("127.0.0.1", redis->Port());
+
+    storage->Insert(RunOf(1, "ada", 300));
+    EXPECT_FALSE(storage->BoardVersion("survival")) << "not built yet";
+    EXPECT_EQ(storage->Total("survival"), 1);
+    const std::optional<std::string> built = storage->BoardVersion("survival");
+    ASSERT_TRUE(built);
+    direct.Run({"FLUSHALL"});
+    EXPECT_FALSE(storage->BoardVersion("survival")) << "Redis emptied";
+    EXPECT_EQ(storage->Total("survival"), 1);
+    const std::optional<std::string> again = storage->BoardVersion("survival");
+    ASSERT_TRUE(again);
+    EXPECT_NE(*again, *built);
+    redis.reset();
+    EXPECT_FALSE(storage->BoardVersion("survival")) << "Redis gone";
+}
+
 TEST(IndexedRunStorage, RefusesARankIndexThatIsNoRedisAddress)
 {
     const Engine::TemporaryFolder folder("zarnith-index-test-");

@@ -89,6 +89,15 @@ TEST(QueueVerifier, TwoApiServersAndAVerifierBehindHaproxyShareOneLeaderboard)
         EXPECT_EQ(board["total"], 1);
         EXPECT_EQ(board["entries"][0]["runId"], run.runId);
     }
+    // Both servers now answer the rank and the board from what they read; a change through one
+    // server reaches what the other answers at once.
+    const httplib::Result renamed = one.Put("/v1/players/quinn", {{"Authorization", "Bearer " + token}},
+                                            R"({"name": "Quinn Renamed"})", "application/json");
+    ASSERT_TRUE(renamed);
+    ASSERT_EQ(renamed->status, 200) << renamed->body;
+    EXPECT_EQ(Body(other.Get("/v1/players/quinn/rank?board=" + run.Board()))["name"], "Quinn Renamed");
+    EXPECT_EQ(Body(other.Get("/v1/leaderboards/" + run.Board()))["entries"][0]["name"], "Quinn Renamed");
+
     // A tampered run is refused by the verifier as by a lone server.
     Replay tampered = Recorded(R"({"mode": "Level", "levelId": 2, "autoplay": true, "seed": 4})", "quinn");
     tampered.claim.score += 1;

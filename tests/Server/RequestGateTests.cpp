@@ -170,3 +170,39 @@ TEST(RequestGate, HeadsAndBodiesAreCappedWhileTheyAreRead)
     EXPECT_EQ(answer.rfind("HTTP/1.1 413", 0), 0u) << answer.substr(0, 200);
     EXPECT_LT(sent, 16u << 20);
 }
+
+// HTTP/1.1 connections are kept unless the client says close; HTTP/1.0 ones only when it asks for
+// keep-alive, and the answer says which, with its length under its usual spelling.
+TEST(RequestGate, KeepsTheConnectionsHttpKeeps)
+{
+    Server server;
+    ASSERT_TRUE(server.process.Started()) << server.process.Output();
+    const struct
+    {
+        std::string request;
+        bool kept;
+        const char* says; // the answer's Connection field, if any
+    } cases[] = {
+        {"GET /health HTTP/1.0\r\n\r\n", false, "Connection: close\r\n"},
+        {"GET /health HTTP/1.0\r\nConnection: Keep-Alive\r\n\r\n", true, "Connection: keep-alive\r\n"},
+        {"GET /health HTTP/1.1\r\nHost: x\r\n\r\n", true, nullptr},
+        {"GET /health HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", false, "Connection: close\r\n"},
+    };
+    for (const auto& c : cases)
+    {
+        RawConnection connection(server.process.Port());
+        ASSERT_TRUE(connection.Send(c.request + c.request)); // the second right behind the first
+        bool closed = false;
+        const std::string answers = connection.Answer(0.5, &closed);
+        std::size_t count = 0;
+        for (std::size_t at = answers.find("HTTP/1.1 200 "); at != std::string::npos; at = answers.find("HTTP/1.1 200 ", at + 1))
+            ++count;
+        EXPECT_EQ(count, c.kept ? 2u : 1u) << c.request << " -> " << answers;
+        EXPECT_EQ(closed, !c.kept) << c.request;
+        EXPECT_NE(answers.find("\r\nContent-Length: "), std::string::npos) << answers;
+        if (c.says != nullptr)
+            EXPECT_NE(answers.find(c.says), std::string::npos) << c.request << " -> " << answers;
+        else
+            EXPECT_EQ(answers.find("\r\nConnection:"), std::string::npos) << answers;
+    }
+}

@@ -88,7 +88,53 @@ void StoreAndCheck(IRunStorage& storage)
         }
     EXPECT_TRUE(storage.Page("level-1-normal", 0, 10).empty());
 }
+// Two servers on one database (and one Redis): every change to a board's entries through one
+// gives the board a version neither has had, seen at once by the other; what changes nothing
+// keeps the version.
+void CheckVersions(IRunStorage& writer, IRunStorage& reader)
+{
+    const auto runOf = [](int number, const std::string& player, std::int64_t score) {
+        const std::string id = std::string(30, '0') + std::to_string(10 + number);
+        return StoredRun{id, player, "Name " + player, "survival", score, "2030-01-01T00:00:00Z", "{}", id};
+    };
+    std::vector<std::string> seen;
+    const auto version = [&] { return reader.BoardVersion("survival").value_or("(none)"); };
+    const auto changed = [&](const char* what) {
+        const std::string now = version();
+        EXPECT_NE(now, "(none)") << what;
+        EXPECT_EQ(writer.BoardVersion("survival").value_or("(none)"), now) << what;
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), now), seen.end()) << what << ": a version seen before";
+        seen.push_back(now);
+    };
+    writer.Insert(runOf(1, "ada", 300));
+    writer.Insert(runOf(2, "bob", 500));
+    EXPECT_EQ(reader.PlayerEntry("ada", "survival")->rank, 2); // builds a rank index's board
+    changed("the first runs");
+    writer.Insert(runOf(3, "ada", 600));
+    changed("a better run");
+    writer.Insert(runOf(4, "ada", 100));
+    EXPECT_EQ(version(), seen.back()) << "a worse run changes nothing";
+    writer.Insert(runOf(5, "cyd", 100));
+    changed("a new player");
+    writer.RenamePlayer("bob", "Robert");
+    changed("a new name");
+    EXPECT_EQ(reader.PlayerEntry("bob", "survival")->name, "Robert");
+}
 } // namespace
+
+TEST(RunStorage, EveryChangeThroughAnyServerGivesTheBoardANewVersion)
+{
+    const Engine::TemporaryFolder folder("zarnith-storage-test-");
+    const std::string sqlite = "sqlite:" + (folder.Path() / "runs.sqlite").string();
+    CheckVersions(*StorageFactory::Open(sqlite, ""), *StorageFactory::Open(sqlite, ""));
+    TestSupport::TemporaryPostgres postgres;
+    ASSERT_FALSE(postgres.Url().empty()) << postgres.Problem();
+    CheckVersions(*StorageFactory::Open(postgres.Url(), ""), *StorageFactory::Open(postgres.Url(), ""));
+    const TestSupport::TemporaryRedis redis;
+    ASSERT_FALSE(redis.Url().empty()) << redis.Problem();
+    const std::string indexed = "sqlite:" + (folder.Path() / "indexed.sqlite").string();
+    CheckVersions(*StorageFactory::Open(indexed, redis.Url()), *StorageFactory::Open(indexed, redis.Url()));
+}
 
 TEST(RunStorage, SqliteRanksAndPagesEveryOffsetAsTheBoardIsOrdered)
 {
