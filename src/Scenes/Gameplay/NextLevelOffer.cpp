@@ -56,7 +56,7 @@ void NextLevelOffer::OnGameIsOver()
     // The row is spread again over the buttons it shows, so two stay centred.
     m_row.buttons.clear();
     for (Engine::Button* button : m_allButtons)
-        if (button != m_next ? button->GetGameObject().ActiveSelf() : offered)
+        if (button->GetGameObject().ActiveSelf())
             m_row.buttons.push_back(button);
     PopupLayout::SpreadButtons(m_row);
 }
