@@ -19,12 +19,10 @@ namespace
 // -72 ms steps to -70 and on to 0, never to -2 and +3.
 double SteppedOffset(double seconds, int steps)
 {
-    const auto step = static_cast<long>(std::lround(SettingsController::kOffsetStep * 1000.0));
-    const long milliseconds = std::lround(seconds * 1000.0);
-    const long below = milliseconds >= 0 ? milliseconds / step : -((-milliseconds + step - 1) / step);
-    const long above = milliseconds >= 0 ? (milliseconds + step - 1) / step : -(-milliseconds / step);
-    const long grid = (steps > 0 ? below : above) + steps;
-    return std::clamp(static_cast<double>(grid * step) / 1000.0, -Preferences::kOffsetLimit, Preferences::kOffsetLimit);
+    const double step = std::round(SettingsController::kOffsetStep * 1000.0);
+    const double onGrid = std::round(seconds * 1000.0) / step;
+    const double grid = (steps > 0 ? std::floor(onGrid) : std::ceil(onGrid)) + steps;
+    return std::clamp(grid * step / 1000.0, -Preferences::kOffsetLimit, Preferences::kOffsetLimit);
 }
 } // namespace
 
