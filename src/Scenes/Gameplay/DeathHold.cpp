@@ -141,7 +141,7 @@ void DeathHold::Update()
     // Under reduced motion the corner is lit, not flashed.
     color.a = Preferences::ReducedMotion()
                   ? kSteadyCornerAlpha
-                  : static_cast<float>(0.5 + 0.5 * std::cos(held * kFlashesPerSecond * 2.0 * 3.14159265358979));
+                  : static_cast<float>(0.5 + 0.5 * std::cos(held * kFlashesPerSecond * 2.0 * Engine::Mathf::kPi));
     m_parts.corner->SetColor(color);
 }
 
