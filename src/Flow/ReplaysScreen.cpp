@@ -63,11 +63,12 @@ void ReplaysScreen::Load()
         return;
     m_entries = m_library->Catalogue();
     m_chosen.reset();
-    const int pages = std::max(1, static_cast<int>((m_entries.size() + kRows - 1) / kRows));
-    m_page = std::min(m_page, pages - 1);
+    m_page = std::min(m_page, PageCount() - 1);
     SetStatus(m_entries.empty() ? "No replays yet: every run played is kept here" : "");
     Refresh();
 }
+
+int ReplaysScreen::PageCount() const { return std::max(1, static_cast<int>((m_entries.size() + kRows - 1) / kRows)); }
 
 const ReplayLibrary::Listed* ReplaysScreen::Chosen() const
 {
@@ -158,9 +159,6 @@ void ReplaysScreen::Refresh()
             m_views.marks[row]->SetActive(there && m_chosen == first + row);
     }
     if (m_views.page != nullptr)
-    {
-        const std::size_t pages = std::max<std::size_t>(1, (m_entries.size() + kRows - 1) / kRows);
-        m_views.page->SetText(fmt::format("Page {} of {}", m_page + 1, pages));
-    }
+        m_views.page->SetText(fmt::format("Page {} of {}", m_page + 1, PageCount()));
 }
 } // namespace Zarnith

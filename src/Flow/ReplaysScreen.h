@@ -63,6 +63,8 @@ private:
     void Refresh();
     void SetStatus(const std::string& text);
     const ReplayLibrary::Listed* Chosen() const;
+    // At least one, so an empty list still reads "Page 1 of 1".
+    int PageCount() const;
 
     Views m_views;
     ReplayLibrary* m_library = nullptr;
