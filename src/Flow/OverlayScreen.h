@@ -21,7 +21,6 @@ public:
     static constexpr const char* kSettingsScene = "Settings";
     static constexpr const char* kCalibrationScene = "Calibration";
     static constexpr const char* kLevelEditorScene = "LevelEditor";
-    static constexpr const char* kMyLevelsScene = "MyLevels";
     static constexpr const char* kReplaysScene = "Replays";
 
     // Loads the scene over what is showing, unless it is up already.

@@ -26,6 +26,7 @@
 #include "Scenes/Common/MenuLayout.h"
 #include "Scenes/Common/PopupLayout.h"
 #include "Scenes/Common/ScreenLook.h"
+#include "Scenes/LevelList/LevelListScene.h"
 #include "Scenes/LevelSelection/LevelSelectionInstaller.h"
 
 namespace Zarnith
@@ -142,7 +143,7 @@ void LevelSelectionScene::Build(Scene& scene)
     // The players' levels: a tab of their own in the header, over this screen.
     Button& mine = ScreenLook::AddButton(scene, root, "MyLevels", "My levels", {300, 140}, ScreenLook::kButton);
     ScreenLook::PlaceAt(mine.GetGameObject().GetTransformAs<RectTransform>(), 470, 1800, 300, 140);
-    mine.OnClick.Add([] { OverlayScreen::Open(OverlayScreen::kMyLevelsScene); });
+    mine.OnClick.Add([] { OverlayScreen::Open(LevelListScene::kMine); });
     ProgressBar& progress = MenuLayout::AddProgressBar(scene, root, {540, 1490}, 960, ScreenLook::kGold);
 
     RectTransform& content = MenuLayout::AddScrollView(scene, root, {540, 725}, {1000, 1390});
