@@ -119,7 +119,7 @@ void LevelListController::Sort(bool top)
     Load();
 }
 
-void LevelListController::SetStatus(std::string text)
+void LevelListController::SetStatus(const std::string& text)
 {
     if (m_views.status != nullptr)
         m_views.status->SetText(text);

@@ -66,7 +66,7 @@ private:
     void Sort(bool top);
     void Load();
     void Play(const LevelFile& level);
-    void SetStatus(std::string text);
+    void SetStatus(const std::string& text);
     void Refresh();
 
     Source m_source;
