@@ -10,11 +10,6 @@
 
 namespace Zarnith
 {
-namespace
-{
-constexpr int kMostSpeedSteps = 10; // 50% + 10 x 5% = 100%
-} // namespace
-
 void PracticePopup::Initialize(CommonSfx* sfx, GameController& gameController,
                                std::function<int(const Level&)> movesOf)
 {

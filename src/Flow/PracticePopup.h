@@ -21,6 +21,7 @@ class PracticePopup final : public MenuPopup
 public:
     static constexpr int kMovesPerBar = 4;
     static constexpr double kSpeedStep = 0.05;
+    static constexpr int kMostSpeedSteps = 10; // 50% + 10 x 5% = 100%
 
     const char* Name() const override { return "PracticePopup"; }
 
@@ -61,7 +62,7 @@ private:
     int m_barCount = 1;
     int m_firstBar = 0; // from 0
     int m_lastBar = 0;  // included
-    int m_speedSteps = 10; // of kSpeedStep above 50%
+    int m_speedSteps = kMostSpeedSteps; // of kSpeedStep above 50%
     bool m_noFail = true;
     bool m_loop = false;
 };
