@@ -1,8 +1,8 @@
 #pragma once
-#include "Common/Event.h"
-#include "Common/IActivitySource.h"
 #include <optional>
 
+#include "Common/Event.h"
+#include "Common/IActivitySource.h"
 #include "Flow/RunRewatch.h"
 #include "Gameplay/Core/GameplayHost.h"
 #include "Gameplay/Core/PracticeRequest.h"
