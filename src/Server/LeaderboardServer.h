@@ -13,7 +13,6 @@ class ReplayVerifier;
 
 namespace httplib
 {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib

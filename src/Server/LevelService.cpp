@@ -51,7 +51,9 @@ void LevelService::Route(httplib::Server& http)
 
 bool LevelService::IsBoardName(const std::string& board)
 {
-    return std::regex_match(board, std::regex("custom-[0-9a-f]{32}-(normal|spiral)"));
+    // Compiled once: every board read asks, before any cache can answer.
+    static const std::regex kBoard("custom-[0-9a-f]{32}-(normal|spiral)");
+    return std::regex_match(board, kBoard);
 }
 
 std::optional<std::string> LevelService::LevelIdOf(const std::string& board)

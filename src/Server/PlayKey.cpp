@@ -1,7 +1,7 @@
 #include "Server/PlayKey.h"
 
+#include "Platform/Crypto/Sha256.h"
 #include "Replays/Replay.h"
-#include "Server/Digest.h"
 
 namespace Zarnith::Server
 {
@@ -13,6 +13,6 @@ std::string PlayKey::Of(const Replay& replay)
                       {"seed", replay.seed},
                       {"settings", replay.settingsHash},
                       {"taps", replay.taps}};
-    return Digest::Sha256(play.dump());
+    return Engine::Sha256::Hex(play.dump());
 }
 } // namespace Zarnith::Server

@@ -5,7 +5,7 @@
 
 #include <openssl/rand.h>
 
-#include "Server/Digest.h"
+#include "Platform/Crypto/Sha256.h"
 
 namespace Zarnith::Server
 {
@@ -14,10 +14,10 @@ std::string PlayerToken::New()
     std::array<unsigned char, kHexDigits / 2> bytes{};
     if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
         throw std::runtime_error("no random bytes for a player token");
-    return Digest::Hex(bytes.data(), bytes.size());
+    return Engine::Sha256::HexOf(bytes.data(), bytes.size());
 }
 
-std::string PlayerToken::Hash(std::string_view token) { return Digest::Sha256(token); }
+std::string PlayerToken::Hash(std::string_view token) { return Engine::Sha256::Hex(token); }
 
 std::optional<std::string> PlayerToken::FromAuthorization(std::string_view header)
 {

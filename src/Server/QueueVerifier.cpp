@@ -22,7 +22,10 @@ struct Listener
     class Wake final : public pqxx::notification_receiver
     {
     public:
-        explicit Wake(pqxx::connection& connection) : pqxx::notification_receiver(connection, "verifications") {}
+        explicit Wake(pqxx::connection& connection)
+            : pqxx::notification_receiver(connection, VerificationQueueSql::kQueuedChannel)
+        {
+        }
         void operator()(const std::string&, int) override {}
     };
     explicit Listener(const std::string& url) : connection(url), wake(connection) {}

@@ -116,32 +116,40 @@ RedisRankIndex::Script RedisRankIndex::Load(const char* body)
     return Script{body, Text(sha.get())};
 }
 
-RedisConnection::Reply RedisRankIndex::Run(const Script& script, const std::string& board, std::vector<std::string> arguments)
+template <class Use>
+auto RedisRankIndex::WithConnection(Use&& use)
 {
-    RedisConnection::Command command{"EVALSHA", script.sha, "3"};
-    for (std::string& key : Keys(board))
-        command.push_back(std::move(key));
-    command.insert(command.end(), std::make_move_iterator(arguments.begin()), std::make_move_iterator(arguments.end()));
     auto connection = m_connections.Acquire();
     try
     {
-        RedisConnection::Reply reply = connection->Run(command);
-        // A restarted Redis has forgotten the scripts: the body teaches it again.
-        if (reply->type == REDIS_REPLY_ERROR && Text(reply.get()).rfind("NOSCRIPT", 0) == 0)
-        {
-            command[0] = "EVAL";
-            command[1] = script.body;
-            reply = connection->Run(command);
-        }
-        if (reply->type == REDIS_REPLY_ERROR)
-            throw RedisError("redis: " + Text(reply.get()));
-        return reply;
+        return use(*connection);
     }
     catch (const RedisError&)
     {
         connection.Discard();
         throw;
     }
+}
+
+RedisConnection::Reply RedisRankIndex::Run(const Script& script, const std::string& board, std::vector<std::string> arguments)
+{
+    RedisConnection::Command command{"EVALSHA", script.sha, "3"};
+    for (std::string& key : Keys(board))
+        command.push_back(std::move(key));
+    command.insert(command.end(), std::make_move_iterator(arguments.begin()), std::make_move_iterator(arguments.end()));
+    return WithConnection([&](RedisConnection& connection) {
+        RedisConnection::Reply reply = connection.Run(command);
+        // A restarted Redis has forgotten the scripts: the body teaches it again.
+        if (reply->type == REDIS_REPLY_ERROR && Text(reply.get()).rfind("NOSCRIPT", 0) == 0)
+        {
+            command[0] = "EVAL";
+            command[1] = script.body;
+            reply = connection.Run(command);
+        }
+        if (reply->type == REDIS_REPLY_ERROR)
+            throw RedisError("redis: " + Text(reply.get()));
+        return reply;
+    });
 }
 
 void RedisRankIndex::Put(const std::string& board, const BoardEntry& best)
@@ -159,11 +167,9 @@ void RedisRankIndex::Rename(const std::string& board, const std::string& playerI
 void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntry>& bests)
 {
     const std::vector<std::string> keys = Keys(board);
-    auto connection = m_connections.Acquire();
-    try
-    {
+    WithConnection([&](RedisConnection& connection) {
         // A Redis that lost its data may have lost the scripts too.
-        if (connection->Run({"SCRIPT", "LOAD", m_put.body})->type == REDIS_REPLY_ERROR)
+        if (connection.Run({"SCRIPT", "LOAD", m_put.body})->type == REDIS_REPLY_ERROR)
             throw RedisError("redis: cannot load a script");
         for (std::size_t start = 0; start < bests.size(); start += kBuildBatch)
         {
@@ -177,19 +183,14 @@ void RedisRankIndex::Build(const std::string& board, const std::vector<BoardEntr
                 command.push_back(m_versions.Next());
                 batch.push_back(std::move(command));
             }
-            for (const RedisConnection::Reply& reply : connection->Pipeline(batch))
+            for (const RedisConnection::Reply& reply : connection.Pipeline(batch))
                 if (reply->type == REDIS_REPLY_ERROR)
                     throw RedisError("redis: " + Text(reply.get()));
         }
         // An empty board stays incomplete, so that probing boards no one played adds no keys.
-        if (!bests.empty() && connection->Run({"SET", keys[2], m_versions.Next()})->type == REDIS_REPLY_ERROR)
+        if (!bests.empty() && connection.Run({"SET", keys[2], m_versions.Next()})->type == REDIS_REPLY_ERROR)
             throw RedisError("redis: cannot mark board " + board + " complete");
-    }
-    catch (const RedisError&)
-    {
-        connection.Discard();
-        throw;
-    }
+    });
 }
 
 std::optional<std::optional<BoardEntry>> RedisRankIndex::PlayerEntry(const std::string& board, const std::string& playerId)
@@ -227,20 +228,13 @@ std::optional<std::int64_t> RedisRankIndex::Total(const std::string& board)
 
 std::optional<std::string> RedisRankIndex::Version(const std::string& board)
 {
-    auto connection = m_connections.Acquire();
-    try
-    {
-        const RedisConnection::Reply reply = connection->Run({"GET", Keys(board)[2]});
+    return WithConnection([&](RedisConnection& connection) -> std::optional<std::string> {
+        const RedisConnection::Reply reply = connection.Run({"GET", Keys(board)[2]});
         if (reply->type == REDIS_REPLY_NIL)
             return std::nullopt;
         if (reply->type != REDIS_REPLY_STRING)
             throw RedisError("redis: an unexpected answer to a board's version");
         return Text(reply.get());
-    }
-    catch (const RedisError&)
-    {
-        connection.Discard();
-        throw;
-    }
+    });
 }
 } // namespace Zarnith::Server

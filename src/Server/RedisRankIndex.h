@@ -44,6 +44,9 @@ private:
         std::string sha;
     };
     Script Load(const char* body);
+    // `use` on a connection of the pool; one on which Redis failed is dropped, not lent again.
+    template <class Use>
+    auto WithConnection(Use&& use);
     RedisConnection::Reply Run(const Script& script, const std::string& board, std::vector<std::string> arguments);
 
     std::string m_host;

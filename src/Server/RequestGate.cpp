@@ -32,6 +32,9 @@ std::string Lower(std::string text)
     return text;
 }
 
+// The gate's own field in lower case, as ParseHead names fields: a client's copy of it is dropped.
+const std::string kClientField = Lower(RequestGate::kClientHeader);
+
 std::string Trim(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
@@ -231,7 +234,7 @@ private:
         std::string request = head->start.substr(0, last) + " HTTP/1.1\r\n";
         for (const auto& [name, value] : head->fields)
             if (name != "connection" && name != "keep-alive" && name != "transfer-encoding" && name != "content-length" &&
-                name != "expect" && name != Lower(kClientHeader))
+                name != "expect" && name != kClientField)
                 request += name + ": " + value + "\r\n";
         request += std::string(kClientHeader) + ": " + m_address + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
         request += body;

@@ -17,11 +17,11 @@ inline constexpr const char* kSchema[] = {
     "CREATE INDEX IF NOT EXISTS best_rank ON best (board, score DESC, date, player_id)",
     "CREATE INDEX IF NOT EXISTS best_player ON best (player_id)",
     "CREATE TABLE IF NOT EXISTS totals (board TEXT PRIMARY KEY, total BIGINT NOT NULL)",
-    // A Fenwick tree of the best scores per board: how many players are above a score is a sum
-    // of at most 32 of its rows, however many players there are.
     // Accounts: a player's token is kept only as its SHA-256, so the table gives no one a token.
     "CREATE TABLE IF NOT EXISTS players (player_id TEXT PRIMARY KEY, name TEXT NOT NULL, token_hash TEXT NOT NULL UNIQUE, "
     "date TEXT NOT NULL)",
+    // A Fenwick tree of the best scores per board: how many players are above a score is a sum
+    // of at most 32 of its rows, however many players there are.
     "CREATE TABLE IF NOT EXISTS score_tree (board TEXT NOT NULL, node BIGINT NOT NULL, count BIGINT NOT NULL, "
     "PRIMARY KEY (board, node))",
     // Each board's version (see IRunStorage::BoardVersion), new with every change to its entries;

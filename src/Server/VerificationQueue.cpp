@@ -118,7 +118,7 @@ std::optional<std::future<Verdict>> VerificationQueue::Submit(std::string replay
         id = work.exec_params1(VerificationQueueSql::kAdd, replay, static_cast<std::int64_t>(timeout.count()),
                                static_cast<std::int64_t>(m_longestWait.count()))[0]
                  .as<std::int64_t>();
-        work.exec("NOTIFY verifications"); // wakes an idle verifier at once
+        work.exec(VerificationQueueSql::kQueued);
         {
             // Before the commit, so that no answer can come before its caller waits for it.
             std::lock_guard lock(m_mutex);

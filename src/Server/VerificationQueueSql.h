@@ -15,6 +15,9 @@ inline constexpr const char* kWaiting = "SELECT COUNT(*) FROM verifications WHER
 // $2: the verifier's time for it; $3: how long it may wait for one, in milliseconds.
 inline constexpr const char* kAdd = "INSERT INTO verifications (replay, timeout_ms, start_by) "
                                     "VALUES ($1, $2, now() + $3 * interval '1 millisecond') RETURNING id";
+// Wakes an idle verifier at once: a replay was added.
+inline constexpr const char* kQueued = "NOTIFY verifications";
+inline constexpr const char* kQueuedChannel = "verifications";
 inline constexpr const char* kAnswerOf = "SELECT answer FROM verifications WHERE id = $1";
 inline constexpr const char* kRemove = "DELETE FROM verifications WHERE id = $1";
 inline constexpr const char* kTake =
