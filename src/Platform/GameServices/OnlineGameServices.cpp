@@ -315,11 +315,13 @@ OnlineGameServices::Exchanged OnlineGameServices::Exchange(const std::string& me
         request.body = body;
         request.set_header("Content-Type", "application/json");
     }
-    request.content_receiver = [&exchanged, longest](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
-        exchanged.tooLong = exchanged.body.size() + length > longest;
-        if (!exchanged.tooLong)
+    bool tooLong = false;
+    request.content_receiver = [&exchanged, &tooLong, longest](const char* data, std::size_t length, std::uint64_t,
+                                                               std::uint64_t) {
+        tooLong = exchanged.body.size() + length > longest;
+        if (!tooLong)
             exchanged.body.append(data, length);
-        return !exchanged.tooLong;
+        return !tooLong;
     };
     {
         std::lock_guard lock(m_mutex);
@@ -334,7 +336,7 @@ OnlineGameServices::Exchanged OnlineGameServices::Exchange(const std::string& me
         std::lock_guard lock(m_mutex);
         m_active = nullptr;
     }
-    if (result && !exchanged.tooLong)
+    if (result && !tooLong)
         exchanged.status = result->status;
     return exchanged;
 }

@@ -17,7 +17,6 @@
 #include "Platform/GameServices/RunOutbox.h"
 #include "Platform/Net/PendingRequests.h"
 
-
 namespace Engine
 {
 class FileSystem;
@@ -76,12 +75,11 @@ private:
     // The server has the player's name as it is now; false when it could not be told.
     bool SendName(PlayerAccount::Credentials& account);
     // One request with a total deadline, cut at once when the services stop; the answer is read
-    // up to `longest` bytes (tooLong past it). Status -1: no whole answer.
+    // up to `longest` bytes. Status -1: no whole answer, or one longer than that.
     struct Exchanged
     {
         int status = -1;
         std::string body;
-        bool tooLong = false;
     };
     Exchanged Exchange(const std::string& method, const std::string& path, const httplib::Headers& headers,
                        const std::string& body, std::size_t longest);

@@ -1,7 +1,6 @@
 #include "Platform/Engine/Rendering/RenderList.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace Engine
 {
@@ -12,16 +11,6 @@ void RenderList::Reset(Color32 clearColor)
     m_vertices.clear();
     m_indices.clear();
     m_commands.clear();
-}
-
-bool RenderList::SameAs(const RenderList& other) const
-{
-    // Vertices are plain data without padding, so bytes compare them.
-    static_assert(sizeof(RenderVertex) == 2 * sizeof(Vector2) + sizeof(Color32));
-    return m_clearColor == other.m_clearColor && m_commands == other.m_commands && m_indices == other.m_indices &&
-           m_vertices.size() == other.m_vertices.size() &&
-           (m_vertices.empty() ||
-            std::memcmp(m_vertices.data(), other.m_vertices.data(), m_vertices.size() * sizeof(RenderVertex)) == 0);
 }
 
 void RenderList::Append(const RenderList& other)

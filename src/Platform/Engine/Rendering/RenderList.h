@@ -44,8 +44,6 @@ public:
     const std::vector<RenderVertex>& Vertices() const { return m_vertices; }
     const std::vector<std::int32_t>& Indices() const { return m_indices; }
     const std::vector<DrawCommand>& Commands() const { return m_commands; }
-    // Whether both lists would draw exactly the same pixels (same clear, stream and commands).
-    bool SameAs(const RenderList& other) const;
 
     static Color32 Multiply(Color32 a, Color32 b)
     {

@@ -38,6 +38,9 @@ std::int64_t AreaOf(const ClipRect& r)
     return static_cast<std::int64_t>(r.width) * r.height;
 }
 
+// Vertices are plain data without padding, so bytes compare them.
+static_assert(sizeof(RenderVertex) == 2 * sizeof(Vector2) + sizeof(Color32));
+
 bool SameVertex(const RenderVertex& a, const RenderVertex& b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0;
