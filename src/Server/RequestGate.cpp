@@ -16,6 +16,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Server/HttpWhitespace.h"
+
 namespace Zarnith::Server
 {
 namespace
@@ -34,14 +36,6 @@ std::string Lower(std::string text)
 
 // The gate's own field in lower case, as ParseHead names fields: a client's copy of it is dropped.
 const std::string kClientField = Lower(RequestGate::kClientHeader);
-
-std::string Trim(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // Waits until the socket is ready for `events`; false at the deadline or on an error.
 bool Ready(int fd, short events, Clock::time_point deadline)
@@ -143,7 +137,7 @@ std::optional<Head> ParseHead(const std::string& text)
         const std::string name = line.substr(0, colon);
         if (name.find_first_of(" \t") != std::string::npos)
             return std::nullopt;
-        head.fields.emplace_back(Lower(name), Trim(line.substr(colon + 1)));
+        head.fields.emplace_back(Lower(name), std::string(TrimHttpWhitespace(std::string_view(line).substr(colon + 1))));
         head.spelled.push_back(name);
     }
     return head;

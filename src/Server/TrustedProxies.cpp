@@ -4,22 +4,13 @@
 
 #include <stdexcept>
 
+#include "Server/HttpWhitespace.h"
+
 namespace Zarnith::Server
 {
-namespace
-{
-std::string_view Trim(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-} // namespace
-
 std::optional<TrustedProxies::Network> TrustedProxies::Address(std::string_view text)
 {
-    const std::string address(Trim(text));
+    const std::string address(TrimHttpWhitespace(text));
     Network network;
     if (inet_pton(AF_INET, address.c_str(), network.bytes.data()) == 1)
     {
@@ -86,7 +77,8 @@ std::string TrustedProxies::ClientOf(const std::string& peer, std::string_view f
     while (!forwardedFor.empty())
     {
         const std::size_t comma = forwardedFor.rfind(',');
-        const std::string_view hop = Trim(comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1));
+        const std::string_view hop =
+            TrimHttpWhitespace(comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1));
         forwardedFor = comma == std::string_view::npos ? std::string_view() : forwardedFor.substr(0, comma);
         if (!Address(hop))
             break; // what the proxies did not write cannot be told apart from a lie
