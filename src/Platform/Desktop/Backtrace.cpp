@@ -1,9 +1,11 @@
 #include "Platform/Desktop/Backtrace.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -24,14 +26,9 @@ std::string Demangled(const char* name)
 
 std::string Hex(std::uintptr_t value)
 {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    do
-    {
-        text.insert(text.begin(), kDigits[value % 16]);
-        value /= 16;
-    } while (value != 0);
-    return "0x" + text;
+    char digits[2 * sizeof value];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value, 16);
+    return "0x" + std::string(std::begin(digits), written.ptr);
 }
 
 struct Modules

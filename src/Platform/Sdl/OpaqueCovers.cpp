@@ -6,11 +6,6 @@ namespace Engine
 {
 namespace
 {
-long long Area(ClipRect r)
-{
-    return static_cast<long long>(r.width) * r.height;
-}
-
 bool Contains(ClipRect outer, ClipRect inner)
 {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
@@ -31,7 +26,7 @@ void OpaqueCovers::Reset(long long smallestArea)
 
 void OpaqueCovers::Add(std::size_t command, ClipRect pixels)
 {
-    const long long area = Area(pixels);
+    const long long area = pixels.Area();
     if (pixels.IsNone() || area < m_smallestArea)
         return;
     if (m_count < kMaxCovers)
@@ -42,8 +37,8 @@ void OpaqueCovers::Add(std::size_t command, ClipRect pixels)
     // Full: the largest are kept.
     Cover* smallest =
         std::min_element(m_covers.begin(), m_covers.end(),
-                         [](const Cover& a, const Cover& b) { return Area(a.pixels) < Area(b.pixels); });
-    if (Area(smallest->pixels) < area)
+                         [](const Cover& a, const Cover& b) { return a.pixels.Area() < b.pixels.Area(); });
+    if (smallest->pixels.Area() < area)
         *smallest = {command, pixels};
 }
 

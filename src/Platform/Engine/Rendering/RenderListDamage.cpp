@@ -33,11 +33,6 @@ bool Touch(const ClipRect& a, const ClipRect& b)
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
 }
 
-std::int64_t AreaOf(const ClipRect& r)
-{
-    return static_cast<std::int64_t>(r.width) * r.height;
-}
-
 // Vertices are plain data without padding, so bytes compare them.
 static_assert(sizeof(RenderVertex) == 2 * sizeof(Vector2) + sizeof(Color32));
 
@@ -115,7 +110,7 @@ void RenderListDamage::Add(ClipRect bounds)
         {
             std::int64_t least = std::numeric_limits<std::int64_t>::max();
             for (int i = 0; i < m_count; ++i)
-                if (const std::int64_t growth = AreaOf(Union(m_regions[i], bounds)) - AreaOf(m_regions[i]);
+                if (const std::int64_t growth = Union(m_regions[i], bounds).Area() - m_regions[i].Area();
                     growth < least)
                 {
                     least = growth;
@@ -131,7 +126,7 @@ std::int64_t RenderListDamage::Area() const
 {
     std::int64_t area = 0;
     for (const ClipRect& region : Regions())
-        area += AreaOf(region);
+        area += region.Area();
     return area;
 }
 } // namespace Engine

@@ -57,6 +57,8 @@ struct ClipRect
     constexpr bool operator==(const ClipRect&) const = default;
     constexpr bool IsNone() const { return width < 0; }
     static constexpr ClipRect None() { return {}; }
+    // The pixels inside it, for a rectangle that clips.
+    constexpr std::int64_t Area() const { return static_cast<std::int64_t>(width) * height; }
     static ClipRect FromRect(const Rect& r)
     {
         const int left = static_cast<int>(std::floor(r.x + 0.5f));
