@@ -132,7 +132,9 @@ TEST(PresentedFrameCost, TheLevelSelectionIsDrawnAgainOnlyWhenItChanges)
         for (int i = 0; i < 2 * 60; ++i)
             outside += frames->Frame().allocations;
         if (TestSupport::CountsEveryMalloc())
+        {
             EXPECT_EQ(outside, 0u);
+        }
         EXPECT_EQ(canvas->Layer()->Redraws(), drawn);
 
         game.Driver().App().GetInput().QueueKeyDown(Engine::KeyCode::Tab);
@@ -175,11 +177,15 @@ TEST(PresentedFrameCost, ThePausedFieldUnderThePauseMenuIsKeptAsOnePicture)
         for (int i = 0; i < kFrames; ++i)
             outside += frames->Frame().allocations;
         if (TestSupport::CountsEveryMalloc())
+        {
             EXPECT_EQ(outside, 0u);
+        }
         const bool software = std::string_view(renderer) == "software";
         EXPECT_EQ(layer.ShownAsPicture(), software);
         if (software)
+        {
             EXPECT_LT(layer.RedrawnPixels() - redrawn, std::int64_t{540} * 960 * kFrames / 20)
                 << "a twentieth of the picture a frame at most: the enemies, not the field";
+        }
     }
 }
