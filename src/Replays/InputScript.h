@@ -56,11 +56,11 @@ public:
                 IContinueOffer& offer, Ads::VideoAds& videoAds);
     void Detach();
 
-    // The input offset the recorded run was judged with, for the play field to judge with instead
-    // of the player's own; none: the player's.
     // The moment the recorded player gave the run up with the restart key.
     void AbandonAt(std::optional<double> seconds) { m_abandonAt = seconds; }
 
+    // The input offset the recorded run was judged with, for the play field to judge with instead
+    // of the player's own; none: the player's.
     void JudgeWithInputOffset(double seconds) { m_inputOffset = seconds; }
     std::optional<double> InputOffset() const { return m_inputOffset; }
 
