@@ -42,6 +42,16 @@ public:
         std::optional<Ads::ShowResult> video; // of a Continue: none shows a real one
     };
     static constexpr double kAnswerDelay = 0.5;
+    // What a recorded run's input plays as, in the script's times.
+    struct Recorded
+    {
+        std::vector<double> taps;
+        std::vector<Pause> pauses;
+        std::vector<Answer> answers;
+        std::optional<double> abandonAt;
+        double inputOffset = 0.0;
+    };
+    static Recorded RecordedOf(const Replay& replay);
 
     // Taps land at the centre of the screen, on the play field.
     InputScript(std::vector<double> taps, std::vector<Pause> pauses, std::vector<Answer> answers);
