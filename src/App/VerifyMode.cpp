@@ -17,12 +17,11 @@ int VerifyMode::Run(const LaunchOptions& options)
         std::fprintf(stderr, "zarnith: %s: cannot read the replay file: %s\n", file.c_str(), read.error.c_str());
         return kUnreadable;
     }
-    const std::optional<std::string> bytes = read.data;
     try
     {
         const ReplayVerifier verifier;
         const ReplayVerifier::Outcome outcome =
-            verifier.Verify(Replay::Parse(*bytes), options.frameRate > 0.0 ? std::optional(options.frameRate) : std::nullopt);
+            verifier.Verify(Replay::Parse(read.data), options.frameRate > 0.0 ? std::optional(options.frameRate) : std::nullopt);
         std::printf("%s\n", outcome.report.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace).c_str());
         if (!outcome.matches)
             std::fprintf(stderr, "zarnith: %s: the replay does not match: %s\n", file.c_str(), outcome.mismatch.c_str());

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
-#include <vector>
-
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Gameplay/Levels/LevelFile.h"
 #include "Gameplay/Levels/LevelMoves.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Common/Flags.h"
 #include "DeveloperTools/ComposerKeys.h"
 #include "DeveloperTools/ComposerMessages.h"
 #include "Gameplay/Levels/LevelUtility.h"
@@ -104,7 +105,7 @@ void ComposerController::Add(EnemyType type, SpawnLocation location, bool modify
     if (modify && m_cursor >= 0)
     {
         const auto* spawn = dynamic_cast<const SpawnMove*>(m_levelMoves.Moves()[static_cast<std::size_t>(m_cursor)].get());
-        if (spawn != nullptr && (static_cast<int>(spawn->Corners()) & static_cast<int>(ToMoveLocation(location))) != 0)
+        if (spawn != nullptr && Moltrask::Flags::HasAny(spawn->Corners(), ToMoveLocation(location)))
             return SetStatus(Engine::Debug::Format("Move {0} sends from corner {1} already: one birth per corner a beat",
                                                    m_cursor + 1, LevelUtility::GetLetter(location)));
     }

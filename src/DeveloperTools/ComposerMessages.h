@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace Zarnith
 {
 // The lines the composers' status shows about their files: what was done, or why not, in words a

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "DeveloperTools/ComposedLevelPlayer.h"
-
 #include "Gameplay/Levels/RythmEntity.h"
 #include "Platform/Engine/Component.h"
 

@@ -37,11 +37,12 @@ ReplayVerifier::ReplayVerifier()
 
 Scenario ReplayVerifier::ScenarioOf(const Replay& replay, std::optional<double> frameRate) const
 {
+    InputScript::Recorded recorded = InputScript::RecordedOf(replay);
     Scenario scenario;
     scenario.mode = replay.mode;
     scenario.gameplayMode = replay.gameplayMode;
     scenario.seed = replay.seed;
-    scenario.inputOffset = Replay::Seconds(replay.inputOffset);
+    scenario.inputOffset = recorded.inputOffset;
     scenario.frameRate = frameRate.value_or(replay.frameRate);
     if (replay.level)
     {
@@ -56,16 +57,10 @@ Scenario ReplayVerifier::ScenarioOf(const Replay& replay, std::optional<double> 
             scenario.level = Scenario::CustomLevel{replay.level->text, replay.level->secondsPerInterval,
                                                    replay.level->quest, replay.level->id};
     }
-    for (std::int64_t tap : replay.taps)
-        scenario.taps.push_back(Replay::Seconds(tap));
-    for (const Replay::Pause& pause : replay.pauses)
-        scenario.pauses.push_back(InputScript::Pause{Replay::Seconds(pause.from), Replay::Seconds(pause.to)});
-    if (replay.abandonedAt)
-        scenario.abandonAt = Replay::Seconds(*replay.abandonedAt);
-    for (const Replay::Answer& answer : replay.answers)
-        scenario.continueAnswers.push_back(InputScript::Answer{
-            answer.action, Replay::Seconds(answer.at),
-            answer.action == RestartAction::Continue ? std::optional(answer.video) : std::nullopt});
+    scenario.taps = std::move(recorded.taps);
+    scenario.pauses = std::move(recorded.pauses);
+    scenario.abandonAt = recorded.abandonAt;
+    scenario.continueAnswers = std::move(recorded.answers);
     // A run stopped in progress is played to the frame it stopped at; a finished one must end by itself.
     scenario.maxSeconds = replay.claim.result == GameplayResult::InProgress
                               ? std::max(replay.Seconds() - 0.5 / scenario.frameRate, 1e-6)

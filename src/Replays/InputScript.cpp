@@ -22,22 +22,30 @@ InputScript::InputScript(std::vector<double> taps, std::vector<Pause> pauses, st
 {
 }
 
+InputScript::Recorded InputScript::RecordedOf(const Replay& replay)
+{
+    Recorded recorded;
+    for (std::int64_t tap : replay.taps)
+        recorded.taps.push_back(Replay::Seconds(tap));
+    for (const Replay::Pause& pause : replay.pauses)
+        recorded.pauses.push_back(Pause{Replay::Seconds(pause.from), Replay::Seconds(pause.to)});
+    for (const Replay::Answer& answer : replay.answers)
+        recorded.answers.push_back(Answer{answer.action, Replay::Seconds(answer.at),
+                                          answer.action == RestartAction::Continue ? std::optional(answer.video)
+                                                                                   : std::nullopt});
+    if (replay.abandonedAt)
+        recorded.abandonAt = Replay::Seconds(*replay.abandonedAt);
+    recorded.inputOffset = Replay::Seconds(replay.inputOffset);
+    return recorded;
+}
+
 std::shared_ptr<InputScript> InputScript::Of(const Replay& replay)
 {
-    std::vector<double> taps;
-    for (std::int64_t tap : replay.taps)
-        taps.push_back(Replay::Seconds(tap));
-    std::vector<Pause> pauses;
-    for (const Replay::Pause& pause : replay.pauses)
-        pauses.push_back(Pause{Replay::Seconds(pause.from), Replay::Seconds(pause.to)});
-    std::vector<Answer> answers;
-    for (const Replay::Answer& answer : replay.answers)
-        answers.push_back(Answer{answer.action, Replay::Seconds(answer.at),
-                                 answer.action == RestartAction::Continue ? std::optional(answer.video) : std::nullopt});
-    auto script = std::make_shared<InputScript>(std::move(taps), std::move(pauses), std::move(answers));
-    script->JudgeWithInputOffset(Replay::Seconds(replay.inputOffset));
-    if (replay.abandonedAt)
-        script->AbandonAt(Replay::Seconds(*replay.abandonedAt));
+    Recorded recorded = RecordedOf(replay);
+    auto script = std::make_shared<InputScript>(std::move(recorded.taps), std::move(recorded.pauses),
+                                                std::move(recorded.answers));
+    script->JudgeWithInputOffset(recorded.inputOffset);
+    script->AbandonAt(recorded.abandonAt);
     return script;
 }
 

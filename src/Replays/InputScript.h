@@ -42,6 +42,16 @@ public:
         std::optional<Ads::ShowResult> video; // of a Continue: none shows a real one
     };
     static constexpr double kAnswerDelay = 0.5;
+    // What a recorded run's input plays as, in the script's times.
+    struct Recorded
+    {
+        std::vector<double> taps;
+        std::vector<Pause> pauses;
+        std::vector<Answer> answers;
+        std::optional<double> abandonAt;
+        double inputOffset = 0.0;
+    };
+    static Recorded RecordedOf(const Replay& replay);
 
     // Taps land at the centre of the screen, on the play field.
     InputScript(std::vector<double> taps, std::vector<Pause> pauses, std::vector<Answer> answers);
@@ -56,11 +66,11 @@ public:
                 IContinueOffer& offer, Ads::VideoAds& videoAds);
     void Detach();
 
-    // The input offset the recorded run was judged with, for the play field to judge with instead
-    // of the player's own; none: the player's.
     // The moment the recorded player gave the run up with the restart key.
     void AbandonAt(std::optional<double> seconds) { m_abandonAt = seconds; }
 
+    // The input offset the recorded run was judged with, for the play field to judge with instead
+    // of the player's own; none: the player's.
     void JudgeWithInputOffset(double seconds) { m_inputOffset = seconds; }
     std::optional<double> InputOffset() const { return m_inputOffset; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <system_error>
 
 #include "Platform/Engine/Debug.h"
@@ -49,7 +50,7 @@ ReplayLibrary::Listed ReplayLibrary::ReadListed(const std::filesystem::path& fil
 }
 
 std::vector<ReplayLibrary::Entry> ReplayLibrary::Read(const std::vector<std::filesystem::path>& files,
-                                                      Engine::FileSystem& fileSystem)
+                                                      Engine::FileSystem& fileSystem, std::vector<Listed>* unread)
 {
     std::vector<Entry> entries;
     for (const std::filesystem::path& file : files)
@@ -58,7 +59,11 @@ std::vector<ReplayLibrary::Entry> ReplayLibrary::Read(const std::vector<std::fil
         if (listed.replay)
             entries.push_back(Entry{file, std::move(*listed.replay)});
         else
+        {
             Engine::Debug::LogWarning("The replay {0} is skipped: {1}", file.string(), listed.problem);
+            if (unread != nullptr)
+                unread->push_back(std::move(listed));
+        }
     }
     return entries;
 }
@@ -73,9 +78,11 @@ std::vector<std::filesystem::path> ReplayLibrary::BestFiles() const
     return files;
 }
 
-std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const
+std::vector<ReplayLibrary::Entry> ReplayLibrary::List() const { return Bests(nullptr); }
+
+std::vector<ReplayLibrary::Entry> ReplayLibrary::Bests(std::vector<Listed>* unread) const
 {
-    std::vector<Entry> entries = Read(BestFiles(), m_files);
+    std::vector<Entry> entries = Read(BestFiles(), m_files, unread);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         const std::string boardA = a.replay.Board();
         const std::string boardB = b.replay.Board();
@@ -117,10 +124,7 @@ bool ReplayLibrary::Keep(const Replay& replay)
             m_files.Remove(kept[i].path);
     return true;
 }
-} // namespace Zarnith
 
-namespace Zarnith
-{
 std::vector<std::pair<long, std::filesystem::path>> ReplayLibrary::RecentFiles() const
 {
     std::vector<std::pair<long, std::filesystem::path>> files;
@@ -170,11 +174,10 @@ std::vector<ReplayLibrary::Entry> ReplayLibrary::Recent() const
 std::vector<ReplayLibrary::Listed> ReplayLibrary::Catalogue() const
 {
     std::vector<Listed> listed;
-    for (Entry& entry : List())
+    std::vector<Listed> unread;
+    for (Entry& entry : Bests(&unread))
         listed.push_back(Listed{std::move(entry.path), std::move(entry.replay), {}, false});
-    for (const std::filesystem::path& file : BestFiles())
-        if (Listed best = ReadListed(file, m_files); !best.replay)
-            listed.push_back(std::move(best));
+    listed.insert(listed.end(), std::make_move_iterator(unread.begin()), std::make_move_iterator(unread.end()));
     std::vector<std::pair<long, std::filesystem::path>> recent = RecentFiles();
     for (auto it = recent.rbegin(); it != recent.rend(); ++it)
     {

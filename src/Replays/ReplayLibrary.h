@@ -61,11 +61,14 @@ public:
 
 private:
     std::vector<Entry> Board(const std::string& board) const;
+    // List(), with the best files that do not read added to `unread` (when given), in their order.
+    std::vector<Entry> Bests(std::vector<Listed>* unread) const;
     // The recent files in the order they were kept, oldest first, with their sequence numbers.
     std::vector<std::pair<long, std::filesystem::path>> RecentFiles() const;
     std::vector<std::filesystem::path> BestFiles() const;
     static Listed ReadListed(const std::filesystem::path& file, Engine::FileSystem& fileSystem);
-    static std::vector<Entry> Read(const std::vector<std::filesystem::path>& files, Engine::FileSystem& fileSystem);
+    static std::vector<Entry> Read(const std::vector<std::filesystem::path>& files, Engine::FileSystem& fileSystem,
+                                   std::vector<Listed>* unread = nullptr);
     std::filesystem::path PathFor(const Replay& replay) const;
     static bool Better(const Replay& a, const Replay& b);
 

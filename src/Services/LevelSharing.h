@@ -15,10 +15,9 @@ class IGameServices;
 class OnlineGameServices;
 
 // The game's side of the shared levels on the leaderboard server: sharing the player's levels (as
-// the player's account),
-// listing what others shared and downloading one. Everything the server sends is read as outside
-// input: a row whose names break the rules is left out, a level whose file does not read or is not
-// the level its id names is refused.
+// the player's account), listing what others shared and downloading one. Everything the server
+// sends is read as outside input: a row whose names break the rules is left out, a level whose
+// file does not read or is not the level its id names is refused.
 class LevelSharing
 {
 public:

@@ -28,7 +28,7 @@ ScoreSubmitSystem::ScoreSubmitSystem(SaveController& save, ILeaderboardsControll
     SubscribeAskConsent(consent == DataConsent::Unset);
     // The board on this device keeps the player's bests whatever the answer: the consent governs
     // what leaves the device, and a score report stays on it.
-    SubscribeSubmitScore(true);
+    m_save.BestScoreChanged.Add(this, &ScoreSubmitSystem::SubmitScore);
     Preferences::DataConsentChanged.Add(this, &ScoreSubmitSystem::DataConsentChanged);
 }
 
@@ -49,17 +49,6 @@ void ScoreSubmitSystem::SubscribeAskConsent(bool subscribe)
         m_save.AfterRegisterStats.Add(this, &ScoreSubmitSystem::MaybeAskConsent);
     else
         m_save.AfterRegisterStats.RemoveAll(this);
-}
-
-void ScoreSubmitSystem::SubscribeSubmitScore(bool subscribe)
-{
-    if (subscribe == m_submitScoreSubscribed)
-        return;
-    m_submitScoreSubscribed = subscribe;
-    if (subscribe)
-        m_save.BestScoreChanged.Add(this, &ScoreSubmitSystem::SubmitScore);
-    else
-        m_save.BestScoreChanged.RemoveAll(this);
 }
 
 void ScoreSubmitSystem::DataConsentChanged()

@@ -38,7 +38,6 @@ private:
     Engine::Task<> AskConsent();
     void SubmitScore();
     void SubscribeAskConsent(bool subscribe);
-    void SubscribeSubmitScore(bool subscribe);
 
     SaveController& m_save;
     ILeaderboardsController& m_leaderboardsController;
@@ -47,7 +46,6 @@ private:
     Moltrask::IPopup& m_dataConsentPopup;
     bool m_firstTime = true;
     bool m_askConsentSubscribed = false;
-    bool m_submitScoreSubscribed = false;
     Engine::Lifetime m_lifetime; // last: a question under way stops before the rest goes
 };
 } // namespace Zarnith

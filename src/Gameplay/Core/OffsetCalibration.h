@@ -23,9 +23,10 @@ public:
     // The measured offset, within kLimitSeconds; none before kMinimumTaps taps, nor when no tap lies
     // near their median.
     std::optional<double> Offset() const;
+    // The middle value, or the mean of the two middle ones; `values` must not be empty.
+    static double Median(std::vector<double> values);
 
 private:
-    static double Median(std::vector<double> values);
 
     std::vector<double> m_lags;
 };

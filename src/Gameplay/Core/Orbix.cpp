@@ -57,7 +57,6 @@ void Orbix::Rotate()
         CompleteTurn();
     const float current = m_turning ? AngleAt(now) : Wrapped(GetTransform().LocalEulerZ());
     const float shown = m_turning ? ShownAngleAt(now) : current;
-    m_direction = 1;
     m_currentOrientation = (m_currentOrientation + 1) % 4;
     const float target = Wrapped(GetAngle(m_currentOrientation));
     float delta = ClockwiseDelta(current, target);
@@ -116,6 +115,5 @@ void Orbix::Restart()
     m_currentOrientation = 0;
     m_turning = false;
     GetTransform().SetLocalEulerZ(GetAngle(0));
-    m_direction = 1;
 }
 } // namespace Zarnith

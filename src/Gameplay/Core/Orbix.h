@@ -56,7 +56,6 @@ private:
     float AngleOfTurn(double time, float from, float delta) const;
 
     int m_currentOrientation = 0;
-    int m_direction = 1;
     bool m_turning = false;
     double m_turnStart = 0.0;
     float m_turnFrom = 0.0f;

@@ -80,12 +80,11 @@ void ResumeCountIn::OnFrameStage(Engine::FrameStage)
     // The first beat is the start's (on a grid, the start may lie a fraction of a microsecond ahead).
     while (m_counted < kBeats && (m_counted == 0 || *m_start + m_counted * m_beat <= now + kEpsilon))
         Beat.Raise(kBeats - m_counted++);
-    const double resumeAt = m_resumeAt;
-    if (!m_resumeQueued && resumeAt <= now + kEpsilon)
+    if (!m_resumeQueued && m_resumeAt <= now + kEpsilon)
     {
         // An input at the beat's moment: the frame applies it at that moment, and the run resumes then.
         Engine::InputState& input = m_application->GetInput();
-        input.QueuePointerMove(input.PointerPosition(), resumeAt);
+        input.QueuePointerMove(input.PointerPosition(), m_resumeAt);
         m_resumeQueued = true;
     }
 }

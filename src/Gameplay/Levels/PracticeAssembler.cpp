@@ -20,9 +20,8 @@ int BarAtOrAfter(double seconds, double secondsPerInterval, int moves)
     return std::clamp(bars * PracticeAssembler::kMovesPerBar, 0, moves);
 }
 
-int FirstMove(const std::string& text, const PracticeRequest& request, double secondsPerInterval)
+int FirstMove(int moves, const PracticeRequest& request, double secondsPerInterval)
 {
-    const int moves = static_cast<int>(LevelAssembler::SplitMoves(text).size());
     // A start at or past the last bar still plays that bar.
     const int lastBar = std::max(0, (moves - 1) / PracticeAssembler::kMovesPerBar * PracticeAssembler::kMovesPerBar);
     return std::min(BarAtOrBefore(request.from, secondsPerInterval, moves), lastBar);
@@ -35,7 +34,7 @@ PracticeAssembler::PracticeAssembler(const std::string& levelText, const Practic
 {
     const std::vector<std::string> moves = LevelAssembler::SplitMoves(levelText);
     const int count = static_cast<int>(moves.size());
-    m_firstMove = FirstMove(levelText, request, secondsPerInterval);
+    m_firstMove = FirstMove(count, request, secondsPerInterval);
     m_endMove = request.to ? BarAtOrAfter(*request.to, secondsPerInterval, count) : count;
     // At least one bar, however close the ends were asked.
     m_endMove = std::max(m_endMove, std::min(count, m_firstMove + kMovesPerBar));

@@ -28,7 +28,6 @@ public:
 
     // "Rhythm07.txt" in the utility's folder for rhythm 7.
     std::filesystem::path GetPath(int id) const;
-    bool SaveRhythm(int id, const std::vector<RythmEntity>& rhythm) const { return SaveRhythm(GetPath(id), rhythm); }
     // Atomic; false (and an error in the log) when the write failed.
     bool SaveRhythm(const std::filesystem::path& path, const std::vector<RythmEntity>& rhythm) const;
     bool LoadRhythm(int id, std::vector<RythmEntity>& rhythm) const { return LoadRhythm(GetPath(id), rhythm); }

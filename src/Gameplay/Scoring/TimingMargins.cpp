@@ -1,9 +1,10 @@
 #include "Gameplay/Scoring/TimingMargins.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "Gameplay/Core/GameplayEvents.h"
 #include "Gameplay/Core/GameplayState.h"
+#include "Gameplay/Core/OffsetCalibration.h"
 #include "Gameplay/Core/Orbix.h"
 #include "Gameplay/Enemies/Enemy.h"
 #include "Gameplay/Enemies/EnemySystem.h"
@@ -79,9 +80,7 @@ std::optional<double> TimingMargins::Median() const
             known.push_back(*margin.seconds);
     if (known.empty())
         return std::nullopt;
-    std::sort(known.begin(), known.end());
-    const std::size_t middle = known.size() / 2;
-    return known.size() % 2 == 1 ? known[middle] : (known[middle - 1] + known[middle]) / 2.0;
+    return OffsetCalibration::Median(std::move(known));
 }
 
 std::optional<double> TimingMargins::ClosestCall() const
